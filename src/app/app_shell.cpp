@@ -1,0 +1,139 @@
+#include "app/app_shell.h"
+
+#include <QFile>
+
+namespace veltrix {
+
+namespace {
+template <typename F, typename... A> void call(const F& hook, A&&... args) {
+    if (hook) hook(std::forward<A>(args)...);
+}
+} // namespace
+
+AppShell::AppShell(Session& session, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs) {}
+
+AppShell::~AppShell() {
+    if (m_timer1) m_s.clock.cancel(m_timer1);
+    if (m_startupTimer) m_s.clock.cancel(m_startupTimer);
+}
+
+void AppShell::FormCreate() {
+    m_s.bRestartAfterUpdate = false;
+    m_s.bProjectChanged = false;
+    folderErrors = m_s.folders.create();
+    if (folderErrors.isEmpty()) {
+        m_s.message.success(QStringLiteral("Welcome"));
+    } else {
+        // The program still starts; file operations in that folder fail later with their own messages.
+        m_s.message.error(QStringLiteral("Cannot create working folder ") + folderErrors.join(QStringLiteral(", ")));
+    }
+    // The one-second timer runs from window creation on; the start-up work follows one second later.
+    m_timer1Enabled = true;
+    scheduleTimer1();
+    m_startupTimer = m_s.clock.callAfter(1000, [this]() {
+        m_startupTimer = 0;
+        StartupTimerTimer();
+    });
+}
+
+QCoro::Task<> AppShell::StartupTimerTimer() {
+    auto running = m_s.seq.begin();
+    call(hooks.refreshFileLists);
+    call(hooks.clearids);
+    call(hooks.clearids);
+    call(hooks.ClearDevicesGrid);
+    call(hooks.ClearRooms);
+    call(hooks.btnResize);
+    call(hooks.setSiteNr, 2);
+    m_s.main[QStringLiteral("SiteFilter")].setText(QStringLiteral("2"));
+    for (const char* name : {"btnScan", "clearids", "ClearDevicesGrid", "btnBCCATest"})
+        m_s.main[QLatin1String(name)].setVisible(true);
+    m_s.main[QStringLiteral("PageControl2")].setIndex(0);
+    m_s.main[QStringLiteral("Wizzard")].setIndex(0);
+    call(hooks.assignFieldsToArrays);
+    m_s.sStartKey = m_s.settings.start();
+
+    Field& wizard = m_s.form3[QStringLiteral("TForm3")];
+    Field& mainWindow = m_s.main[QStringLiteral("TSerialPortMonitor")];
+    if (m_s.sStartKey == QLatin1String("1")) {
+        wizard.setVisible(true);
+        mainWindow.setVisible(false);
+    } else {
+        if (hooks.openPort) co_await hooks.openPort();
+        const bool connected = hooks.isConnected && hooks.isConnected();
+        if (!connected && !m_s.bClosing()) {
+            if (hooks.closePort) co_await hooks.closePort();
+            wizard.setVisible(true);
+            mainWindow.setVisible(false);
+            // Wait (without blocking) until the wizard is done.
+            while (wizard.visible() && !m_s.bClosing())
+                co_await m_s.seq.waitFor([&wizard]() { return !wizard.visible(); }, 3600 * 1000);
+        }
+    }
+    if (m_s.bClosing()) co_return;
+    if (!executablePath.isEmpty()) {
+        // Left over by a self-update; a missing file or a failed delete is not an error.
+        const QString old = executablePath.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
+                                ? executablePath.left(executablePath.size() - 4) + QStringLiteral(".old")
+                                : executablePath + QStringLiteral(".old");
+        QFile::remove(old);
+    }
+    m_startupDone = true;
+    emit startupFinished();
+}
+
+void AppShell::scheduleTimer1() {
+    m_timer1 = m_s.clock.callAfter(1000, [this]() {
+        m_timer1 = 0;
+        if (!m_timer1Enabled) return;
+        Timer1Timer();
+        if (m_timer1Enabled) scheduleTimer1();
+    });
+}
+
+void AppShell::Timer1Timer() {
+    call(hooks.updateUidGrid);
+    call(hooks.ageDevices);
+    call(hooks.updateHcGrid);
+    call(hooks.updateGrid);
+    Field& own = m_s.main[QStringLiteral("Message")];
+    Field& testPage = m_s.bcca[QStringLiteral("Message")];
+    testPage.setText(own.text());
+    testPage.setColor(own.color());
+    m_s.message.tick();
+}
+
+QCoro::Task<bool> AppShell::FormClose() {
+    m_s.form3[QStringLiteral("TForm3")].setVisible(false);
+    m_timer1Enabled = false;
+    if (m_timer1) m_s.clock.cancel(m_timer1);
+    m_timer1 = 0;
+    m_s.seq.requestStop();
+    if (m_s.bProjectChanged) {
+        const bool save =
+            co_await m_dialogs.askYesNo(QStringLiteral("Do you want to save your changes?"), QStringLiteral("Attention0"));
+        if (save) {
+            Field& name = m_s.main[QStringLiteral("dspProjectNaam")];
+            m_s.main[QStringLiteral("dspFileName")].setText(name.text());
+            if (name.text().isEmpty()) {
+                m_s.message.error(QStringLiteral("Please enter a filename"));
+                // The window stays open and keeps running.
+                m_timer1Enabled = true;
+                scheduleTimer1();
+                co_return false;
+            }
+            call(hooks.saveProject);
+        }
+    }
+    if (m_s.bRestartAfterUpdate) {
+        m_s.bRestartAfterUpdate = false;
+        emit restartRequested();
+    }
+    // Every running wait ends now and its sequence unwinds before anything is destroyed.
+    m_s.seq.close();
+    emit quitRequested();
+    co_return true;
+}
+
+} // namespace veltrix

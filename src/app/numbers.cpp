@@ -1,0 +1,32 @@
+#include "app/numbers.h"
+
+#include <cmath>
+
+namespace veltrix {
+
+std::optional<int> toInt(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+std::optional<double> toReal(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString zeroPad(long long value, int width) {
+    if (value < 0) return QLatin1Char('-') + QString::number(-value).rightJustified(width - 1, QLatin1Char('0'));
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+QString formatGeneral(double value) {
+    QString s = QString::number(value, 'g', 15);
+    // Very large or small values keep Qt's exponent form ("1e+20"), as the general format does.
+    return s;
+}
+
+} // namespace veltrix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace veltrix {
+
+// Numbers as text always use "." whatever the user's locale: QString's own conversions are
+// locale-independent, and these helpers are the only conversions the logic uses.
+
+// An integer from text, like the original's StrToInt: optional sign and decimal digits, surrounding
+// spaces allowed; anything else is no number.
+std::optional<int> toInt(const QString& text);
+// A real number with "." as separator; no number when the text does not convert.
+std::optional<double> toReal(const QString& text);
+// Whole-number value formatted with at least `width` digits and leading zeros ("000" pattern).
+QString zeroPad(long long value, int width = 3);
+// A real in the general format with up to 15 significant digits and ".": 37.5, 50, 33.3333333333333.
+QString formatGeneral(double value);
+
+} // namespace veltrix

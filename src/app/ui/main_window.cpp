@@ -1,0 +1,155 @@
+#include "app/ui/main_window.h"
+
+#include "app/application.h"
+#include "app/ui/binder.h"
+#include "app/ui/pages.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace veltrix::ui {
+
+namespace {
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+} // namespace
+
+MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
+    setObjectName(QStringLiteral("TSerialPortMonitor"));
+    setWindowTitle(QStringLiteral("Veltrix"));
+    resize(1280, 860);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    // Top bar: project, save, site filter, country, scan and clear.
+    auto* top = new QWidget(central);
+    top->setObjectName(QStringLiteral("pTop"));
+    auto* bar = new QHBoxLayout(top);
+    bar->setContentsMargins(4, 4, 4, 4);
+    bar->addWidget(new QLabel(QStringLiteral("project"), top));
+    auto* projectName = new QLineEdit(top);
+    projectName->setObjectName(QStringLiteral("dspProjectNaam"));
+    projectName->setReadOnly(true);
+    projectName->setMinimumWidth(180);
+    bar->addWidget(projectName);
+    bar->addWidget(button(QStringLiteral("btnSaveProject"), QStringLiteral("save"), top));
+    bar->addSpacing(16);
+    bar->addWidget(new QLabel(QStringLiteral("site filter"), top));
+    auto* siteFilter = new QComboBox(top);
+    siteFilter->setObjectName(QStringLiteral("SiteFilter"));
+    siteFilter->setEditable(true);
+    for (int i = 1; i <= 20; ++i) siteFilter->addItem(QString::number(i));
+    siteFilter->setCurrentText(QStringLiteral("1"));
+    bar->addWidget(siteFilter);
+    auto* country = new QComboBox(top);
+    country->setObjectName(QStringLiteral("CountrycodeSelection"));
+    country->addItems({QStringLiteral("be"), QStringLiteral("nl")});
+    bar->addWidget(country);
+    bar->addSpacing(16);
+    bar->addWidget(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top));
+    bar->addWidget(button(QStringLiteral("clearids"), QStringLiteral("Clear items"), top));
+    bar->addWidget(button(QStringLiteral("ClearDevicesGrid"), QStringLiteral("Clear All"), top));
+    bar->addWidget(button(QStringLiteral("btnBCCATest"), QStringLiteral("Test page"), top));
+    bar->addStretch(1);
+    bar->addWidget(button(QStringLiteral("btnResize"), QStringLiteral("Resize"), top));
+    top->setAutoFillBackground(true);
+    top->setStyleSheet(QStringLiteral("#pTop { background: white; }"));
+    layout->addWidget(top);
+
+    auto* message = new QLineEdit(central);
+    message->setObjectName(QStringLiteral("Message"));
+    message->setReadOnly(true);
+    message->setFocusPolicy(Qt::NoFocus);
+    QFont f = message->font();
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    f.setBold(true);
+    message->setFont(f);
+    layout->addWidget(message);
+
+    m_pages = new QTabWidget(central);
+    m_pages->setObjectName(QStringLiteral("PageControl2"));
+    layout->addWidget(m_pages, 1);
+
+    QWidget* settingsPage = addPage(m_pages, QStringLiteral("tsSettings"), QStringLiteral("Nimbal settings"));
+    auto* settingsLayout = new QVBoxLayout(settingsPage);
+    settingsLayout->setContentsMargins(0, 0, 0, 0);
+    m_wizard = new QTabWidget(settingsPage);
+    m_wizard->setObjectName(QStringLiteral("Wizzard"));
+    settingsLayout->addWidget(m_wizard);
+    for (const auto& [name, caption] : wizardPages()) addPage(m_wizard, name, caption);
+    for (const auto& [name, caption] : consolePages()) addPage(m_pages, name, caption);
+
+    setCentralWidget(central);
+    buildPages(*this, m_app);
+    bindWidgets(this, m_app.session().main);
+    m_app.session().main.setHandler(QStringLiteral("btnResizeClick"), [this]() { btnResizeClick(); });
+    btnResizeClick();
+
+    connect(&m_app.shell(), &AppShell::quitRequested, this, [this]() {
+        m_mayClose = true;
+        close();
+    });
+}
+
+QWidget* MainWindow::addPage(QTabWidget* tabs, const QString& objectName, const QString& caption) {
+    // Every page scrolls, so a small screen on site still reaches every control.
+    auto* scroll = new QScrollArea(tabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(objectName);
+    content->setProperty("caption", caption);
+    scroll->setWidget(content);
+    tabs->addTab(scroll, caption);
+    return content;
+}
+
+QWidget* MainWindow::page(const QString& caption) const {
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property("caption").toString() == caption) return w;
+    return nullptr;
+}
+
+void MainWindow::btnResizeClick() {
+    // The content panels of a page sit at the top of it, centred horizontally: page builders put
+    // their panels in a layout whose alignment this sets.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->property("caption").isValid() || !w->layout()) continue;
+        w->layout()->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    btnResizeClick();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_mayClose) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_closing) return;
+    m_closing = true;
+    // The save question is asked without a nested event loop; the window closes when it is answered.
+    m_app.shell().FormClose().then([this](bool mayClose) {
+        m_closing = false;
+        if (!mayClose) return;
+        m_mayClose = true;
+        close();
+    });
+}
+
+} // namespace veltrix::ui

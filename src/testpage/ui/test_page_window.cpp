@@ -1,0 +1,24 @@
+#include "testpage/ui/test_page_window.h"
+
+#include "app/application.h"
+#include "app/ui/binder.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace veltrix::ui {
+
+TestPageWindow::TestPageWindow(Application& app, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("TBCCAF"));
+    setWindowTitle(QStringLiteral("Test page"));
+    auto* layout = new QVBoxLayout(this);
+    auto* message = new QLineEdit(this);
+    message->setObjectName(QStringLiteral("Message"));
+    message->setReadOnly(true);
+    layout->addWidget(message);
+    layout->addStretch(1);
+    resize(900, 600);
+    bindWidgets(this, app.session().bcca);
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,157 @@
+#include "app/app_shell.h"
+#include "app/application.h"
+
+#include "support/coro.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+struct Shell : ::testing::Test {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Application> app;
+    Session& s() { return app->session(); }
+    void make() { app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs); }
+    void settings(const QByteArray& text) { dir.write("inifiles/setings.ini", text); }
+};
+
+} // namespace
+
+TEST_F(Shell, FoldersAreCreatedAndExistingOnesKeepTheirFiles) {
+    dir.write("projects/Flat3.RF", "[MAIN]\r\n");
+    make();
+    app->shell().FormCreate();
+    for (const char* name : {"settings", "logfiles", "inifiles", "projects", "reports", "manuals", "BCCA"})
+        EXPECT_TRUE(QDir(dir.file(name)).exists()) << name;
+    EXPECT_EQ(dir.read("projects/Flat3.RF"), "[MAIN]\r\n");
+    EXPECT_EQ(s().folders.sProjectFolder, dir.path() + "/projects/");
+    EXPECT_EQ(s().folders.sStartFolder, dir.path());
+    EXPECT_EQ(s().message.text(), "Welcome");
+    EXPECT_EQ(s().message.colour(), "lime");
+}
+
+TEST_F(Shell, UnwritableWorkingFolderIsReportedAndStartUpGoesOn) {
+    dir.write("reports", "a file where a folder should be");
+    make();
+    app->shell().FormCreate();
+    EXPECT_EQ(s().message.colour(), "red");
+    EXPECT_TRUE(s().message.text().contains("reports")) << s().message.text().toStdString();
+    settings("[init]\nstart=1\n");
+    clock.advance(1000);
+    EXPECT_TRUE(app->shell().startupDone());
+}
+
+TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
+    struct Case {
+        QByteArray ini;
+        bool connects;
+        bool wizardShown;
+        int opens;
+    };
+    const Case cases[] = {
+        {"", false, true, 0},                            // missing file/key: first-time-run wizard
+        {"[init]\nstart=1\n", true, true, 0},
+        {"[init]\nstart=0\n", true, false, 1},           // link opens, main window stays
+        {"[INIT]\nSTART=0\n", false, true, 1},           // no module: wizard after a failed open
+    };
+    for (const Case& c : cases) {
+        dir.write("inifiles/setings.ini", c.ini);
+        make();
+        int opens = 0, closes = 0;
+        app->shell().hooks.openPort = [&]() -> QCoro::Task<> {
+            ++opens;
+            co_return;
+        };
+        app->shell().hooks.closePort = [&]() -> QCoro::Task<> {
+            ++closes;
+            co_return;
+        };
+        app->shell().hooks.isConnected = [&]() { return c.connects; };
+        Field& wizard = s().form3["TForm3"];
+        wizard.setVisible(false);
+        app->shell().FormCreate();
+        clock.advance(1000);
+        EXPECT_EQ(wizard.visible(), c.wizardShown) << c.ini.constData();
+        EXPECT_EQ(s().main["TSerialPortMonitor"].visible(), !c.wizardShown) << c.ini.constData();
+        EXPECT_EQ(opens, c.opens) << c.ini.constData();
+        EXPECT_EQ(s().main["SiteFilter"].text(), "2");
+        if (c.opens && !c.connects) {
+            // Start-up waits for the wizard before it finishes.
+            EXPECT_EQ(closes, 1);
+            EXPECT_FALSE(app->shell().startupDone());
+            wizard.setVisible(false);
+            s().seq.notify();
+        }
+        EXPECT_TRUE(app->shell().startupDone()) << c.ini.constData();
+    }
+}
+
+TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
+    make();
+    s().message.attention("Scanning");
+    for (int tick = 1; tick <= 2; ++tick) app->shell().Timer1Timer();
+    // The same text written again does not restart the count.
+    s().message.attention("Scanning");
+    for (int tick = 3; tick <= 4; ++tick) app->shell().Timer1Timer();
+    EXPECT_EQ(s().message.text(), "Scanning");
+    EXPECT_EQ(s().bcca["Message"].text(), "Scanning");
+    EXPECT_EQ(s().bcca["Message"].color(), "yellow");
+    app->shell().Timer1Timer();
+    EXPECT_EQ(s().message.text(), "");
+    EXPECT_EQ(s().message.colour(), "white");
+
+    // A new text restarts the count.
+    s().message.success("one");
+    app->shell().Timer1Timer();
+    app->shell().Timer1Timer();
+    s().message.success("two");
+    for (int tick = 0; tick < 4; ++tick) app->shell().Timer1Timer();
+    EXPECT_EQ(s().message.text(), "two");
+    app->shell().Timer1Timer();
+    EXPECT_EQ(s().message.text(), "");
+}
+
+TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
+    make();
+    int saves = 0;
+    app->shell().hooks.saveProject = [&]() { ++saves; };
+    s().bProjectChanged = true;
+    dialogs.answer = true;
+    auto refused = test::start(app->shell().FormClose());
+    ASSERT_TRUE(refused.done());
+    EXPECT_FALSE(refused.value());
+    EXPECT_EQ(s().message.text(), "Please enter a filename");
+    EXPECT_EQ(s().message.colour(), "red");
+    EXPECT_FALSE(s().bClosing());
+    EXPECT_EQ(dialogs.asked, QStringList{"Attention0: Do you want to save your changes?"});
+
+    s().main["dspProjectNaam"].setText("Flat3");
+    auto closed = test::start(app->shell().FormClose());
+    ASSERT_TRUE(closed.done());
+    EXPECT_TRUE(closed.value());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(s().main["dspFileName"].text(), "Flat3");
+    EXPECT_TRUE(s().bClosing());
+    EXPECT_TRUE(s().seq.stopRequested());
+}
+
+TEST_F(Shell, ClosingWhileStartUpWaitsForTheWizardUnwindsIt) {
+    settings("[init]\nstart=0\n");
+    make();
+    app->shell().hooks.isConnected = []() { return false; };
+    app->shell().FormCreate();
+    clock.advance(1000);
+    EXPECT_EQ(s().seq.running(), 1);
+    auto closed = test::start(app->shell().FormClose());
+    ASSERT_TRUE(closed.done());
+    EXPECT_EQ(s().seq.running(), 0);
+    EXPECT_FALSE(app->shell().timersEnabled());
+}

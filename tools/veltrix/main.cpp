@@ -1,0 +1,89 @@
+// veltrix: the commissioning tool's window.
+#include "app/application.h"
+#include "app/clock.h"
+#include "app/ini_file.h"
+#include "app/options.h"
+#include "app/single_instance.h"
+#include "app/ui/main_window.h"
+#include "app/ui/qt_dialogs.h"
+#include "app/ui/splash_window.h"
+#include "link/ui/communication_window.h"
+#include "link/ui/first_run_wizard.h"
+#include "testpage/ui/test_page_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    using namespace veltrix;
+    QThread::msleep(500);
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
+
+    const Options options = Options::parse(QApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return 2;
+    }
+
+    SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
+    if (!instance.acquire()) {
+        std::fprintf(stderr, "Program Already running\n");
+        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"), QStringLiteral("Program Already running"));
+        return 1;
+    }
+
+    const QString start = options.startFolder.isEmpty() ? QDir::currentPath() : options.startFolder;
+    const Folders folders = Folders::fromStart(start);
+    AppClock clock;
+    ui::QtDialogs dialogs;
+    Application app(clock, folders, dialogs);
+    app.shell().executablePath = QApplication::applicationFilePath();
+
+    // The windows in their fixed order; creating the main window runs its FormCreate.
+    ui::MainWindow mainWindow(app);
+    dialogs.setParent(&mainWindow);
+    app.shell().FormCreate();
+    ui::CommunicationWindow rs232(app);
+    ui::SplashWindow splash;
+    ui::FirstRunWizard wizard(app);
+    ui::TestPageWindow testPage(app);
+
+    // Top-level windows follow their visibility fields.
+    auto follow = [](QWidget& window, Field& field) {
+        QObject::connect(&field, &Field::visibleChanged, &window, &QWidget::setVisible);
+    };
+    follow(mainWindow, app.session().main[QStringLiteral("TSerialPortMonitor")]);
+    follow(wizard, app.session().form3[QStringLiteral("TForm3")]);
+    app.session().form3[QStringLiteral("TForm3")].setVisible(false);
+
+    QObject::connect(&app.shell(), &AppShell::restartRequested, [&]() {
+        QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
+                                folders.sStartFolder);
+    });
+    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit, Qt::QueuedConnection);
+
+    const bool showSplash = IniFile::readValue(folders.settingsFile(), QStringLiteral("init"),
+                                               QStringLiteral("splash"), QStringLiteral("1")) != QLatin1String("0");
+    auto showMain = [&]() {
+        if (!app.session().form3[QStringLiteral("TForm3")].visible()) mainWindow.show();
+    };
+    if (showSplash) {
+        splash.show();
+        QTimer::singleShot(3000, &splash, [&]() {
+            splash.hide();
+            showMain();
+        });
+    } else {
+        QTimer::singleShot(10, &mainWindow, showMain);
+    }
+    return qapp.exec();
+}
