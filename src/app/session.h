@@ -6,6 +6,8 @@
 #include "app/message_line.h"
 #include "app/sequencer.h"
 #include "app/settings.h"
+#include "link/answer_state.h"
+#include "link/radio_link.h"
 
 #include <QObject>
 
@@ -32,6 +34,8 @@ public:
     FieldRegistry bcca;
 
     MessageLine message;
+    RadioLink link;
+    AnswerState answers;
 
     QString sStartKey;
     bool bRestartAfterUpdate = false;
