@@ -1,0 +1,60 @@
+#include "app/application.h"
+#include "app/ui/main_window.h"
+
+#include "support/temp_folder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    Application app(clock, Folders::fromStart(dir.path()), dialogs);
+    ui::MainWindow window(app);
+    EXPECT_EQ(window.objectName(), "TSerialPortMonitor");
+    EXPECT_EQ(window.windowTitle(), "Veltrix");
+
+    for (const char* name : {"dspProjectNaam", "Message"}) EXPECT_NE(window.findChild<QLineEdit*>(name), nullptr) << name;
+    for (const char* name : {"SiteFilter", "CountrycodeSelection"})
+        EXPECT_NE(window.findChild<QComboBox*>(name), nullptr) << name;
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btnScan", "Scan all"}, {"clearids", "Clear items"}, {"ClearDevicesGrid", "Clear All"}, {"btnSaveProject", "save"}};
+    for (const auto& [name, caption] : buttons) {
+        auto* b = window.findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->text(), caption);
+    }
+
+    auto* pages = window.findChild<QTabWidget*>("PageControl2");
+    auto* wizard = window.findChild<QTabWidget*>("Wizzard");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(wizard, nullptr);
+    QStringList tabs, steps;
+    for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
+    for (int i = 0; i < wizard->count(); ++i) steps << wizard->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Nimbal settings", "products", "Ventilation", "Heating/Cooling", "USB Veltrix info"}));
+    EXPECT_EQ(steps, (QStringList{"Start", "refresh units", "exhaust boxes", "upload to products", "extraction valves",
+                                  "finetuning + reporting"}));
+
+    // The logic writes fields; the widgets follow.
+    Session& s = app.session();
+    s.message.error("Please enter a filename");
+    auto* message = window.findChild<QLineEdit*>("Message");
+    EXPECT_EQ(message->text(), "Please enter a filename");
+    EXPECT_TRUE(message->styleSheet().contains("red"));
+    s.main["PageControl2"].setIndex(4);
+    EXPECT_EQ(pages->currentIndex(), 4);
+
+    // A click reaches the handler registered under the control's event name.
+    int scans = 0;
+    s.main.setHandler("btnScanClick", [&]() { ++scans; });
+    window.findChild<QPushButton*>("btnScan")->click();
+    EXPECT_EQ(scans, 1);
+}
