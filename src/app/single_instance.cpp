@@ -2,14 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <unistd.h>
 
 namespace veltrix {
 
 SingleInstance::SingleInstance(const QString& executableName, const QString& lockFolder) {
     QString folder = lockFolder;
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    // The user's runtime folder; without one (a root shell, a service) a per-user folder in /tmp.
+    if (folder.isEmpty()) folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty()) folder = QDir::tempPath() + QStringLiteral("/veltrix-") + QString::number(getuid());
     QDir().mkpath(folder);
     m_path = folder + QLatin1Char('/') + QFileInfo(executableName).completeBaseName() + QStringLiteral(".lock");
     m_lock = std::make_unique<QLockFile>(m_path);
