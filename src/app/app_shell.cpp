@@ -26,7 +26,8 @@ void AppShell::FormCreate() {
         m_s.message.success(QStringLiteral("Welcome"));
     } else {
         // The program still starts; file operations in that folder fail later with their own messages.
-        m_s.message.error(QStringLiteral("Cannot create working folder ") + folderErrors.join(QStringLiteral(", ")));
+        m_s.message.error(QStringLiteral("Cannot create working folder ") +
+                          folderErrors.join(QStringLiteral(", ")));
     }
     // The one-second timer runs from window creation on; the start-up work follows one second later.
     m_timer1Enabled = true;
@@ -111,8 +112,8 @@ QCoro::Task<bool> AppShell::FormClose() {
     m_timer1 = 0;
     m_s.seq.requestStop();
     if (m_s.bProjectChanged) {
-        const bool save =
-            co_await m_dialogs.askYesNo(QStringLiteral("Do you want to save your changes?"), QStringLiteral("Attention0"));
+        const bool save = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to save your changes?"),
+                                                      QStringLiteral("Attention0"));
         if (save) {
             Field& name = m_s.main[QStringLiteral("dspProjectNaam")];
             m_s.main[QStringLiteral("dspFileName")].setText(name.text());

@@ -7,7 +7,9 @@
 
 namespace veltrix {
 
-AppClock::AppClock(QObject* parent) : QObject(parent) { m_elapsed.start(); }
+AppClock::AppClock(QObject* parent) : QObject(parent) {
+    m_elapsed.start();
+}
 
 Clock::TimerId AppClock::callAfter(qint64 ms, std::function<void()> fn) {
     const TimerId id = m_next++;

@@ -2,7 +2,9 @@
 
 namespace veltrix {
 
-Field::Field(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
+Field::Field(const QString& name, QObject* parent) : QObject(parent) {
+    setObjectName(name);
+}
 
 void Field::setText(const QString& text) {
     if (text == m_text) return;
@@ -53,7 +55,9 @@ void Field::setIndex(int index) {
     emit indexChanged(index);
 }
 
-QString Field::currentItem() const { return m_index >= 0 ? m_items.at(m_index) : QString(); }
+QString Field::currentItem() const {
+    return m_index >= 0 ? m_items.at(m_index) : QString();
+}
 
 void Field::append(const QString& line) {
     m_items.append(line);

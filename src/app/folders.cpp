@@ -7,7 +7,8 @@ namespace veltrix {
 Folders Folders::fromStart(const QString& startFolder) {
     Folders f;
     QString start = QDir::fromNativeSeparators(startFolder);
-    while (start.size() > 1 && start.endsWith(QLatin1Char('/'))) start.chop(1);
+    while (start.size() > 1 && start.endsWith(QLatin1Char('/')))
+        start.chop(1);
     f.sStartFolder = start;
     const QString base = start.endsWith(QLatin1Char('/')) ? start : start + QLatin1Char('/');
     f.sSettingsFolder = base + QStringLiteral("settings/");
@@ -21,7 +22,8 @@ Folders Folders::fromStart(const QString& startFolder) {
 }
 
 QStringList Folders::created() const {
-    return {sSettingsFolder, sLogFolder, sIniFolder, sProjectFolder, sReportFolder, sManualFolder, sBccaFolder};
+    return {sSettingsFolder, sLogFolder,    sIniFolder, sProjectFolder,
+            sReportFolder,   sManualFolder, sBccaFolder};
 }
 
 QStringList Folders::create() const {

@@ -49,7 +49,8 @@ void IniFile::parse(const QString& text) {
 
 QString IniFile::toText() const {
     QString out;
-    for (const QString& line : m_preamble) out += line + QStringLiteral("\r\n");
+    for (const QString& line : m_preamble)
+        out += line + QStringLiteral("\r\n");
     for (const Section& s : m_sections) {
         out += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
         for (const Line& l : s.lines)
@@ -106,7 +107,8 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     }
     // New keys go after the section's last key, before trailing blank lines or comments.
     auto pos = s->lines.end();
-    while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty()) --pos;
+    while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty())
+        --pos;
     s->lines.insert(pos, Line{key, value});
 }
 
@@ -122,11 +124,14 @@ void IniFile::removeSection(const QString& section) {
                   [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
 }
 
-bool IniFile::hasSection(const QString& section) const { return findSection(section) != nullptr; }
+bool IniFile::hasSection(const QString& section) const {
+    return findSection(section) != nullptr;
+}
 
 QStringList IniFile::sections() const {
     QStringList out;
-    for (const Section& s : m_sections) out << s.name;
+    for (const Section& s : m_sections)
+        out << s.name;
     return out;
 }
 

@@ -4,10 +4,14 @@ namespace veltrix {
 
 QString MessageLine::colourName(Colour colour) {
     switch (colour) {
-    case Colour::Yellow: return QStringLiteral("yellow");
-    case Colour::Lime: return QStringLiteral("lime");
-    case Colour::Red: return QStringLiteral("red");
-    case Colour::White: break;
+    case Colour::Yellow:
+        return QStringLiteral("yellow");
+    case Colour::Lime:
+        return QStringLiteral("lime");
+    case Colour::Red:
+        return QStringLiteral("red");
+    case Colour::White:
+        break;
     }
     return QStringLiteral("white");
 }

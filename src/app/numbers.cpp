@@ -19,7 +19,8 @@ std::optional<double> toReal(const QString& text) {
 }
 
 QString zeroPad(long long value, int width) {
-    if (value < 0) return QLatin1Char('-') + QString::number(-value).rightJustified(width - 1, QLatin1Char('0'));
+    if (value < 0)
+        return QLatin1Char('-') + QString::number(-value).rightJustified(width - 1, QLatin1Char('0'));
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 

@@ -7,10 +7,13 @@ namespace veltrix {
 Options Options::parse(const QStringList& arguments) {
     Options o;
     QCommandLineParser p;
-    p.addOption({QStringLiteral("module"), QStringLiteral("Use PATH as a radio module port."), QStringLiteral("PATH")});
+    p.addOption({QStringLiteral("module"), QStringLiteral("Use PATH as a radio module port."),
+                 QStringLiteral("PATH")});
     p.addOption({QStringLiteral("simulate"), QStringLiteral("Run on the built-in device simulator.")});
-    p.addOption({QStringLiteral("scenario"), QStringLiteral("Simulator scenario file."), QStringLiteral("FILE")});
-    p.addOption({QStringLiteral("folder"), QStringLiteral("Working folder (default: current directory)."), QStringLiteral("DIR")});
+    p.addOption(
+        {QStringLiteral("scenario"), QStringLiteral("Simulator scenario file."), QStringLiteral("FILE")});
+    p.addOption({QStringLiteral("folder"), QStringLiteral("Working folder (default: current directory)."),
+                 QStringLiteral("DIR")});
     if (!p.parse(arguments)) {
         o.error = p.errorText();
         return o;

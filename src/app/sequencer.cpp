@@ -33,10 +33,13 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> handle) {
 Sequencer::Sequencer(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
 Sequencer::~Sequencer() {
-    for (auto& w : m_waits) m_clock.cancel(w->timer);
+    for (auto& w : m_waits)
+        m_clock.cancel(w->timer);
 }
 
-WaitAwaiter Sequencer::sleep(qint64 ms) { return WaitAwaiter(*this, std::make_shared<PendingWait>(), ms); }
+WaitAwaiter Sequencer::sleep(qint64 ms) {
+    return WaitAwaiter(*this, std::make_shared<PendingWait>(), ms);
+}
 
 WaitAwaiter Sequencer::waitFor(std::function<bool()> condition, qint64 ms) {
     auto wait = std::make_shared<PendingWait>();
@@ -115,7 +118,8 @@ void Sequencer::requestStop() {
 void Sequencer::close() {
     m_closing = true;
     const auto waits = m_waits;
-    for (const auto& w : waits) finish(w, WaitResult::Closing);
+    for (const auto& w : waits)
+        finish(w, WaitResult::Closing);
 }
 
 Sequencer::Running Sequencer::begin() {

@@ -12,11 +12,14 @@ SingleInstance::SingleInstance(const QString& executableName, const QString& loc
     if (folder.isEmpty()) folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty()) folder = QDir::tempPath() + QStringLiteral("/veltrix-") + QString::number(getuid());
     QDir().mkpath(folder);
-    m_path = folder + QLatin1Char('/') + QFileInfo(executableName).completeBaseName() + QStringLiteral(".lock");
+    m_path =
+        folder + QLatin1Char('/') + QFileInfo(executableName).completeBaseName() + QStringLiteral(".lock");
     m_lock = std::make_unique<QLockFile>(m_path);
     m_lock->setStaleLockTime(0); // only a lock whose owner is gone is stale
 }
 
-bool SingleInstance::acquire() { return m_lock->tryLock(0); }
+bool SingleInstance::acquire() {
+    return m_lock->tryLock(0);
+}
 
 } // namespace veltrix

@@ -57,10 +57,10 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
         int opens;
     };
     const Case cases[] = {
-        {"", false, true, 0},                            // missing file/key: first-time-run wizard
+        {"", false, true, 0}, // missing file/key: first-time-run wizard
         {"[init]\nstart=1\n", true, true, 0},
-        {"[init]\nstart=0\n", true, false, 1},           // link opens, main window stays
-        {"[INIT]\nSTART=0\n", false, true, 1},           // no module: wizard after a failed open
+        {"[init]\nstart=0\n", true, false, 1}, // link opens, main window stays
+        {"[INIT]\nSTART=0\n", false, true, 1}, // no module: wizard after a failed open
     };
     for (const Case& c : cases) {
         dir.write("inifiles/setings.ini", c.ini);
@@ -97,10 +97,12 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
 TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
     make();
     s().message.attention("Scanning");
-    for (int tick = 1; tick <= 2; ++tick) app->shell().Timer1Timer();
+    for (int tick = 1; tick <= 2; ++tick)
+        app->shell().Timer1Timer();
     // The same text written again does not restart the count.
     s().message.attention("Scanning");
-    for (int tick = 3; tick <= 4; ++tick) app->shell().Timer1Timer();
+    for (int tick = 3; tick <= 4; ++tick)
+        app->shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "Scanning");
     EXPECT_EQ(s().bcca["Message"].text(), "Scanning");
     EXPECT_EQ(s().bcca["Message"].color(), "yellow");
@@ -113,7 +115,8 @@ TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
     app->shell().Timer1Timer();
     app->shell().Timer1Timer();
     s().message.success("two");
-    for (int tick = 0; tick < 4; ++tick) app->shell().Timer1Timer();
+    for (int tick = 0; tick < 4; ++tick)
+        app->shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "two");
     app->shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "");

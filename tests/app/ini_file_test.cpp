@@ -18,15 +18,15 @@ TEST(IniFile, ReadsLikeTheProfileFunctions) {
     };
     const Case cases[] = {
         {"[init]\nsplash=0\n", "init", "splash", "0"},
-        {"[INIT]\r\nSPLASH=0\r\n", "init", "splash", "0"},              // names match without case, CRLF
-        {"[init]\nsplash = 0 \n", "init", "splash", "0"},              // spaces around key and value
-        {"[init]\nsplash=\n", "init", "splash", ""},                   // present but empty
-        {"[init]\nother=1\n", "init", "splash", "<default>"},          // missing key
-        {"[other]\nsplash=0\n", "init", "splash", "<default>"},        // missing section
-        {"splash=0\n[init]\n", "init", "splash", "<default>"},         // key before any section
-        {"[init]\nname=\"quoted\"\n", "init", "name", "\"quoted\""},   // raw value
-        {"[init]\nurl=a=b\n", "init", "url", "a=b"},                   // first "=" splits
-        {"[init]\n;splash=0\nsplash=1\n", "init", "splash", "1"},      // comment skipped
+        {"[INIT]\r\nSPLASH=0\r\n", "init", "splash", "0"},               // names match without case, CRLF
+        {"[init]\nsplash = 0 \n", "init", "splash", "0"},                // spaces around key and value
+        {"[init]\nsplash=\n", "init", "splash", ""},                     // present but empty
+        {"[init]\nother=1\n", "init", "splash", "<default>"},            // missing key
+        {"[other]\nsplash=0\n", "init", "splash", "<default>"},          // missing section
+        {"splash=0\n[init]\n", "init", "splash", "<default>"},           // key before any section
+        {"[init]\nname=\"quoted\"\n", "init", "name", "\"quoted\""},     // raw value
+        {"[init]\nurl=a=b\n", "init", "url", "a=b"},                     // first "=" splits
+        {"[init]\n;splash=0\nsplash=1\n", "init", "splash", "1"},        // comment skipped
         {"[init]\nsplash=1\n[init]\nsplash=2\n", "init", "splash", "1"}, // first wins
         {"[ init ]\nk=v\n", "init", "k", "v"},
     };

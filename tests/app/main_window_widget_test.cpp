@@ -21,11 +21,14 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     EXPECT_EQ(window.objectName(), "TSerialPortMonitor");
     EXPECT_EQ(window.windowTitle(), "Veltrix");
 
-    for (const char* name : {"dspProjectNaam", "Message"}) EXPECT_NE(window.findChild<QLineEdit*>(name), nullptr) << name;
+    for (const char* name : {"dspProjectNaam", "Message"})
+        EXPECT_NE(window.findChild<QLineEdit*>(name), nullptr) << name;
     for (const char* name : {"SiteFilter", "CountrycodeSelection"})
         EXPECT_NE(window.findChild<QComboBox*>(name), nullptr) << name;
-    const std::pair<const char*, const char*> buttons[] = {
-        {"btnScan", "Scan all"}, {"clearids", "Clear items"}, {"ClearDevicesGrid", "Clear All"}, {"btnSaveProject", "save"}};
+    const std::pair<const char*, const char*> buttons[] = {{"btnScan", "Scan all"},
+                                                           {"clearids", "Clear items"},
+                                                           {"ClearDevicesGrid", "Clear All"},
+                                                           {"btnSaveProject", "save"}};
     for (const auto& [name, caption] : buttons) {
         auto* b = window.findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
@@ -37,11 +40,14 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     ASSERT_NE(pages, nullptr);
     ASSERT_NE(wizard, nullptr);
     QStringList tabs, steps;
-    for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
-    for (int i = 0; i < wizard->count(); ++i) steps << wizard->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Nimbal settings", "products", "Ventilation", "Heating/Cooling", "USB Veltrix info"}));
-    EXPECT_EQ(steps, (QStringList{"Start", "refresh units", "exhaust boxes", "upload to products", "extraction valves",
-                                  "finetuning + reporting"}));
+    for (int i = 0; i < pages->count(); ++i)
+        tabs << pages->tabText(i);
+    for (int i = 0; i < wizard->count(); ++i)
+        steps << wizard->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Nimbal settings", "products", "Ventilation", "Heating/Cooling",
+                                 "USB Veltrix info"}));
+    EXPECT_EQ(steps, (QStringList{"Start", "refresh units", "exhaust boxes", "upload to products",
+                                  "extraction valves", "finetuning + reporting"}));
 
     // The logic writes fields; the widgets follow.
     Session& s = app.session();

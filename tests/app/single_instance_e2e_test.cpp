@@ -12,7 +12,9 @@ using namespace veltrix;
 
 namespace {
 
-QString veltrixBinary() { return QStringLiteral(VELTRIX_BINARY_DIR "/veltrix"); }
+QString veltrixBinary() {
+    return QStringLiteral(VELTRIX_BINARY_DIR "/veltrix");
+}
 
 QProcessEnvironment isolatedEnvironment(const QString& runtimeDir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -42,7 +44,8 @@ TEST(SingleInstance, SecondProgramIsRefusedAndTheFirstRunsOn) {
     first.start(veltrixBinary(), {QStringLiteral("--folder"), work1.path()});
     ASSERT_TRUE(first.waitForStarted(5000));
     // The first copy takes its lock after its start-up pause; wait until its folders exist.
-    for (int i = 0; i < 100 && !QFileInfo::exists(work1.file("inifiles")); ++i) QThread::msleep(50);
+    for (int i = 0; i < 100 && !QFileInfo::exists(work1.file("inifiles")); ++i)
+        QThread::msleep(50);
     ASSERT_TRUE(QFileInfo::exists(work1.file("inifiles")));
 
     QProcess second;

@@ -38,19 +38,26 @@ void applyColours(QWidget* w, const Field& f) {
     QString style;
     if (!f.color().isEmpty()) style += QStringLiteral("background-color: %1;").arg(f.color());
     if (!f.textColor().isEmpty()) style += QStringLiteral("color: %1;").arg(f.textColor());
-    w->setStyleSheet(style.isEmpty() ? QString() : QStringLiteral("%1 { %2 }").arg(QString::fromLatin1(w->metaObject()->className()), style));
+    w->setStyleSheet(
+        style.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 { %2 }").arg(QString::fromLatin1(w->metaObject()->className()), style));
 }
 
 void bindCommon(QWidget* w, Field& f) {
     // Pages of a page control are shown by the control, not by their own flag.
     const bool isPage = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr;
     if (!isPage && !w->isWindow()) {
-        if (!f.visible()) w->setVisible(false);
-        else f.setVisible(!w->isHidden());
+        if (!f.visible())
+            w->setVisible(false);
+        else
+            f.setVisible(!w->isHidden());
         QObject::connect(&f, &Field::visibleChanged, w, &QWidget::setVisible);
     }
-    if (!f.enabled()) w->setEnabled(false);
-    else f.setEnabled(w->isEnabled());
+    if (!f.enabled())
+        w->setEnabled(false);
+    else
+        f.setEnabled(w->isEnabled());
     QObject::connect(&f, &Field::enabledChanged, w, &QWidget::setEnabled);
     if (!f.color().isEmpty() || !f.textColor().isEmpty()) applyColours(w, f);
     QObject::connect(&f, &Field::colorChanged, w, [w, &f]() { applyColours(w, f); });
@@ -58,8 +65,10 @@ void bindCommon(QWidget* w, Field& f) {
 }
 
 template <typename W> void syncText(W* w, Field& f) {
-    if (!f.text().isEmpty()) w->setText(f.text());
-    else f.setText(w->text());
+    if (!f.text().isEmpty())
+        w->setText(f.text());
+    else
+        f.setText(w->text());
     QObject::connect(&f, &Field::textChanged, w, [w](const QString& t) {
         if (w->text() != t) w->setText(t);
     });
@@ -74,7 +83,8 @@ void syncItems(QListWidget* w, Field& f) {
     };
     if (f.items().isEmpty() && w->count() > 0) {
         QStringList items;
-        for (int i = 0; i < w->count(); ++i) items << w->item(i)->text();
+        for (int i = 0; i < w->count(); ++i)
+            items << w->item(i)->text();
         f.setItems(items);
         f.setIndex(w->currentRow());
     } else {
@@ -102,7 +112,8 @@ void syncItems(QComboBox* w, Field& f) {
     };
     if (f.items().isEmpty() && w->count() > 0) {
         QStringList items;
-        for (int i = 0; i < w->count(); ++i) items << w->itemText(i);
+        for (int i = 0; i < w->count(); ++i)
+            items << w->itemText(i);
         f.setItems(items);
         f.setIndex(w->currentIndex());
     } else if (!f.items().isEmpty()) {
@@ -124,8 +135,10 @@ void syncItems(QComboBox* w, Field& f) {
         if (w->currentText() == t) return;
         QSignalBlocker block(w);
         const int i = w->findText(t);
-        if (i >= 0) w->setCurrentIndex(i);
-        else if (w->isEditable()) w->setEditText(t);
+        if (i >= 0)
+            w->setCurrentIndex(i);
+        else if (w->isEditable())
+            w->setEditText(t);
     });
 }
 
@@ -150,8 +163,10 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         syncText(label, f);
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        if (f.checked()) check->setChecked(true);
-        else f.setChecked(check->isChecked());
+        if (f.checked())
+            check->setChecked(true);
+        else
+            f.setChecked(check->isChecked());
         QObject::connect(&f, &Field::checkedChanged, check, [check](bool c) {
             QSignalBlocker block(check);
             check->setChecked(c);
@@ -170,8 +185,10 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
             memo->setPlainText(f.items().join(QLatin1Char('\n')));
         QObject::connect(&f, &Field::itemsChanged, memo,
                          [memo, &f]() { memo->setPlainText(f.items().join(QLatin1Char('\n'))); });
-        QObject::connect(&f, &Field::appended, memo, [memo](const QString& line) { memo->appendPlainText(line); });
-        memo->viewport()->installEventFilter(new DoubleClickFilter(fields, name + QStringLiteral("DblClick"), memo));
+        QObject::connect(&f, &Field::appended, memo,
+                         [memo](const QString& line) { memo->appendPlainText(line); });
+        memo->viewport()->installEventFilter(
+            new DoubleClickFilter(fields, name + QStringLiteral("DblClick"), memo));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         syncItems(list, f);
         QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f](int row) { f.setIndex(row); });
@@ -190,7 +207,8 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         if (f.index() >= 0) tabs->setCurrentIndex(f.index());
         QStringList captions;
-        for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
         f.setItems(captions);
         f.setIndex(tabs->currentIndex());
         QObject::connect(&f, &Field::indexChanged, tabs, [tabs](int i) {

@@ -49,7 +49,8 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     auto* siteFilter = new QComboBox(top);
     siteFilter->setObjectName(QStringLiteral("SiteFilter"));
     siteFilter->setEditable(true);
-    for (int i = 1; i <= 20; ++i) siteFilter->addItem(QString::number(i));
+    for (int i = 1; i <= 20; ++i)
+        siteFilter->addItem(QString::number(i));
     siteFilter->setCurrentText(QStringLiteral("1"));
     bar->addWidget(siteFilter);
     auto* country = new QComboBox(top);
@@ -87,8 +88,10 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     m_wizard = new QTabWidget(settingsPage);
     m_wizard->setObjectName(QStringLiteral("Wizzard"));
     settingsLayout->addWidget(m_wizard);
-    for (const auto& [name, caption] : wizardPages()) addPage(m_wizard, name, caption);
-    for (const auto& [name, caption] : consolePages()) addPage(m_pages, name, caption);
+    for (const auto& [name, caption] : wizardPages())
+        addPage(m_wizard, name, caption);
+    for (const auto& [name, caption] : consolePages())
+        addPage(m_pages, name, caption);
 
     setCentralWidget(central);
     buildPages(*this, m_app);
