@@ -301,8 +301,11 @@ void SimNetwork::handleFrame(const QString& f) {
     if (m_faults.answerFromAttempt > 1) {
         // The devices hear a frame only from its N-th identical repetition on; repetitions further
         // apart than the window count as a new command.
-        Seen& seen = m_seen[f];
         const qint64 now = m_clock.nowMs();
+        if (m_seen.size() > 1000) // forget frames not repeated within the window
+            m_seen.removeIf(
+                [&](const auto& it) { return now - it.value().lastMs > m_faults.attemptWindowMs; });
+        Seen& seen = m_seen[f];
         if (seen.count > 0 && now - seen.lastMs > m_faults.attemptWindowMs) seen.count = 0;
         seen.count += 1;
         seen.lastMs = now;
