@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
     const QString socketName = p.value(QStringLiteral("socket"));
     if (!socketName.isEmpty()) {
         QLocalServer::removeServer(socketName);
+        server.setSocketOptions(QLocalServer::UserAccessOption); // only this user commands the simulator
         if (!server.listen(socketName)) {
             std::fprintf(stderr, "cannot listen on %s: %s\n", qPrintable(socketName),
                          qPrintable(server.errorString()));

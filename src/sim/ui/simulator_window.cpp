@@ -18,6 +18,7 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, const QString& portPa
     : QWidget(parent), m_network(network) {
     setObjectName(QStringLiteral("SimulatorWindow"));
     setWindowTitle(QStringLiteral("Simulator"));
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window, not with this one
     resize(900, 420);
 
     auto* intro = new QLabel(
