@@ -9,6 +9,8 @@
 #include "app/ui/splash_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "sim/demo_mode.h"
+#include "sim/ui/simulator_window.h"
 #include "testpage/ui/test_page_window.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     using namespace veltrix;
@@ -28,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
 
-    const Options options = Options::parse(QApplication::arguments());
+    Options options = Options::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
@@ -45,6 +48,21 @@ int main(int argc, char* argv[]) {
     const QString start = options.startFolder.isEmpty() ? QDir::currentPath() : options.startFolder;
     const Folders folders = Folders::fromStart(start);
     AppClock clock;
+
+    // Demo mode: the simulator serves its scenario on a pty inside this process, and that pty is the
+    // module (discovery lists it as the virtual module).
+    std::unique_ptr<sim::DemoMode> demo;
+    if (options.simulate) {
+        demo = std::make_unique<sim::DemoMode>(clock);
+        QString error;
+        if (!demo->start(options.scenario, &error)) {
+            std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+            QMessageBox::critical(nullptr, QStringLiteral("Simulator"), error);
+            return 2;
+        }
+        options.module = demo->portPath();
+        std::fprintf(stderr, "simulator: module at %s\n", qPrintable(options.module));
+    }
     ui::QtDialogs dialogs;
     Application app(clock, folders, dialogs);
     app.shell().executablePath = QApplication::applicationFilePath();
@@ -57,6 +75,11 @@ int main(int argc, char* argv[]) {
     ui::SplashWindow splash;
     ui::FirstRunWizard wizard(app);
     ui::TestPageWindow testPage(app);
+    std::unique_ptr<ui::SimulatorWindow> simulatorWindow;
+    if (demo) {
+        simulatorWindow = std::make_unique<ui::SimulatorWindow>(demo->network(), demo->portPath());
+        simulatorWindow->show();
+    }
 
     // Top-level windows follow their visibility fields.
     auto follow = [](QWidget& window, Field& field) {

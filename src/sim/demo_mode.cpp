@@ -1,0 +1,22 @@
+#include "sim/demo_mode.h"
+
+#include "sim/scenario.h"
+
+namespace veltrix::sim {
+
+DemoMode::DemoMode(Clock& clock, QObject* parent)
+    : QObject(parent), m_network(clock, this), m_module(m_network, clock, this) {}
+
+bool DemoMode::start(const QString& scenarioPath, QString* error) {
+    const ScenarioResult r = scenarioPath.isEmpty() ? demoScenario() : loadScenario(scenarioPath);
+    if (!r.scenario) {
+        if (error) *error = r.error;
+        return false;
+    }
+    m_network.load(*r.scenario);
+    m_scenarioName = r.scenario->name;
+    m_module.setPacing(r.scenario->baudRate, r.scenario->paced);
+    return m_module.open(error);
+}
+
+} // namespace veltrix::sim
