@@ -321,7 +321,6 @@ bool Decoder::scanPreamble(Frame& f, Kind kind) {
     m_a.nCurrentSite = *site;
     const auto id = integer(f, idText);
     if (!id || !DeviceTable::validAddress(*site, *id)) return false;
-    f.record = &m_a.sProduct.at(*site, *id);
     f.siteText = siteText;
     f.senderId = idText;
     f.group = group;
@@ -334,6 +333,8 @@ bool Decoder::scanPreamble(Frame& f, Kind kind) {
     if (m_s.main[QLatin1String(filters[int(kind)])].checked() && m_a.sLastButton != QLatin1String("1"))
         return false;
 
+    // The record is taken only now, so that rejected answers leave the table as it was.
+    f.record = &m_a.sProduct.at(*site, *id);
     DeviceRecord& r = *f.record;
     r.sUID = m_a.sLastUID;
     r.sSite = siteText;
