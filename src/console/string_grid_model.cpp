@@ -1,5 +1,7 @@
 #include "console/string_grid_model.h"
 
+#include <algorithm>
+
 namespace veltrix {
 
 StringGridModel::StringGridModel(int rows, int columns, QObject* parent)
@@ -16,6 +18,7 @@ void StringGridModel::setCell(int row, int column, const QString& text) {
     if (c == text) return;
     c = text;
     ++m_changed;
+    if (!text.isEmpty()) m_lastFilledRow = std::max(m_lastFilledRow, row);
     if (row == 0) {
         emit headerDataChanged(Qt::Horizontal, column, column);
     } else {
@@ -30,9 +33,14 @@ void StringGridModel::setRow(int row, const QStringList& texts) {
 }
 
 void StringGridModel::blankRows(int firstRow, int lastRow) {
-    for (int r = std::max(0, firstRow); r <= lastRow && r < m_rows; ++r)
+    // Rows after the last one ever filled are blank already: a refresh of a few devices does not walk
+    // the whole grid.
+    firstRow = std::max(0, firstRow);
+    const int end = std::min({lastRow, m_rows - 1, m_lastFilledRow});
+    for (int r = firstRow; r <= end; ++r)
         for (int c = 0; c < m_columns; ++c)
             setCell(r, c, QString());
+    if (firstRow <= m_lastFilledRow && lastRow >= m_lastFilledRow) m_lastFilledRow = firstRow - 1;
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {

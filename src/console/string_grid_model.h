@@ -45,6 +45,7 @@ private:
     std::vector<QString> m_cells;
     int m_currentRow = 0;
     qint64 m_changed = 0;
+    int m_lastFilledRow = -1; // every row after it is blank
 };
 
 } // namespace veltrix

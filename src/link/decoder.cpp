@@ -17,6 +17,12 @@ QString cut(const QString& text, int pos, int len) {
     return text.mid(pos - 1, len);
 }
 
+// Appends a line to a log memo and clears the memo once it holds more than `limit` lines.
+void appendBounded(Field& memo, const QString& line, int limit) {
+    memo.append(line);
+    if (memo.count() > limit) memo.clear();
+}
+
 QString fromTable(const QStringList& table, int index) {
     return index >= 0 && index < table.size() ? table.at(index) : QString();
 }
@@ -82,8 +88,7 @@ QString Decoder::fanTypeName(int index) {
 }
 
 void Decoder::DecodeData(const QString& text) {
-    m_comLog.append(text);
-    if (m_comLog.count() > kComLogLines) m_comLog.clear();
+    appendBounded(m_comLog, text, kComLogLines);
     if (text == QLatin1String("OK")) m_a.bOkReceived = true;
     if (text.size() <= 3 || !text.startsWith(QLatin1String("00"))) return;
 
@@ -118,7 +123,7 @@ void Decoder::DecodeData(const QString& text) {
 }
 
 bool Decoder::decodeHkc(Frame& f) {
-    m_memo3.append(f.text);
+    appendBounded(m_memo3, f.text, kConsoleMemoLines);
     f.record->nKind = 3;
     f.record->nAliveTime = 3600;
     const QString& cmd = f.command;
@@ -170,7 +175,7 @@ bool Decoder::decodeHkc(Frame& f) {
 }
 
 bool Decoder::decodeExh(Frame& f) {
-    m_memo1.append(f.text);
+    appendBounded(m_memo1, f.text, kConsoleMemoLines);
     f.record->nKind = 2;
     f.record->nAliveTime = 3600;
     const QString& cmd = f.command;
@@ -217,7 +222,7 @@ bool Decoder::decodeExh(Frame& f) {
 }
 
 bool Decoder::decodeVnu(Frame& f) {
-    m_memo1.append(f.text);
+    appendBounded(m_memo1, f.text, kConsoleMemoLines);
     f.record->nKind = 1;
     f.record->nAliveTime = 3600;
     const QString& cmd = f.command;

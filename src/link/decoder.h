@@ -32,6 +32,9 @@ public:
 
     // ComLog is cleared as soon as it holds more lines than this.
     static constexpr int kComLogLines = 2000;
+    // The console memos Memo1 and Memo3 are bounded the same way, so that a console left open for
+    // days does not grow without end.
+    static constexpr int kConsoleMemoLines = 2000;
 
     // Lookup tables indexed by the numbers of a scan answer; an index outside yields "".
     static QString productTypeName(int index);

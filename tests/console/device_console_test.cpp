@@ -361,3 +361,34 @@ TEST_F(Console, ClosingEndsTheScanAndRestoresTheBoxes) {
     EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmEXHUnits").checked());
     EXPECT_EQ(s.seq.running(), 0);
 }
+
+TEST(StringGrid, BlankingSkipsOnlyRowsThatAreBlankAlready) {
+    StringGridModel g(128, 3);
+    QSignalSpy header(&g, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy data(&g, &QAbstractItemModel::dataChanged);
+    g.setRow(0, {"a", "b", "c"});
+    EXPECT_EQ(header.count(), 3);
+    EXPECT_EQ(g.headerData(1, Qt::Horizontal).toString(), "b");
+    for (int r = 1; r <= 5; ++r)
+        g.setRow(r, {QString::number(r)});
+    g.blankRows(2, 2); // a blank in the middle leaves the rows below it alone
+    EXPECT_EQ(g.cell(3, 0), "3");
+    g.blankRows(4, 127);
+    EXPECT_EQ(g.cell(3, 0), "3");
+    EXPECT_TRUE(g.cell(5, 0).isEmpty());
+    g.setCell(100, 2, "x");
+    EXPECT_EQ(g.index(99, 2).data().toString(), "x");
+    g.blankRows(10, 127);
+    EXPECT_TRUE(g.cell(100, 2).isEmpty());
+    g.blankAll();
+    for (int r = 0; r < 128; ++r)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_TRUE(g.cell(r, col).isEmpty());
+    // Out-of-range cells are ignored.
+    g.setCell(128, 0, "y");
+    g.setCell(-1, 0, "y");
+    g.setCell(1, 3, "y");
+    EXPECT_TRUE(g.cell(128, 0).isEmpty());
+    // Written: 3 captions, 5 rows, then blanked 1 + 2 + (written 1, blanked 1) + 3 captions + rows 1 and 3.
+    EXPECT_EQ(g.changedCells(), 3 + 5 + 1 + 2 + 1 + 1 + 3 + 2);
+}

@@ -438,6 +438,12 @@ TEST_F(DecoderTest, ComLogIsClearedBeyondTwoThousandLines) {
     EXPECT_EQ(field("ComLog").count(), 0);
     feed(QStringLiteral("next"));
     EXPECT_EQ(field("ComLog").items(), QStringList{"next"});
+    // The console memos are bounded the same way.
+    for (int i = 0; i < 2000; ++i)
+        feed(exhStatus(1, "D", 7));
+    EXPECT_EQ(field("Memo1").count(), 2000);
+    feed(refStatus(1, "A", 3, 'A'));
+    EXPECT_EQ(field("Memo1").count(), 0);
 }
 
 TEST_F(DecoderTest, TextsThatAreNotFramesAreOnlyLogged) {
