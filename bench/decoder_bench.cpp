@@ -113,8 +113,6 @@ void BM_OneSecondTick(benchmark::State& state) {
         c.ageDevices();
         c.btnUpdateGridClick();
     }
-    state.counters["changed_cells_per_tick"] =
-        benchmark::Counter(double(c.StringGrid1.changedCells()) / double(state.iterations() + 1));
 }
 BENCHMARK(BM_OneSecondTick);
 

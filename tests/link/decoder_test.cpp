@@ -553,3 +553,42 @@ TEST(DeviceTable, AgeingCoversSites0To98AndIds0To254) {
     EXPECT_EQ(t.find(6, 1), nullptr);
     EXPECT_EQ(t.get(6, 1).nKind, 0);
 }
+
+TEST_F(DecoderTest, DamagedFramesNeverCrashAndStayInsideTheTables) {
+    // Realistic answers with characters replaced, cut short or grown: the decoder updates what the
+    // positions hold, reports what does not convert, and never writes outside its tables.
+    const QStringList seeds{refStatus(1, "A", 3, 'A'),
+                            exhStatus(1, "D", 7),
+                            refScan(kUidA, "1", 1, "A", 3),
+                            exhScan(kUidB, "2", 1, "D", 7),
+                            hkcScan(kUidA, "3", 4, "A", 9),
+                            answer(1, "VNU", 3, "A", "REA", "021123.9"),
+                            answer(1, "EXH", 7, "D", "ADD", "065003"),
+                            answer(2, "HKC", 4, "A", "SDI", "1+35.02+18.0314"),
+                            "00001VNU003PCU999AUIE" + kUidA + "xxxx008004000"};
+    const QString alphabet = QStringLiteral("0123456789-+. AZ\u00e9\u0000");
+    quint32 seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        QString f = seeds.at(int(next() % seeds.size()));
+        const int edits = 1 + int(next() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const int kind = int(next() % 3);
+            const int pos = int(next() % (f.size() + 1));
+            if (kind == 0 && pos < f.size())
+                f[pos] = alphabet.at(int(next() % alphabet.size()));
+            else if (kind == 1)
+                f.truncate(pos);
+            else
+                f.insert(pos, alphabet.at(int(next() % alphabet.size())));
+        }
+        feed(f);
+    }
+    EXPECT_GT(infoLines(), 0);
+    a.sProduct.forEachInSite(1, 0, 999, [](int id, const DeviceRecord&) { EXPECT_LE(id, 999); });
+    for (int i = 1; i < UidTable::kEntries; ++i)
+        EXPECT_LE(a.sIDDATA[i].sUID.size(), 16);
+}
