@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,16 @@ QGroupBox* connectionBlock(const BlockNames& n, QWidget* parent) {
     return box;
 }
 
+// Columns wide enough for their captions; UIDs get the room of their 16 digits.
+void sizeColumns(QTableView* view, const QStringList& captions) {
+    const QFontMetrics metrics(view->horizontalHeader()->font());
+    for (int c = 0; c < captions.size(); ++c) {
+        const QString widest =
+            captions.at(c) == QLatin1String("UID") ? QStringLiteral("0000000000000000") : captions.at(c);
+        view->setColumnWidth(c, std::max(48, metrics.horizontalAdvance(widest) + 18));
+    }
+}
+
 } // namespace
 
 void buildProductsPage(QWidget* page, Application& app) {
@@ -120,6 +131,8 @@ void buildProductsPage(QWidget* page, Application& app) {
     auto* uidGrid =
         gridView(QStringLiteral("StringGridUID"), console.StringGridUID, app.session().main, page);
     uidGrid->setMinimumSize(560, 260);
+    sizeColumns(uidGrid, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
+                          QStringLiteral("GroupNr"), QStringLiteral("ID")});
     bottom->addWidget(uidGrid, 1);
     auto* sites = new QVBoxLayout();
     sites->addWidget(new QLabel(QStringLiteral("Site numbers in use"), page));
@@ -140,10 +153,12 @@ void buildVentilationPage(QWidget* page, Application& app) {
     layout->addWidget(new QLabel(QStringLiteral("Refresh units"), page));
     auto* grid1 = gridView(QStringLiteral("StringGrid1"), console.StringGrid1, fields, page);
     grid1->setMinimumSize(1000, 220);
+    sizeColumns(grid1, DeviceConsole::refreshUnitCaptions());
     layout->addWidget(grid1);
     layout->addWidget(new QLabel(QStringLiteral("Exhoust boxes"), page));
     auto* grid2 = gridView(QStringLiteral("StringGrid2"), console.StringGrid2, fields, page);
     grid2->setMinimumSize(1000, 160);
+    sizeColumns(grid2, DeviceConsole::exhaustBoxCaptions());
     layout->addWidget(grid2);
 
     // The selected devices' addresses, which the commands of this page use.
