@@ -306,6 +306,9 @@ TEST_F(Console, ScanWithoutConnectionRunsItsPassesAndSendsNothing) {
     EXPECT_EQ(s.message.text(), "Scanning");
     EXPECT_EQ(s.message.colour(), "yellow");
     EXPECT_FALSE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    // A second start while it runs is ignored (and cannot save the cleared boxes as the ones to restore).
+    auto second = test::start(c.btnScanClick());
+    EXPECT_TRUE(second.done());
     clock.advance(3000);
     EXPECT_EQ(field("btnScan").text(), "Scan 2");
     clock.advance(3000);
