@@ -4,7 +4,29 @@ namespace veltrix {
 
 Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_session(std::make_unique<Session>(clock, folders)),
-      m_shell(std::make_unique<AppShell>(*m_session, dialogs)) {}
+      m_shell(std::make_unique<AppShell>(*m_session, dialogs)),
+      m_decoder(std::make_unique<Decoder>(*m_session)),
+      m_deviceConsole(std::make_unique<DeviceConsole>(*m_session)) {
+    // Received frames are decoded into the device table and answer state; the console's grids follow.
+    m_session->seq.setFrameHandler([this](const QString& frame) { m_decoder->DecodeData(frame); });
+    AppShell::Hooks& hooks = m_shell->hooks;
+    // The heating/cooling grid and the project site number belong to other subsystems: looked up when
+    // called, so the order in which the subsystems fill their hooks does not matter.
+    auto updateHcGrid = [this]() {
+        if (m_shell->hooks.updateHcGrid) m_shell->hooks.updateHcGrid();
+    };
+    m_decoder->btnUpdateGridClick = [this]() { m_deviceConsole->btnUpdateGridClick(); };
+    m_decoder->btnUpdateHCGridClick = updateHcGrid;
+    m_deviceConsole->btnUpdateHCGridClick = updateHcGrid;
+    m_deviceConsole->setSiteNr = [this](int site) {
+        if (m_shell->hooks.setSiteNr) m_shell->hooks.setSiteNr(site);
+    };
+    hooks.clearids = [this]() { m_deviceConsole->clearidsClick(); };
+    hooks.ClearDevicesGrid = [this]() { m_deviceConsole->ClearDevicesGridClick(); };
+    hooks.updateUidGrid = [this]() { m_deviceConsole->btnUpdateUIDGridClick(); };
+    hooks.ageDevices = [this]() { m_deviceConsole->ageDevices(); };
+    hooks.updateGrid = [this]() { m_deviceConsole->btnUpdateGridClick(); };
+}
 
 Application::~Application() {
     // Running sequences unwind before the objects they use go away.

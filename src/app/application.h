@@ -3,6 +3,8 @@
 #include "app/app_shell.h"
 #include "app/dialogs.h"
 #include "app/session.h"
+#include "console/device_console.h"
+#include "link/decoder.h"
 
 #include <QObject>
 
@@ -21,11 +23,15 @@ public:
     Session& session() { return *m_session; }
     AppShell& shell() { return *m_shell; }
     Dialogs& dialogs() { return m_dialogs; }
+    Decoder& decoder() { return *m_decoder; }
+    DeviceConsole& deviceConsole() { return *m_deviceConsole; }
 
 private:
     Dialogs& m_dialogs;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<AppShell> m_shell;
+    std::unique_ptr<Decoder> m_decoder;
+    std::unique_ptr<DeviceConsole> m_deviceConsole;
 };
 
 } // namespace veltrix

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/ui/main_window.h"
+#include "console/ui/console_pages.h"
 
 namespace veltrix::ui {
 
@@ -23,8 +24,9 @@ QList<QPair<QString, QString>> consolePages() {
 
 void buildPages(MainWindow& window, Application& app) {
     // Each subsystem's view fills its own pages; pages of subsystems not built yet stay empty.
-    (void)window;
-    (void)app;
+    buildProductsPage(window.page(QStringLiteral("products")), app);
+    buildVentilationPage(window.page(QStringLiteral("Ventilation")), app);
+    routeSiteFilter(window, app);
 }
 
 } // namespace veltrix::ui

@@ -1,0 +1,373 @@
+#include "console/device_console.h"
+
+#include "app/numbers.h"
+#include "app/session.h"
+#include "link/frame.h"
+
+namespace veltrix {
+
+namespace {
+
+const char* const kFilterBoxes[] = {"cbxAddOnlyFromButtonConfirmREFUnits",
+                                    "cbxAddOnlyFromButtonConfirmEXHUnits",
+                                    "cbxAddOnlyFromButtonConfirmHKCUnits"};
+
+const char* const kLists[] = {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF",    "UIDSNOTCOUPLEDEXH",
+                              "UIDSCOUPLEDEXH",    "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"};
+
+struct BlockFields {
+    const char* uid;
+    const char* site;
+    const char* group;
+    const char* id;
+};
+const BlockFields kBlocks[] = {{"iUID", "iSITE", "iGROUP", "iID"},
+                               {"iUIDEXH", "iSITEEXH", "iGROUPEXH", "iIDEXH"},
+                               {"iUIDHKC", "iSITEHKC", "iGROUPHKC", "iIDHKC"}};
+
+const QStringList kRefButtons{QStringLiteral("btnWriteQnomRefUnit"),
+                              QStringLiteral("BitBtn13"),
+                              QStringLiteral("BitBtn15"),
+                              QStringLiteral("BitBtn16"),
+                              QStringLiteral("BitBtn20"),
+                              QStringLiteral("BitBtn21"),
+                              QStringLiteral("BitBtn22"),
+                              QStringLiteral("BitBtn24")};
+const QStringList kExhButtons{QStringLiteral("BitBtn11"), QStringLiteral("BitBtn17"),
+                              QStringLiteral("BitBtn19"), QStringLiteral("BitBtn23"),
+                              QStringLiteral("BitBtn25"), QStringLiteral("btnSetBoxType")};
+
+} // namespace
+
+DeviceConsole::DeviceConsole(Session& session, QObject* parent)
+    : QObject(parent), m_s(session), m_siteFilter(session.main[QStringLiteral("SiteFilter")]) {
+    FieldRegistry& f = m_s.main;
+    const char* initial[][2] = {{"iSITE", "001"},    {"iGROUP", "A"},    {"iID", "001"},
+                                {"iSITEEXH", "001"}, {"iGROUPEXH", "D"}, {"iIDEXH", "007"},
+                                {"iSITEHKC", "001"}, {"iGROUPHKC", "A"}, {"iIDHKC", "001"}};
+    for (const auto& [name, text] : initial)
+        f[QLatin1String(name)].setText(QLatin1String(text));
+    // The group edits take what is typed in upper case.
+    for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
+        Field& edit = f[QLatin1String(name)];
+        f.setHandler(QLatin1String(name) + QStringLiteral("Change"),
+                     [&edit]() { edit.setText(edit.text().toUpper()); });
+    }
+
+    f.setHandler(QStringLiteral("btnScanClick"), [this]() { btnScanClick(); });
+    f.setHandler(QStringLiteral("clearidsClick"), [this]() { clearidsClick(); });
+    f.setHandler(QStringLiteral("ClearDevicesGridClick"), [this]() { ClearDevicesGridClick(); });
+    f.setHandler(QStringLiteral("btnUpdateGridClick"), [this]() { btnUpdateGridClick(); });
+    f.setHandler(QStringLiteral("btnUpdateUIDGridClick"), [this]() { btnUpdateUIDGridClick(); });
+    f.setHandler(QStringLiteral("SiteFilterChange"), [this]() { SiteFilterChange(); });
+    f.setHandler(QStringLiteral("SiteFilterExit"), [this]() { SiteFilterExit(); });
+    f.setHandler(QStringLiteral("ExpertClick"), [this]() { ExpertClick(); });
+    f.setHandler(QStringLiteral("UPDATESGIDINFIELDSREFClick"), [this]() { UPDATESGIDINFIELDSREFClick(); });
+    f.setHandler(QStringLiteral("UPDATESGIDINFIELDSEXHClick"), [this]() { UPDATESGIDINFIELDSEXHClick(); });
+    // The identity grid shares the refresh-unit grid's selection handlers.
+    for (const char* event : {"Click", "Exit", "KeyPress"}) {
+        f.setHandler(QStringLiteral("StringGrid1") + QLatin1String(event),
+                     [this]() { UPDATESGIDINFIELDSREFClick(); });
+        f.setHandler(QStringLiteral("StringGridUID") + QLatin1String(event),
+                     [this]() { UPDATESGIDINFIELDSREFClick(); });
+        f.setHandler(QStringLiteral("StringGrid2") + QLatin1String(event),
+                     [this]() { UPDATESGIDINFIELDSEXHClick(); });
+    }
+    for (int i = 0; i < 6; ++i) {
+        const Kind kind = Kind(i / 2);
+        const bool coupled = i % 2 == 1;
+        f.setHandler(QLatin1String(kLists[i]) + QStringLiteral("Click"),
+                     [this, kind, coupled]() { listClick(kind, coupled); });
+    }
+}
+
+QStringList DeviceConsole::refreshUnitCaptions() {
+    return {QStringLiteral("ID"),
+            QStringLiteral("GroupNr"),
+            QStringLiteral("Mode"),
+            QStringLiteral("AirvalveStat"),
+            QStringLiteral("M3H"),
+            QStringLiteral("OutsideAir"),
+            QStringLiteral("AvgWaterTemp"),
+            QStringLiteral("CO2Level"),
+            QStringLiteral("UseRemoteCO2Level"),
+            QStringLiteral("FilterToBeCleaned"),
+            QStringLiteral("ErrorMessage"),
+            QStringLiteral("FrostProtectionActive"),
+            QStringLiteral("MaxM3H"),
+            QStringLiteral("M3HforRH"),
+            QStringLiteral("AliveTime"),
+            QStringLiteral("Site"),
+            QStringLiteral("UID")};
+}
+
+QStringList DeviceConsole::exhaustBoxCaptions() {
+    return {QStringLiteral("ID"),
+            QStringLiteral("GroupNr"),
+            QStringLiteral("DIPmode"),
+            QStringLiteral("fAverageRH"),
+            QStringLiteral("M3H"),
+            QStringLiteral("MinM3HCap"),
+            QStringLiteral("MaxM3H"),
+            QStringLiteral("M3HRF"),
+            QStringLiteral("OverCAP"),
+            QStringLiteral("AirTemp"),
+            QStringLiteral("Mode"),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("AliveTime"),
+            QStringLiteral("Site"),
+            QStringLiteral("UID")};
+}
+
+QString DeviceConsole::boxModeName(const QString& letter) {
+    static const QStringList names{QStringLiteral("NORMAL"),
+                                   QStringLiteral("SETSITENR"),
+                                   QStringLiteral("SETIDNR"),
+                                   QStringLiteral("SETGROUPNR"),
+                                   QStringLiteral("ADDDEVICEGRNR"),
+                                   QStringLiteral("ADDDEVICEID"),
+                                   QStringLiteral("DELETEDEVICEID"),
+                                   QStringLiteral("DELETEDEVICEGRNR"),
+                                   QStringLiteral("DELETEALLDEV"),
+                                   QStringLiteral("DISPLAYDEVICES"),
+                                   QStringLiteral("MODEINIT"),
+                                   QStringLiteral("SELECTVENTPROF"),
+                                   QStringLiteral("MODETEST"),
+                                   QStringLiteral("MODEFORCESETIDNR"),
+                                   QStringLiteral("MODEEMC"),
+                                   QStringLiteral("MODEFUNCTEST"),
+                                   QStringLiteral("SELECTPASSTHRUEMODES"),
+                                   QString(),
+                                   QString(),
+                                   QString()};
+    const int index = letter.isEmpty() ? 0 : letter.at(0).unicode() - 'A';
+    // A letter outside "A".."T" has no name: the cell stays empty.
+    return index >= 0 && index < names.size() ? names.at(index) : QString();
+}
+
+QCoro::Task<> DeviceConsole::btnScanClick() {
+    if (m_scanning) co_return;
+    auto running = m_s.seq.begin();
+    m_scanning = true;
+    const QString scanFrame = frame::broadcastScan();
+    Field& button = m_s.main[QStringLiteral("btnScan")];
+    // Every answering device is filed during the scan, button pressed or not.
+    bool filters[3];
+    for (int i = 0; i < 3; ++i) {
+        Field& box = m_s.main[QLatin1String(kFilterBoxes[i])];
+        filters[i] = box.checked();
+        box.setChecked(false);
+    }
+    button.setEnabled(false);
+    for (int pass = 1; pass <= 3 && !m_s.bClosing(); ++pass) {
+        m_s.message.attention(QStringLiteral("Scanning"));
+        button.setText(QStringLiteral("Scan ") + QString::number(pass));
+        if (m_s.link.bConnected()) {
+            m_s.link.SendRaw(scanFrame);
+            m_s.main[QStringLiteral("Memo1")].append(scanFrame);
+            co_await m_s.seq.pause(100);
+            if (m_s.link.bConnected()) m_s.link.SendRaw(scanFrame);
+        }
+        co_await m_s.seq.sleep(3000);
+    }
+    for (int i = 0; i < 3; ++i)
+        m_s.main[QLatin1String(kFilterBoxes[i])].setChecked(filters[i]);
+    button.setEnabled(true);
+    button.setText(QStringLiteral("Scan"));
+    m_scanning = false;
+}
+
+void DeviceConsole::clearidsClick() {
+    for (const char* list : kLists)
+        m_s.main[QLatin1String(list)].clear();
+    for (const auto& block : kBlocks)
+        m_s.main[QLatin1String(block.uid)].setText(QString());
+    m_s.answers.sIDDATA.clear();
+    for (int row = 1; row <= 126; ++row)
+        StringGridUID.setRow(row, {QString::number(row), QString(), QString(), QString(), QString()});
+}
+
+std::optional<int> DeviceConsole::filteredSite() {
+    const auto site = toInt(m_siteFilter.text());
+    m_siteFilter.setColor(site ? QStringLiteral("white") : QStringLiteral("red"));
+    return site;
+}
+
+void DeviceConsole::ClearDevicesGridClick() {
+    const auto site = filteredSite();
+    if (!site) return;
+    m_s.answers.sProduct.forEachInSite(*site, 0, DeviceTable::kMaxAddress, [](int, DeviceRecord& r) {
+        r.nAliveTime = 1;
+        r.nKind = 0;
+        for (QString* text : {&r.sMode,
+                              &r.sSite,
+                              &r.sGroupNr,
+                              &r.sQnom,
+                              &r.sAirvalveStat,
+                              &r.sM3H,
+                              &r.sOutsideAir,
+                              &r.sAvgWaterTemp,
+                              &r.sCO2Level,
+                              &r.sUseRemoteCO2Level,
+                              &r.sFilterToBeCleaned,
+                              &r.sErrorMessage,
+                              &r.sFrostProtectionActive,
+                              &r.sMaxM3H,
+                              &r.sM3HforRH,
+                              &r.sExhM3H,
+                              &r.sMinM3HCap,
+                              &r.sExhMaxM3H,
+                              &r.sOverCAP,
+                              &r.sAverageRH,
+                              &r.sM3HRF,
+                              &r.sDIPmode,
+                              &r.sAirTemp})
+            text->clear();
+    });
+    StringGrid1.blankAll();
+    StringGrid2.blankAll();
+}
+
+void DeviceConsole::fillGrid(StringGridModel& grid, int site, int kind) {
+    int row = 1;
+    m_s.answers.sProduct.forEachInSite(site, 1, 254, [&](int id, const DeviceRecord& r) {
+        if (r.nAliveTime <= 10 || r.nKind != kind || row >= grid.gridRows()) return;
+        QStringList cells;
+        if (kind == 1) {
+            cells = {QString::number(id),
+                     r.sGroupNr,
+                     r.sMode,
+                     r.sAirvalveStat,
+                     r.sM3H,
+                     r.sOutsideAir,
+                     r.sAvgWaterTemp,
+                     r.sCO2Level,
+                     r.sUseRemoteCO2Level,
+                     r.sFilterToBeCleaned,
+                     r.sErrorMessage,
+                     r.sFrostProtectionActive,
+                     r.sMaxM3H,
+                     r.sM3HforRH,
+                     QString::number(r.nAliveTime),
+                     r.sSite,
+                     r.sUID};
+        } else {
+            cells = {QString::number(id),
+                     r.sGroupNr,
+                     r.sDIPmode,
+                     r.sAverageRH,
+                     r.sExhM3H,
+                     r.sMinM3HCap,
+                     r.sExhMaxM3H,
+                     r.sM3HRF,
+                     r.sOverCAP,
+                     r.sAirTemp,
+                     boxModeName(r.sExhModeLetter),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString::number(r.nAliveTime),
+                     r.sSite,
+                     r.sUID};
+        }
+        grid.setRow(row++, cells);
+    });
+    grid.blankRows(row, grid.gridRows() - 1);
+}
+
+void DeviceConsole::btnUpdateGridClick() {
+    StringGrid1.setRow(0, refreshUnitCaptions());
+    StringGrid2.setRow(0, exhaustBoxCaptions());
+    const auto site = filteredSite();
+    if (!site) return;
+    fillGrid(StringGrid2, *site, 2);
+    fillGrid(StringGrid1, *site, 1);
+}
+
+void DeviceConsole::btnUpdateUIDGridClick() {
+    StringGridUID.setRow(0, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
+                             QStringLiteral("GroupNr"), QStringLiteral("ID")});
+    const UidTable& ids = m_s.answers.sIDDATA;
+    for (int i = 1; i <= 126; ++i) {
+        const UidEntry& e = ids[i];
+        if (e.sUID.size() >= 16)
+            StringGridUID.setRow(i, {QString::number(i), e.sUID, e.sSite, e.sGroup, e.sID});
+    }
+}
+
+void DeviceConsole::ageDevices() {
+    m_s.answers.sProduct.age();
+}
+
+void DeviceConsole::SiteFilterChange() {
+    const QString text = m_siteFilter.text();
+    const auto site = toInt(text);
+    if (!site) {
+        m_s.message.error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return;
+    }
+    if (setSiteNr) setSiteNr(*site);
+    btnUpdateGridClick();
+    if (btnUpdateHCGridClick) btnUpdateHCGridClick();
+}
+
+void DeviceConsole::SiteFilterExit() {
+    btnUpdateGridClick();
+    if (btnUpdateHCGridClick) btnUpdateHCGridClick();
+}
+
+void DeviceConsole::listClick(Kind kind, bool coupled) {
+    const Field& list = m_s.main[QLatin1String(kLists[int(kind) * 2 + (coupled ? 1 : 0)])];
+    const QString uid = list.currentItem();
+    if (uid.isEmpty()) return;
+    const BlockFields& block = kBlocks[int(kind)];
+    m_s.main[QLatin1String(block.uid)].setText(uid);
+    // A UID the full identity table could not take leaves the address edits as they are.
+    const int entry = m_s.answers.sIDDATA.FindDeviceIDFromSlist(uid);
+    if (entry < 0) return;
+    const UidEntry& e = m_s.answers.sIDDATA[entry];
+    m_s.main[QLatin1String(block.site)].setText(e.sSite);
+    m_s.main[QLatin1String(block.group)].setText(e.sGroup);
+    m_s.main[QLatin1String(block.id)].setText(e.sID);
+}
+
+void DeviceConsole::selectRow(const StringGridModel& grid, int kind, const QStringList& buttons,
+                              const char* site, const char* group, const char* id, const char* uid) {
+    const auto rowId = toInt(grid.cell(grid.currentRow(), 0));
+    if (!rowId || grid.currentRow() < 1) return;
+    const auto filtered = toInt(m_siteFilter.text());
+    if (!filtered) return;
+    const DeviceRecord& r = DeviceTable::validAddress(*filtered, *rowId)
+                                ? m_s.answers.sProduct.get(*filtered, *rowId)
+                                : m_s.answers.sProduct.get(-1, -1);
+    const bool match = r.nKind == kind;
+    for (const QString& b : buttons)
+        m_s.main[b].setEnabled(match);
+    if (match) {
+        m_s.main[QLatin1String(site)].setText(r.sSite);
+        m_s.main[QLatin1String(group)].setText(r.sGroupNr);
+        m_s.main[QLatin1String(id)].setText(r.sID);
+        if (uid) m_s.main[QLatin1String(uid)].setText(r.sUID);
+    } else {
+        m_s.main[QLatin1String(site)].setText(QString());
+        m_s.main[QLatin1String(group)].setText(QString());
+        m_s.main[QLatin1String(id)].setText(QString());
+    }
+    m_s.main[QStringLiteral("dspQnom")].setText(QString());
+}
+
+void DeviceConsole::UPDATESGIDINFIELDSREFClick() {
+    selectRow(StringGrid1, 1, kRefButtons, "dspSite", "dspGroup", "dspID", "dspUID");
+}
+
+void DeviceConsole::UPDATESGIDINFIELDSEXHClick() {
+    selectRow(StringGrid2, 2, kExhButtons, "dspSiteEXH", "dspGroupEXH", "dspIDEXH", nullptr);
+}
+
+void DeviceConsole::ExpertClick() {
+    m_s.main[QStringLiteral("CommandPanel")].setVisible(m_s.main[QStringLiteral("Expert")].checked());
+}
+
+} // namespace veltrix

@@ -1,0 +1,120 @@
+#include "app/application.h"
+#include "app/ui/main_window.h"
+#include "link/answer_frames.h"
+#include "support/temp_folder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+using namespace veltrix::test::answers;
+
+namespace {
+
+struct Pages : ::testing::Test {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    ui::MainWindow window{app};
+
+    Pages() { window.show(); }
+    template <typename W> W* find(const char* name) {
+        W* w = window.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(Pages, ProductsPageHasItsBlocksListsAndGrid) {
+    for (const char* name : {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF", "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH",
+                             "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC", "SiteNrsInUse"})
+        find<QListWidget>(name);
+    for (const char* name : {"cbxAddOnlyFromButtonConfirmREFUnits", "cbxAddOnlyFromButtonConfirmEXHUnits",
+                             "cbxAddOnlyFromButtonConfirmHKCUnits"})
+        EXPECT_EQ(find<QCheckBox>(name)->text(), "filter");
+    const std::pair<const char*, const char*> edits[] = {
+        {"iSITE", "001"},   {"iGROUP", "A"},   {"iID", "001"},      {"iSITEEXH", "001"},
+        {"iGROUPEXH", "D"}, {"iIDEXH", "007"}, {"iSITEHKC", "001"}, {"iGROUPHKC", "A"},
+        {"iIDHKC", "001"},  {"iUID", ""},      {"iUIDEXH", ""},     {"iUIDHKC", ""}};
+    for (const auto& [name, text] : edits)
+        EXPECT_EQ(find<QLineEdit>(name)->text(), text) << name;
+    EXPECT_EQ(find<QPushButton>("ConnectREF")->text(), "Connect to S G I");
+    EXPECT_EQ(find<QPushButton>("BitBtn9")->text(), "Disconnect from S G I");
+    EXPECT_EQ(find<QPushButton>("btnScanSiteNumbers")->text(), "scan");
+    auto* uidGrid = find<QTableView>("StringGridUID");
+    EXPECT_EQ(uidGrid->model()->columnCount(), 5);
+    EXPECT_EQ(uidGrid->model()->rowCount(), 127);
+    EXPECT_TRUE(window.page("products")->isAncestorOf(uidGrid));
+}
+
+TEST_F(Pages, VentilationGridsFollowTheDecoder) {
+    auto* grid1 = find<QTableView>("StringGrid1");
+    auto* grid2 = find<QTableView>("StringGrid2");
+    EXPECT_TRUE(window.page("Ventilation")->isAncestorOf(grid1));
+    EXPECT_EQ(grid1->model()->columnCount(), 17);
+    EXPECT_EQ(grid1->model()->rowCount(), 127);
+    EXPECT_EQ(grid2->model()->columnCount(), 17);
+    Session& s = app.session();
+    s.seq.deliverFrame(refScan(QStringLiteral("1234567890123456"), "1", 1, "A", 3));
+    s.seq.deliverFrame(exhStatus(1, "D", 7));
+    EXPECT_EQ(grid1->model()->headerData(0, Qt::Horizontal).toString(), "ID");
+    EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "3");
+    EXPECT_EQ(grid2->model()->index(0, 0).data().toString(), "7");
+    EXPECT_EQ(find<QListWidget>("UIDSCOUPLEDREF")->count(), 1);
+    EXPECT_EQ(find<QListWidget>("SiteNrsInUse")->item(0)->text(), "001");
+    EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().count('\n'), 1);
+
+    // Clicking the unit's row puts its address into the command fields.
+    const QRect cell = grid1->visualRect(grid1->model()->index(0, 1));
+    QTest::mouseClick(grid1->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(find<QLineEdit>("dspSite")->text(), "001");
+    EXPECT_EQ(find<QLineEdit>("dspGroup")->text(), "A");
+    EXPECT_EQ(find<QLineEdit>("dspID")->text(), "003");
+    // Clicking an empty row of the box grid changes nothing.
+    const QRect empty = grid2->visualRect(grid2->model()->index(3, 1));
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {}, empty.center());
+    EXPECT_TRUE(find<QLineEdit>("dspSiteEXH")->text().isEmpty());
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {},
+                      grid2->visualRect(grid2->model()->index(0, 0)).center());
+    EXPECT_EQ(find<QLineEdit>("dspIDEXH")->text(), "007");
+}
+
+TEST_F(Pages, ExpertShowsTheCommandPanelAndTheSiteFilterIsTyped) {
+    auto* panel = window.findChild<QWidget*>("CommandPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isHidden());
+    QTest::mouseClick(find<QCheckBox>("Expert"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isHidden());
+
+    app.session().seq.deliverFrame(refStatus(12, "A", 9, 'A'));
+    auto* filter = find<QComboBox>("SiteFilter");
+    filter->lineEdit()->selectAll();
+    QTest::keyClicks(filter->lineEdit(), "12");
+    auto* grid1 = find<QTableView>("StringGrid1");
+    EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "9");
+    // "12x" is no number: the next refresh colours the filter red and the grid keeps its rows.
+    QTest::keyClicks(filter->lineEdit(), "x");
+    app.deviceConsole().btnUpdateGridClick();
+    EXPECT_EQ(app.session().main["SiteFilter"].color(), "red");
+    EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "9");
+    // Scan all: the button shows its pass while the scan runs.
+    auto* scan = find<QPushButton>("btnScan");
+    QTest::mouseClick(scan, Qt::LeftButton);
+    EXPECT_EQ(scan->text(), "Scan 1");
+    EXPECT_FALSE(scan->isEnabled());
+    clock.advance(9000);
+    EXPECT_EQ(scan->text(), "Scan");
+    EXPECT_TRUE(scan->isEnabled());
+}

@@ -1,0 +1,397 @@
+#include "console/device_console.h"
+
+#include "app/application.h"
+#include "link/answer_frames.h"
+#include "link/frame.h"
+#include "link/memory_serial_port.h"
+#include "support/coro.h"
+#include "support/temp_folder.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+using namespace veltrix::test::answers;
+
+namespace {
+
+QString uid(int n) {
+    return QString::number(n).rightJustified(16, QLatin1Char('0'));
+}
+
+struct Console : ::testing::Test {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    Session& s = app.session();
+    DeviceConsole& c = app.deviceConsole();
+    StringGridModel& g1 = c.StringGrid1;
+    StringGridModel& g2 = c.StringGrid2;
+
+    Console() { s.main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1")); }
+    void feed(const QString& frame) { s.seq.deliverFrame(frame); }
+    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
+    QStringList column(const StringGridModel& g, int col) {
+        QStringList out;
+        for (int r = 1; r < g.gridRows(); ++r)
+            out << g.cell(r, col);
+        return out;
+    }
+    bool rowsEmptyFrom(const StringGridModel& g, int first) {
+        for (int r = first; r < g.gridRows(); ++r)
+            for (int col = 0; col < g.gridColumns(); ++col)
+                if (!g.cell(r, col).isEmpty()) return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(Console, LiveDevicesArePackedInIdOrder) {
+    for (int id : {7, 1, 3})
+        feed(refStatus(1, "A", id, 'A'));
+    feed(exhStatus(1, "D", 2));
+    feed(refStatus(2, "A", 5, 'A')); // another site
+    c.btnUpdateGridClick();
+    EXPECT_EQ(g1.cell(0, 0), "ID");
+    EXPECT_EQ(g1.cell(0, 16), "UID");
+    EXPECT_EQ(g2.cell(0, 3), "fAverageRH");
+    EXPECT_EQ(g1.cell(1, 0), "1");
+    EXPECT_EQ(g1.cell(2, 0), "3");
+    EXPECT_EQ(g1.cell(3, 0), "7");
+    EXPECT_TRUE(rowsEmptyFrom(g1, 4));
+    EXPECT_EQ(g1.cell(1, 2), "AUTOMATIC");
+    EXPECT_EQ(g1.cell(1, 4), "120");
+    EXPECT_EQ(g1.cell(1, 13), "080");
+    EXPECT_EQ(g1.cell(1, 14), "3600");
+    EXPECT_EQ(g1.cell(1, 15), "001");
+    EXPECT_EQ(g2.cell(1, 0), "2");
+    EXPECT_EQ(g2.cell(1, 4), "150");
+    EXPECT_EQ(g2.cell(1, 10), "NORMAL"); // no mode letter heard yet
+    EXPECT_TRUE(g2.cell(1, 11).isEmpty());
+    EXPECT_TRUE(rowsEmptyFrom(g2, 2));
+
+    // A device that leaves the kind (here: cleared) makes the rows below move up.
+    s.answers.sProduct.at(1, 3).nKind = 0;
+    c.btnUpdateGridClick();
+    EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"1", "7", ""}));
+}
+
+TEST_F(Console, RefreshSignalsOnlyChangedCells) {
+    for (int id = 1; id <= 6; ++id)
+        feed(refStatus(1, "A", id, 'A'));
+    c.btnUpdateGridClick();
+    QSignalSpy changed(&g1, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&g1, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy reset(&g1, &QAbstractItemModel::modelReset);
+    c.btnUpdateGridClick();
+    EXPECT_EQ(changed.count(), 0);
+    c.ageDevices();
+    c.btnUpdateGridClick();
+    EXPECT_EQ(changed.count(), 6); // the AliveTime cell of each unit
+    EXPECT_EQ(headers.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(g1.cell(1, 14), "3599");
+}
+
+TEST_F(Console, UnitLeavesTheGrid3590TicksAfterItsLastFrame) {
+    // Through the application's one-second timer.
+    app.shell().FormCreate();
+    clock.advance(1000); // the start-up work (which clears the console) and the first tick
+    field("SiteFilter").setText("1");
+    feed(refStatus(1, "A", 4, 'A'));
+    feed(refStatus(120, "A", 4, 'A'));
+    clock.advance(3589 * 1000);
+    EXPECT_EQ(g1.cell(1, 0), "4");
+    EXPECT_EQ(g1.cell(1, 14), "11");
+    clock.advance(1000);
+    EXPECT_TRUE(g1.cell(1, 0).isEmpty());
+    // Site 120 is never aged.
+    EXPECT_EQ(s.answers.sProduct.get(120, 4).nAliveTime, 3600);
+    field("SiteFilter").setText("120");
+    c.btnUpdateGridClick();
+    EXPECT_EQ(g1.cell(1, 0), "4");
+}
+
+TEST_F(Console, BoxModeNames) {
+    EXPECT_EQ(DeviceConsole::boxModeName(""), "NORMAL");
+    EXPECT_EQ(DeviceConsole::boxModeName("A"), "NORMAL");
+    EXPECT_EQ(DeviceConsole::boxModeName("B"), "SETSITENR");
+    EXPECT_EQ(DeviceConsole::boxModeName("Q"), "SELECTPASSTHRUEMODES");
+    EXPECT_EQ(DeviceConsole::boxModeName("R"), "");
+    EXPECT_EQ(DeviceConsole::boxModeName("T"), "");
+    EXPECT_EQ(DeviceConsole::boxModeName("U"), "");
+    EXPECT_EQ(DeviceConsole::boxModeName("a"), "");
+    EXPECT_EQ(DeviceConsole::boxModeName("@"), "");
+    feed(exhScan(uid(9), "1", 1, "D", 7, "B"));
+    c.btnUpdateGridClick();
+    EXPECT_EQ(g2.cell(1, 10), "SETSITENR");
+    EXPECT_EQ(g2.cell(1, 16), uid(9));
+}
+
+TEST_F(Console, MoreThan127DevicesShowTheFirst127) {
+    for (int id = 1; id <= 140; ++id)
+        feed(refStatus(1, "A", id, 'A'));
+    c.btnUpdateGridClick();
+    EXPECT_EQ(g1.cell(127, 0), "127");
+    EXPECT_EQ(g1.rowCount(), 127);
+}
+
+TEST_F(Console, SiteFilterNotANumberTurnsRedAndKeepsTheGrids) {
+    feed(refStatus(1, "A", 1, 'A'));
+    c.btnUpdateGridClick();
+    EXPECT_EQ(field("SiteFilter").color(), "white");
+    field("SiteFilter").setText("abc");
+    c.btnUpdateGridClick();
+    EXPECT_EQ(field("SiteFilter").color(), "red");
+    EXPECT_EQ(g1.cell(1, 0), "1");
+    c.ClearDevicesGridClick();
+    EXPECT_EQ(g1.cell(1, 0), "1");
+    EXPECT_EQ(s.answers.sProduct.get(1, 1).nKind, 1);
+
+    int siteNr = -1;
+    app.shell().hooks.setSiteNr = [&](int n) { siteNr = n; };
+    s.main.trigger("SiteFilterChange");
+    EXPECT_EQ(siteNr, -1);
+    EXPECT_EQ(s.message.colour(), "red");
+    EXPECT_TRUE(s.message.text().contains("abc"));
+    field("SiteFilter").setText("2");
+    s.main.trigger("SiteFilterChange");
+    EXPECT_EQ(siteNr, 2);
+    EXPECT_EQ(field("SiteFilter").color(), "white");
+    EXPECT_TRUE(g1.cell(1, 0).isEmpty());
+}
+
+TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
+    feed(refScan(uid(1), "1", 1, "A", 1));
+    feed(refStatus(1, "A", 1, 'A'));
+    feed(answer(1, "VNU", 1, "A", "REA", "021090"));
+    feed(exhStatus(1, "D", 7));
+    feed(refStatus(2, "A", 1, 'A'));
+    c.btnUpdateGridClick();
+    s.main.trigger("ClearDevicesGridClick");
+    const DeviceRecord& r = s.answers.sProduct.get(1, 1);
+    EXPECT_EQ(r.nKind, 0);
+    EXPECT_EQ(r.nAliveTime, 1);
+    EXPECT_TRUE(r.sMode.isEmpty());
+    EXPECT_TRUE(r.sSite.isEmpty());
+    EXPECT_TRUE(r.sQnom.isEmpty());
+    EXPECT_TRUE(r.sM3H.isEmpty());
+    EXPECT_TRUE(r.sM3HforRH.isEmpty());
+    EXPECT_EQ(r.sUID, uid(1)); // identity stays
+    EXPECT_TRUE(s.answers.sProduct.get(1, 7).sExhM3H.isEmpty());
+    EXPECT_EQ(s.answers.sProduct.get(2, 1).nKind, 1);
+    EXPECT_TRUE(rowsEmptyFrom(g1, 0));
+    EXPECT_TRUE(rowsEmptyFrom(g2, 0));
+    // A device that keeps talking comes back with its next frame.
+    feed(exhStatus(1, "D", 7));
+    EXPECT_EQ(g2.cell(0, 0), "ID");
+    EXPECT_EQ(g2.cell(1, 0), "7");
+    EXPECT_TRUE(g1.cell(1, 0).isEmpty());
+}
+
+TEST_F(Console, ClearItemsEmptiesListsEditsAndIdentityTable) {
+    feed(refScan(uid(1), "1", 1, "A", 1));
+    feed(exhScan(uid(2), "0", 1, "D", 7));
+    feed(hkcScan(uid(3), "1", 4, "A", 2));
+    c.btnUpdateUIDGridClick();
+    EXPECT_EQ(c.StringGridUID.cell(0, 1), "UID");
+    EXPECT_EQ(c.StringGridUID.cell(2, 1), uid(2));
+    EXPECT_EQ(c.StringGridUID.cell(3, 2), "004");
+    EXPECT_EQ(c.StringGridUID.cell(3, 3), "A");
+    EXPECT_EQ(c.StringGridUID.cell(3, 4), "002");
+    field("iUID").setText(uid(1));
+    field("iUIDEXH").setText(uid(2));
+    s.main.trigger("clearidsClick");
+    for (const char* list : {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF", "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH",
+                             "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"})
+        EXPECT_EQ(field(list).count(), 0) << list;
+    EXPECT_TRUE(field("iUID").text().isEmpty());
+    EXPECT_TRUE(field("iUIDEXH").text().isEmpty());
+    EXPECT_EQ(s.answers.sIDDATA.FindDeviceIDFromSlist(uid(2)), -1);
+    EXPECT_EQ(c.StringGridUID.cell(2, 0), "2");
+    EXPECT_TRUE(c.StringGridUID.cell(2, 1).isEmpty());
+    EXPECT_EQ(c.StringGridUID.cell(126, 0), "126");
+    // The device table is left alone.
+    EXPECT_EQ(s.answers.sProduct.get(1, 7).nKind, 2);
+}
+
+TEST_F(Console, ListClickCopiesTheDeviceIntoItsBlock) {
+    EXPECT_EQ(field("iSITEEXH").text(), "001");
+    EXPECT_EQ(field("iGROUPEXH").text(), "D");
+    EXPECT_EQ(field("iIDEXH").text(), "007");
+    feed(exhScan(uid(5), "1", 3, "E", 12));
+    Field& list = field("UIDSCOUPLEDEXH");
+    list.setIndex(0);
+    s.main.trigger("UIDSCOUPLEDEXHClick");
+    EXPECT_EQ(field("iUIDEXH").text(), uid(5));
+    EXPECT_EQ(field("iSITEEXH").text(), "003");
+    EXPECT_EQ(field("iGROUPEXH").text(), "E");
+    EXPECT_EQ(field("iIDEXH").text(), "012");
+    // Nothing selected: nothing changes. A UID the identity table no longer holds: only the UID.
+    list.setIndex(-1);
+    field("iUIDEXH").setText("x");
+    s.main.trigger("UIDSCOUPLEDEXHClick");
+    EXPECT_EQ(field("iUIDEXH").text(), "x");
+    s.answers.sIDDATA.clear();
+    list.setIndex(0);
+    s.main.trigger("UIDSCOUPLEDEXHClick");
+    EXPECT_EQ(field("iUIDEXH").text(), uid(5));
+    EXPECT_EQ(field("iSITEEXH").text(), "003");
+    // Group edits take upper case.
+    field("iGROUP").setText("b");
+    s.main.trigger("iGROUPChange");
+    EXPECT_EQ(field("iGROUP").text(), "B");
+}
+
+TEST_F(Console, RowSelectionFillsOrEmptiesTheCommandFields) {
+    feed(refScan(uid(1), "1", 1, "A", 3));
+    feed(exhScan(uid(2), "1", 1, "D", 7));
+    c.btnUpdateGridClick();
+    field("dspQnom").setText("99");
+    g1.setCurrentRow(1);
+    s.main.trigger("StringGrid1Click");
+    EXPECT_EQ(field("dspSite").text(), "001");
+    EXPECT_EQ(field("dspGroup").text(), "A");
+    EXPECT_EQ(field("dspID").text(), "003");
+    EXPECT_EQ(field("dspUID").text(), uid(1));
+    EXPECT_TRUE(field("dspQnom").text().isEmpty());
+    EXPECT_TRUE(field("BitBtn24").enabled());
+
+    // Empty row: nothing changes, neither fields nor buttons.
+    field("BitBtn11").setEnabled(false);
+    g2.setCurrentRow(2);
+    s.main.trigger("StringGrid2KeyPress");
+    EXPECT_TRUE(field("dspSiteEXH").text().isEmpty());
+    EXPECT_FALSE(field("BitBtn11").enabled());
+    field("dspSiteEXH").setText("keep");
+    s.main.trigger("StringGrid2Click");
+    EXPECT_EQ(field("dspSiteEXH").text(), "keep");
+
+    g2.setCurrentRow(1);
+    s.main.trigger("StringGrid2Exit");
+    EXPECT_EQ(field("dspSiteEXH").text(), "001");
+    EXPECT_EQ(field("dspGroupEXH").text(), "D");
+    EXPECT_EQ(field("dspIDEXH").text(), "007");
+    EXPECT_TRUE(field("btnSetBoxType").enabled());
+
+    // The row's device has become another kind: fields emptied, buttons disabled.
+    s.answers.sProduct.at(1, 3).nKind = 2;
+    s.main.trigger("StringGrid1Click");
+    EXPECT_TRUE(field("dspSite").text().isEmpty());
+    EXPECT_TRUE(field("dspID").text().isEmpty());
+    EXPECT_FALSE(field("btnWriteQnomRefUnit").enabled());
+    EXPECT_EQ(field("dspUID").text(), uid(1)); // the UID field is only written on a match
+}
+
+TEST_F(Console, ExpertShowsTheCommandPanel) {
+    field("Expert").setChecked(true);
+    s.main.trigger("ExpertClick");
+    EXPECT_TRUE(field("CommandPanel").visible());
+    field("Expert").setChecked(false);
+    s.main.trigger("ExpertClick");
+    EXPECT_FALSE(field("CommandPanel").visible());
+}
+
+TEST_F(Console, ScanWithoutConnectionRunsItsPassesAndSendsNothing) {
+    MemorySerialPort port;
+    port.open("mem", {});
+    s.link.setPort(&port);
+    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    auto run = test::start(c.btnScanClick());
+    EXPECT_FALSE(field("btnScan").enabled());
+    EXPECT_EQ(field("btnScan").text(), "Scan 1");
+    EXPECT_EQ(s.message.text(), "Scanning");
+    EXPECT_EQ(s.message.colour(), "yellow");
+    EXPECT_FALSE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    // A second start while it runs is ignored (and cannot save the cleared boxes as the ones to restore).
+    auto second = test::start(c.btnScanClick());
+    EXPECT_TRUE(second.done());
+    clock.advance(3000);
+    EXPECT_EQ(field("btnScan").text(), "Scan 2");
+    clock.advance(3000);
+    EXPECT_EQ(field("btnScan").text(), "Scan 3");
+    clock.advance(2999);
+    EXPECT_FALSE(run.done());
+    clock.advance(1);
+    EXPECT_TRUE(run.done());
+    EXPECT_TRUE(port.written().isEmpty());
+    EXPECT_EQ(field("btnScan").text(), "Scan");
+    EXPECT_TRUE(field("btnScan").enabled());
+    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+}
+
+TEST_F(Console, ScanSendsTwicePerPassAndFilesEveryAnswer) {
+    MemorySerialPort port;
+    port.open("mem", {});
+    s.link.setPort(&port);
+    s.link.setConnected(true);
+    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    field("cbxAddOnlyFromButtonConfirmHKCUnits").setChecked(false);
+    QList<qint64> writes;
+    port.onWrite = [&](const QByteArray& bytes) {
+        EXPECT_EQ(bytes, "<00999PCU999ALL999ZUID212>");
+        writes << clock.nowMs();
+    };
+    ASSERT_TRUE(s.main.trigger("btnScanClick"));
+    EXPECT_TRUE(c.scanning());
+    // An answer without the button bit arrives during the scan: filed, because the scan clears the box.
+    clock.advance(50);
+    feed(refScan(uid(1), "0", 1, "A", 1));
+    clock.advance(9249);
+    EXPECT_TRUE(c.scanning());
+    clock.advance(1);
+    ASSERT_FALSE(c.scanning());
+    EXPECT_TRUE(field("btnScan").enabled());
+    EXPECT_EQ(writes, (QList<qint64>{0, 100, 3100, 3200, 6200, 6300}));
+    EXPECT_EQ(field("Memo1").items().count(frame::broadcastScan()), 3);
+    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), QStringList{uid(1)});
+    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_FALSE(field("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
+    // After the scan the filter applies again.
+    feed(refScan(uid(2), "0", 1, "A", 2));
+    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), QStringList{uid(1)});
+}
+
+TEST_F(Console, ClosingEndsTheScanAndRestoresTheBoxes) {
+    field("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(true);
+    auto run = test::start(c.btnScanClick());
+    clock.advance(1000);
+    s.seq.close();
+    EXPECT_TRUE(run.done());
+    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmEXHUnits").checked());
+    EXPECT_EQ(s.seq.running(), 0);
+}
+
+TEST(StringGrid, BlankingSkipsOnlyRowsThatAreBlankAlready) {
+    StringGridModel g(128, 3);
+    QSignalSpy header(&g, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy data(&g, &QAbstractItemModel::dataChanged);
+    g.setRow(0, {"a", "b", "c"});
+    EXPECT_EQ(header.count(), 3);
+    EXPECT_EQ(g.headerData(1, Qt::Horizontal).toString(), "b");
+    for (int r = 1; r <= 5; ++r)
+        g.setRow(r, {QString::number(r)});
+    g.blankRows(2, 2); // a blank in the middle leaves the rows below it alone
+    EXPECT_EQ(g.cell(3, 0), "3");
+    g.blankRows(4, 127);
+    EXPECT_EQ(g.cell(3, 0), "3");
+    EXPECT_TRUE(g.cell(5, 0).isEmpty());
+    g.setCell(100, 2, "x");
+    EXPECT_EQ(g.index(99, 2).data().toString(), "x");
+    g.blankRows(10, 127);
+    EXPECT_TRUE(g.cell(100, 2).isEmpty());
+    g.blankAll();
+    for (int r = 0; r < 128; ++r)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_TRUE(g.cell(r, col).isEmpty());
+    // Out-of-range cells are ignored.
+    g.setCell(128, 0, "y");
+    g.setCell(-1, 0, "y");
+    g.setCell(1, 3, "y");
+    EXPECT_TRUE(g.cell(128, 0).isEmpty());
+    // Written: 3 captions, 5 rows, then blanked 1 + 2 + (written 1, blanked 1) + 3 captions + rows 1 and 3.
+    EXPECT_EQ(g.changedCells(), 3 + 5 + 1 + 2 + 1 + 1 + 3 + 2);
+}
