@@ -29,7 +29,7 @@ public:
         std::function<void()> ageDevices;            // device table ageing
         std::function<void()> updateHcGrid;          // btnUpdateHCGridClick
         std::function<void()> updateGrid;            // btnUpdateGridClick
-        std::function<void()> saveProject;           // btnSaveProjectClick
+        std::function<QCoro::Task<bool>()> saveProject; // btnSaveProjectClick; false: nothing written
         std::function<void(int)> setSiteNr;          // project nSiteNr
     };
 
