@@ -135,7 +135,11 @@ void buildStartPage(QWidget* page, Application& app) {
     // Naming a new project starts with the keyboard in the name edit.
     QObject::connect(&app.session().main[QStringLiteral("pProjectName")], &Field::visibleChanged, nameEdit,
                      [nameEdit](bool visible) {
-                         if (visible) nameEdit->setFocus();
+                         if (!visible) return;
+                         // This runs before the binding shows the panel: show it first so that
+                         // the edit can take the focus.
+                         nameEdit->parentWidget()->setVisible(true);
+                         nameEdit->setFocus();
                      });
 }
 
