@@ -153,6 +153,15 @@ ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
     for (int i = 0; i < kRoomsUsed; ++i) {
         const QString s = QStringLiteral("ROOM") + num(i);
         RUIMTES& room = p.Ruimte[i];
+        // A missing section reads as all defaults; set them without looking up every key.
+        if (!f.hasSection(s)) {
+            room.sRuimteNaam.clear();
+            room.nFunctie = 0;
+            room.fQTheroretical = 0;
+            for (int n = 0; n < kUnitsPerRoom; ++n)
+                room.Toestel[n] = TOESTELLEN{};
+            continue;
+        }
         room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), empty);
         room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), zero);
         room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), zeroReal);
@@ -184,6 +193,18 @@ ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
     for (int k = 0; k < kBoxesUsed; ++k) {
         const QString s = QStringLiteral("EXHBOX") + num(k);
         EXHBOX& box = p.ExhBox[k];
+        if (!f.hasSection(s)) {
+            for (QString* text : {&box.sSerialNr, &box.sLocationName, &box.sSite, &box.sGroup, &box.sID})
+                text->clear();
+            box.sFanType = QStringLiteral("450");
+            box.nFanType = 0;
+            for (int r = 0; r < kBoxRoomsUsed; ++r) {
+                box.Ruimte[r].sRuimteNaam.clear();
+                for (int u = 0; u < kBoxRoomUnits; ++u)
+                    box.Ruimte[r].Toestel[u].sSerialNr.clear();
+            }
+            continue;
+        }
         box.sSerialNr = f.value(s, QStringLiteral("sSerialNr"), empty);
         box.sFanType = f.value(s, QStringLiteral("sFanType"), QStringLiteral("450"));
         box.sLocationName = f.value(s, QStringLiteral("sLocationName"), empty);
@@ -203,6 +224,14 @@ ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
     for (int w = 0; w <= kScratchRoom; ++w) {
         const QString s = QStringLiteral("VALVEROOM") + num(w);
         VALVEROOM& room = p.ValveRoom[w];
+        if (!f.hasSection(s)) {
+            room.sRuimteNaam.clear();
+            room.nFunctie = 0;
+            room.fQTheroretical = 0;
+            for (int v = 0; v < kBoxRoomUnits; ++v)
+                room.Valve[v] = VALVES{};
+            continue;
+        }
         room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), empty);
         room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), zero);
         room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), zeroReal);
