@@ -359,6 +359,7 @@ TEST_F(ProjectFiles, OverwritingAnotherProjectAsksWithOrWithoutTheExtension) {
     dialogs.answer = true;
     EXPECT_TRUE(save("Flat3"));
     EXPECT_TRUE(dir.read("projects/Flat3.RF").contains("projectname=Flat3"));
+    EXPECT_FALSE(dir.read("projects/Flat3.RF").contains("Someone else")); // replaced, not merged
     // Saving the project again over its own file asks nothing.
     dialogs.asked.clear();
     EXPECT_TRUE(save("Flat3"));
