@@ -124,7 +124,13 @@ QCoro::Task<bool> AppShell::FormClose() {
                 scheduleTimer1();
                 co_return false;
             }
-            call(hooks.saveProject);
+            // A save that wrote nothing (refused or failed) keeps the window open: closing would lose
+            // the changes.
+            if (hooks.saveProject && !co_await hooks.saveProject()) {
+                m_timer1Enabled = true;
+                scheduleTimer1();
+                co_return false;
+            }
         }
     }
     if (m_s.bRestartAfterUpdate) {

@@ -16,21 +16,21 @@ class AppShell : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<void()> clearids;             // expert console: clear the UID lists
-        std::function<void()> ClearDevicesGrid;     // expert console: clear device table and grids
-        std::function<void()> ClearRooms;           // project: empty the project
-        std::function<void()> btnResize;            // view: centre the pages' content
-        std::function<void()> refreshFileLists;     // project/report/manual file lists
-        std::function<void()> assignFieldsToArrays; // measurement entry arrays
-        std::function<QCoro::Task<>()> openPort;    // OpenRelaisBoxCommunictionPortClick
-        std::function<QCoro::Task<>()> closePort;   // CloseRelaisBoxCommunictionPortClick
-        std::function<bool()> isConnected;          // the worker's bConnected
-        std::function<void()> updateUidGrid;        // btnUpdateUIDGridClick
-        std::function<void()> ageDevices;           // device table ageing
-        std::function<void()> updateHcGrid;         // btnUpdateHCGridClick
-        std::function<void()> updateGrid;           // btnUpdateGridClick
-        std::function<void()> saveProject;          // btnSaveProjectClick
-        std::function<void(int)> setSiteNr;         // project nSiteNr
+        std::function<void()> clearids;                 // expert console: clear the UID lists
+        std::function<void()> ClearDevicesGrid;         // expert console: clear device table and grids
+        std::function<void()> ClearRooms;               // project: empty the project
+        std::function<void()> btnResize;                // view: centre the pages' content
+        std::function<void()> refreshFileLists;         // project/report/manual file lists
+        std::function<void()> assignFieldsToArrays;     // measurement entry arrays
+        std::function<QCoro::Task<>()> openPort;        // OpenRelaisBoxCommunictionPortClick
+        std::function<QCoro::Task<>()> closePort;       // CloseRelaisBoxCommunictionPortClick
+        std::function<bool()> isConnected;              // the worker's bConnected
+        std::function<void()> updateUidGrid;            // btnUpdateUIDGridClick
+        std::function<void()> ageDevices;               // device table ageing
+        std::function<void()> updateHcGrid;             // btnUpdateHCGridClick
+        std::function<void()> updateGrid;               // btnUpdateGridClick
+        std::function<QCoro::Task<bool>()> saveProject; // btnSaveProjectClick; false: nothing written
+        std::function<void(int)> setSiteNr;             // project nSiteNr
     };
 
     AppShell(Session& session, Dialogs& dialogs, QObject* parent = nullptr);

@@ -1,12 +1,18 @@
 #include "app/application.h"
 
+#include "project/project_controller.h"
+#include "project/project_records.h"
+#include "project/project_wizard.h"
+
 namespace veltrix {
 
 Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_session(std::make_unique<Session>(clock, folders)),
       m_shell(std::make_unique<AppShell>(*m_session, dialogs)),
       m_decoder(std::make_unique<Decoder>(*m_session)),
-      m_deviceConsole(std::make_unique<DeviceConsole>(*m_session)) {
+      m_deviceConsole(std::make_unique<DeviceConsole>(*m_session)), m_project(std::make_unique<Project>()),
+      m_projects(std::make_unique<ProjectController>(*m_session, dialogs, *m_project)),
+      m_projectWizard(std::make_unique<ProjectWizard>(*m_session, *m_projects)) {
     // Received frames are decoded into the device table and answer state; the console's grids follow.
     m_session->seq.setFrameHandler([this](const QString& frame) { m_decoder->DecodeData(frame); });
     AppShell::Hooks& hooks = m_shell->hooks;
@@ -26,11 +32,30 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     hooks.updateUidGrid = [this]() { m_deviceConsole->btnUpdateUIDGridClick(); };
     hooks.ageDevices = [this]() { m_deviceConsole->ageDevices(); };
     hooks.updateGrid = [this]() { m_deviceConsole->btnUpdateGridClick(); };
+
+    setLauncher(m_recordingLauncher);
+
+    hooks.ClearRooms = [this]() { m_projects->ClearRoomsClick(); };
+    hooks.saveProject = [this]() { return m_projects->btnSaveProjectClick(); };
+    hooks.refreshFileLists = [this]() { m_projects->refreshFileLists(); };
+    hooks.setSiteNr = [this](int nSiteNr) { m_projects->setSiteNr(nSiteNr); };
+    // Deleting a project also empties the expert page's device lists.
+    m_projects->hooks.clearDeviceLists = [this]() {
+        const AppShell::Hooks& h = m_shell->hooks;
+        if (h.clearids) h.clearids();
+        if (h.clearids) h.clearids();
+        if (h.ClearDevicesGrid) h.ClearDevicesGrid();
+    };
 }
 
 Application::~Application() {
     // Running sequences unwind before the objects they use go away.
     if (!m_session->bClosing()) m_session->seq.close();
+}
+
+void Application::setLauncher(Launcher& launcher) {
+    m_projects->setLauncher(&launcher);
+    m_projectWizard->setLauncher(&launcher);
 }
 
 } // namespace veltrix

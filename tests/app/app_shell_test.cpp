@@ -125,7 +125,10 @@ TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
 TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
     make();
     int saves = 0;
-    app->shell().hooks.saveProject = [&]() { ++saves; };
+    app->shell().hooks.saveProject = [&]() -> QCoro::Task<bool> {
+        ++saves;
+        co_return true;
+    };
     s().bProjectChanged = true;
     dialogs.answer = true;
     auto refused = test::start(app->shell().FormClose());

@@ -4,6 +4,7 @@
 #include "app/ini_file.h"
 #include "app/options.h"
 #include "app/single_instance.h"
+#include "app/ui/desktop_launcher.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_dialogs.h"
 #include "app/ui/splash_window.h"
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
     }
     ui::QtDialogs dialogs;
     Application app(clock, folders, dialogs);
+    ui::DesktopLauncher launcher;
+    app.setLauncher(launcher);
     app.shell().executablePath = QApplication::applicationFilePath();
 
     // The windows in their fixed order; creating the main window runs its FormCreate.

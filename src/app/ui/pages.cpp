@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/ui/main_window.h"
 #include "console/ui/console_pages.h"
+#include "project/ui/start_page.h"
 
 namespace veltrix::ui {
 
@@ -27,6 +28,7 @@ void buildPages(MainWindow& window, Application& app) {
     buildProductsPage(window.page(QStringLiteral("products")), app);
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app);
     routeSiteFilter(window, app);
+    buildStartPage(window.page(QStringLiteral("Start")), app);
 }
 
 } // namespace veltrix::ui

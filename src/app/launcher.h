@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace veltrix {
+
+// Opens a file or a web address with the desktop's handler for it (a manual, the instruction video).
+// The view layer supplies the real one; tests record what would have been opened.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Returns whether a handler took it.
+    virtual bool openUrl(const QString& url) = 0;
+    virtual bool openFile(const QString& path) = 0;
+};
+
+// Records instead of launching; the default until the view supplies the desktop's launcher.
+class RecordingLauncher : public Launcher {
+public:
+    QStringList urls;
+    QStringList files;
+    bool openUrl(const QString& url) override {
+        urls << url;
+        return true;
+    }
+    bool openFile(const QString& path) override {
+        files << path;
+        return true;
+    }
+};
+
+} // namespace veltrix

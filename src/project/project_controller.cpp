@@ -1,0 +1,186 @@
+#include "project/project_controller.h"
+
+#include "project/project_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace veltrix {
+
+namespace {
+
+QStringList filesIn(const QString& folder, const QString& mask) {
+    // The lists match their masks without regard to case, as the folders may come from Windows.
+    QDir dir(folder);
+    dir.setNameFilters({mask});
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryList();
+}
+
+// Fills a list field, keeping the chosen entry when it is still there.
+void fillList(Field& list, const QStringList& items, const QString& select = {}) {
+    const QString current = select.isEmpty() ? list.currentItem() : select;
+    list.setItems(items);
+    list.setIndex(int(items.indexOf(current)));
+}
+
+} // namespace
+
+ProjectController::ProjectController(Session& session, Dialogs& dialogs, Project& project, QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs), m_p(project) {
+    field("dspFileName").setText(QStringLiteral("*.RF"));
+    FieldRegistry& f = m_s.main;
+    f.setHandler(QStringLiteral("ClearRoomsClick"), [this]() { ClearRoomsClick(); });
+    f.setHandler(QStringLiteral("btnSaveProjectClick"), [this]() { btnSaveProjectClick(); });
+    f.setHandler(QStringLiteral("btnOpenProjectClick"), [this]() { btnOpenProjectClick(); });
+    f.setHandler(QStringLiteral("btnDeleteProjectClick"), [this]() { btnDeleteProjectClick(); });
+    f.setHandler(QStringLiteral("FileListBox1Click"), [this]() { FileListBox1Click(); });
+    f.setHandler(QStringLiteral("BitBtn26Click"), [this]() { BitBtn26Click(); });
+}
+
+void ProjectController::ClearRoomsClick() {
+    field("Rooms").setItems({});
+    field("pRoom").setVisible(false);
+    field("RoomListExh").setItems({});
+    field("ExhBoxes").setItems({});
+    field("exvalves").setItems({});
+    m_p.clearRooms();
+    m_currentFile.clear();
+}
+
+bool ProjectController::existsInAnyCase(const QString& fileName) const {
+    const QString path = m_s.folders.sProjectFolder + fileName;
+    if (QFileInfo::exists(path)) return true;
+    const QStringList entries = QDir(m_s.folders.sProjectFolder).entryList(QDir::Files);
+    for (const QString& entry : entries)
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QCoro::Task<bool> ProjectController::btnSaveProjectClick() {
+    const QString name = field("dspProjectNaam").text();
+    field("dspFileName").setText(name);
+    if (name.isEmpty()) {
+        m_s.message.error(QStringLiteral("Please enter a filename"));
+        co_return false;
+    }
+    if (const QString why = unsafeNameReason(name); !why.isEmpty()) {
+        m_s.message.error(QStringLiteral("Project name can not be used as a file name, ") + why +
+                          QStringLiteral(": nothing saved"));
+        co_return false;
+    }
+    const QString fileName = projectFileName(name);
+    const QString path = m_s.folders.sProjectFolder + fileName;
+    // Ask whenever another project's file would be replaced, whether or not the typed name carries
+    // the extension; saving over the project's own file asks nothing.
+    if (path != m_currentFile && existsInAnyCase(fileName)) {
+        const bool overwrite = co_await m_dialogs.askYesNo(
+            QStringLiteral("Filename exists, do you want to overwrite"), QStringLiteral("attention!!"));
+        if (!overwrite) {
+            m_s.message.attention(QStringLiteral("Enter a different filename"));
+            co_return false;
+        }
+    }
+
+    ProjectFileTexts texts;
+    texts.projectName = name;
+    for (const QString& key : generalInfoKeys())
+        texts.generalInfo << m_s.main[key].text();
+    if (!writeProjectFile(m_p, texts).save(path)) {
+        // The project stays marked as changed, so the close question still offers to save it.
+        m_s.message.error(QStringLiteral("ERROR project file could not be written: ") + fileName);
+        co_return false;
+    }
+    m_s.bProjectChanged = false;
+    m_currentFile = path;
+    refreshFileLists();
+    fillList(field("FileListBox1"), field("FileListBox1").items(), fileName);
+    co_return true;
+}
+
+QString ProjectController::existingProjectFile(const QString& fileName) const {
+    if (fileName.isEmpty() || !unsafeNameReason(fileName).isEmpty()) return {};
+    const QString path = m_s.folders.sProjectFolder + fileName;
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void ProjectController::btnOpenProjectClick() {
+    const QString path = existingProjectFile(field("dspFileName").text());
+    if (path.isEmpty()) return;
+    IniFile file;
+    if (!file.load(path)) {
+        // Not readable: the project in memory stays as it is.
+        m_s.message.error(QStringLiteral("ERROR project file could not be read: ") +
+                          field("dspFileName").text());
+        return;
+    }
+    if (hooks.resetFirstRoomIndex) hooks.resetFirstRoomIndex();
+    ClearRoomsClick();
+    const ProjectFileTexts texts = readProjectFile(file, m_p);
+    m_p.closeGaps();
+    m_currentFile = path;
+
+    field("dspProjectNaam").setText(texts.projectName);
+    if (texts.siteText) field("SiteFilter").setText(*texts.siteText);
+    const QStringList& keys = generalInfoKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        m_s.main[keys.at(i)].setText(texts.generalInfo.value(i));
+    rebuildLists();
+
+    field("CountrycodeSelection").setIndex(m_p.nCountryCode);
+    field("pRoom").setVisible(false);
+    field("pOpenProject").setVisible(true);
+    field("btnStartNewProject").setVisible(true);
+    field("pManuals").setVisible(true);
+    field("Wizzard").setIndex(1);
+}
+
+void ProjectController::rebuildLists() {
+    QStringList boxes, rooms, wetRooms;
+    for (int k = 0; k < kBoxesUsed; ++k)
+        if (!m_p.ExhBox[k].sSerialNr.isEmpty()) boxes << QStringLiteral("EXH-Box ") + QString::number(k + 1);
+    for (int i = 0; i < kRoomsUsed; ++i)
+        if (!m_p.Ruimte[i].sRuimteNaam.isEmpty()) rooms << m_p.Ruimte[i].sRuimteNaam;
+    for (int w = 0; w < kRoomsUsed; ++w)
+        if (!m_p.ValveRoom[w].sRuimteNaam.isEmpty()) wetRooms << m_p.ValveRoom[w].sRuimteNaam;
+    field("ExhBoxes").setItems(boxes);
+    field("Rooms").setItems(rooms);
+    field("exvalves").setItems(wetRooms);
+}
+
+QCoro::Task<> ProjectController::btnDeleteProjectClick() {
+    const QString fileName = field("dspFileName").text();
+    const QString path = existingProjectFile(fileName);
+    if (path.isEmpty()) co_return;
+    const bool remove = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to delete the projectfile?"),
+                                                    QStringLiteral("Attention0"));
+    if (!remove) co_return;
+    if (!QFile::remove(path)) {
+        m_s.message.error(QStringLiteral("ERROR project file could not be deleted: ") + fileName);
+        co_return;
+    }
+    refreshFileLists();
+    if (hooks.clearDeviceLists) hooks.clearDeviceLists();
+    ClearRoomsClick();
+}
+
+void ProjectController::FileListBox1Click() {
+    Field& list = field("FileListBox1");
+    if (list.index() >= 0) field("dspFileName").setText(list.currentItem());
+}
+
+void ProjectController::BitBtn26Click() {
+    const QString manual = field("FileListBox3").currentItem();
+    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty() || !m_launcher) return;
+    m_launcher->openFile(m_s.folders.sManualFolder + manual);
+}
+
+void ProjectController::refreshFileLists() {
+    fillList(field("FileListBox1"), filesIn(m_s.folders.sProjectFolder, QStringLiteral("*.RF")));
+    fillList(field("FileListBox2"), filesIn(m_s.folders.sReportFolder, QStringLiteral("*.pdf")));
+    fillList(field("FileListBox3"), filesIn(m_s.folders.sManualFolder, QStringLiteral("*.pdf")));
+}
+
+} // namespace veltrix

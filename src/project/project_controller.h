@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/launcher.h"
+#include "app/session.h"
+#include "project/project_records.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+
+namespace veltrix {
+
+// The project as the main window holds it: clearing it, saving it to and opening it from the
+// projects folder, deleting project files, and the project, report and manual file lists. Handlers
+// keep the names of the controls' events. UI thread.
+class ProjectController : public QObject {
+    Q_OBJECT
+public:
+    // Steps that belong to other subsystems; an empty hook does nothing.
+    struct Hooks {
+        std::function<void()> resetFirstRoomIndex; // measurement pages: first shown room back to 0
+        std::function<void()> clearDeviceLists;    // expert page: clearids twice, ClearDevicesGrid
+    };
+
+    ProjectController(Session& session, Dialogs& dialogs, Project& project, QObject* parent = nullptr);
+    Hooks hooks;
+    void setLauncher(Launcher* launcher) { m_launcher = launcher; }
+
+    Project& project() { return m_p; }
+
+    // Empties rooms, boxes and wet rooms and their lists (start-up, new, open, delete).
+    void ClearRoomsClick();
+    // Writes the project under the name in dspProjectNaam. Returns whether the file was written.
+    QCoro::Task<bool> btnSaveProjectClick();
+    // Opens the file named in dspFileName; a name that is not a file in the projects folder does
+    // nothing.
+    void btnOpenProjectClick();
+    // Deletes the file named in dspFileName after asking.
+    QCoro::Task<> btnDeleteProjectClick();
+    void FileListBox1Click();
+    // "Open manual": opens the chosen manual with the desktop's program for it.
+    void BitBtn26Click();
+
+    // Re-reads the projects (*.RF), reports and manuals (*.pdf) folders into their lists.
+    void refreshFileLists();
+    void setSiteNr(int nSiteNr) { m_p.nSiteNr = nSiteNr; }
+
+    // The file in the projects folder for a name from dspFileName, or empty when the name could
+    // reach outside the folder or is no file there.
+    QString existingProjectFile(const QString& fileName) const;
+
+private:
+    Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
+    bool existsInAnyCase(const QString& fileName) const;
+    void rebuildLists();
+
+    Session& m_s;
+    Dialogs& m_dialogs;
+    Project& m_p;
+    Launcher* m_launcher = nullptr;
+    // The file this project was opened from or last saved to: saving over it is no overwrite of
+    // another project.
+    QString m_currentFile;
+};
+
+} // namespace veltrix

@@ -1,0 +1,265 @@
+#include "project/project_file.h"
+
+#include "app/numbers.h"
+#include "project/project_records.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace veltrix {
+
+namespace {
+
+QString num(int i) {
+    return QString::number(i);
+}
+
+// Values are raw text on one line: a line end inside a value would start a new key.
+QString oneLine(QString value) {
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
+int readInt(const IniFile& f, const QString& section, const QString& key, const QString& def) {
+    return toInt(f.value(section, key, def)).value_or(0);
+}
+
+float readFloat(const IniFile& f, const QString& section, const QString& key, const QString& def) {
+    const std::optional<double> v = toReal(f.value(section, key, def));
+    // A value beyond the 32-bit range does not convert, like any other non-number.
+    if (!v || std::fabs(*v) > double(FLT_MAX)) return 0;
+    return float(*v);
+}
+
+void writeUnit(IniFile& f, const QString& section, const TOESTELLEN& t, int n) {
+    const QString i = num(n);
+    auto put = [&](const char* key, const QString& value) {
+        f.setValue(section, QLatin1String(key) + i, oneLine(value));
+    };
+    put("sSerialNr", t.sSerialNr);
+    put("fQMax", formatProjectFloat(t.fQMax));
+    put("fQmeasured", formatProjectFloat(t.fQmeasured));
+    put("fQnomToSet", formatProjectFloat(t.fQnomToSet));
+    put("sSite", t.sSite);
+    put("sGroup", t.sGroup);
+    put("sID", t.sID);
+    put("sCountryCode", t.sCountryCode);
+    put("nCountryCode", num(t.nCountryCode));
+    put("sProductType", t.sProductType);
+    put("nProductType", num(t.nProductType));
+    put("sFanType", t.sFanType);
+    put("nFanType", num(t.nFanType));
+    put("sRefreshRefrenceName", t.sRefreshRefrenceName);
+}
+
+} // namespace
+
+const QStringList& generalInfoKeys() {
+    static const QStringList keys{QStringLiteral("cnameprename"),
+                                  QStringLiteral("clientstreet"),
+                                  QStringLiteral("cleienthousnr"),
+                                  QStringLiteral("clientpostcode"),
+                                  QStringLiteral("clientcity"),
+                                  QStringLiteral("clientepbfilenummer"),
+                                  QStringLiteral("clientventilationsysytem"),
+                                  QStringLiteral("installername"),
+                                  QStringLiteral("installerstreet"),
+                                  QStringLiteral("installerhousenr"),
+                                  QStringLiteral("installerpostcode"),
+                                  QStringLiteral("installercity"),
+                                  QStringLiteral("installervatnumber"),
+                                  QStringLiteral("auditorname"),
+                                  QStringLiteral("auditordateofmeasrurement"),
+                                  QStringLiteral("namebrandmeasuretool"),
+                                  QStringLiteral("calibrationdatemeasuretool")};
+    return keys;
+}
+
+QString formatProjectFloat(float value) {
+    return formatGeneral(double(value));
+}
+
+IniFile writeProjectFile(const Project& p, const ProjectFileTexts& texts) {
+    IniFile f;
+    const QString main = QStringLiteral("MAIN");
+    f.setValue(main, QStringLiteral("projectname"), oneLine(texts.projectName));
+    f.setValue(main, QStringLiteral("nCountryCode"), num(p.nCountryCode));
+
+    for (int i = 0; i < kRoomsUsed; ++i) {
+        const RUIMTES& room = p.Ruimte[i];
+        if (room.sRuimteNaam.isEmpty()) continue;
+        const QString s = QStringLiteral("ROOM") + num(i);
+        f.setValue(s, QStringLiteral("sRuimteNaam"), oneLine(room.sRuimteNaam));
+        f.setValue(s, QStringLiteral("nFunctie"), num(room.nFunctie));
+        f.setValue(s, QStringLiteral("fQTheroretical"), formatProjectFloat(room.fQTheroretical));
+        for (int n = 0; n < kUnitsPerRoom; ++n)
+            if (!room.Toestel[n].sSerialNr.isEmpty()) writeUnit(f, s, room.Toestel[n], n);
+    }
+
+    for (int k = 0; k < kBoxesUsed; ++k) {
+        const EXHBOX& box = p.ExhBox[k];
+        if (box.sSerialNr.isEmpty()) continue;
+        const QString s = QStringLiteral("EXHBOX") + num(k);
+        f.setValue(s, QStringLiteral("sSerialNr"), oneLine(box.sSerialNr));
+        f.setValue(s, QStringLiteral("sLocationName"), oneLine(box.sLocationName));
+        f.setValue(s, QStringLiteral("sFanType"), oneLine(box.sFanType));
+        f.setValue(s, QStringLiteral("nFanType"), num(box.nFanType));
+        f.setValue(s, QStringLiteral("sSite"), oneLine(box.sSite));
+        f.setValue(s, QStringLiteral("sGroup"), oneLine(box.sGroup));
+        f.setValue(s, QStringLiteral("sID"), oneLine(box.sID));
+        for (int r = 0; r < kBoxRoomsUsed; ++r) {
+            const RUIMTES& room = box.Ruimte[r];
+            if (room.sRuimteNaam.isEmpty()) continue;
+            f.setValue(s, QStringLiteral("RuimteNaam") + num(r), oneLine(room.sRuimteNaam));
+            for (int u = 0; u < kBoxRoomUnits; ++u)
+                if (!room.Toestel[u].sSerialNr.isEmpty())
+                    f.setValue(s, QStringLiteral("Ruimte") + num(r) + QStringLiteral("Toestel") + num(u),
+                               oneLine(room.Toestel[u].sSerialNr));
+        }
+    }
+
+    for (int w = 0; w < kRoomsUsed; ++w) {
+        const VALVEROOM& room = p.ValveRoom[w];
+        if (room.sRuimteNaam.isEmpty()) continue;
+        const QString s = QStringLiteral("VALVEROOM") + num(w);
+        f.setValue(s, QStringLiteral("sRuimteNaam"), oneLine(room.sRuimteNaam));
+        f.setValue(s, QStringLiteral("nFunctie"), num(room.nFunctie));
+        f.setValue(s, QStringLiteral("fQTheroretical"), formatProjectFloat(room.fQTheroretical));
+        for (int v = 0; v < kUnitsPerRoom; ++v) {
+            const VALVES& valve = room.Valve[v];
+            if (!(valve.fQnomToSet > 0)) continue;
+            f.setValue(s, QStringLiteral("fQnomToSet") + num(v), formatProjectFloat(valve.fQnomToSet));
+            f.setValue(s, QStringLiteral("fQmeasured") + num(v), formatProjectFloat(valve.fQmeasured));
+            f.setValue(s, QStringLiteral("sValveRefrenceName") + num(v), oneLine(valve.sValveRefrenceName));
+        }
+    }
+
+    const QStringList& keys = generalInfoKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        f.setValue(QStringLiteral("GENERALINFO"), keys.at(i), oneLine(texts.generalInfo.value(i)));
+    return f;
+}
+
+ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
+    ProjectFileTexts texts;
+    const QString empty;
+    const QString zero = QStringLiteral("0");
+    const QString zeroReal = QStringLiteral("0.0");
+    texts.projectName =
+        f.value(QStringLiteral("MAIN"), QStringLiteral("projectname"), QStringLiteral("Project1"));
+    p.nCountryCode = readInt(f, QStringLiteral("MAIN"), QStringLiteral("nCountryCode"), zero);
+
+    for (int i = 0; i < kRoomsUsed; ++i) {
+        const QString s = QStringLiteral("ROOM") + num(i);
+        RUIMTES& room = p.Ruimte[i];
+        // A missing section reads as all defaults; set them without looking up every key.
+        if (!f.hasSection(s)) {
+            room.sRuimteNaam.clear();
+            room.nFunctie = 0;
+            room.fQTheroretical = 0;
+            for (int n = 0; n < kUnitsPerRoom; ++n)
+                room.Toestel[n] = TOESTELLEN{};
+            continue;
+        }
+        room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), empty);
+        room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), zero);
+        room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), zeroReal);
+        for (int n = 0; n < kUnitsPerRoom; ++n) {
+            const QString i2 = num(n);
+            auto text = [&](const char* key) { return f.value(s, QLatin1String(key) + i2, empty); };
+            TOESTELLEN& t = room.Toestel[n];
+            t.sSerialNr = text("sSerialNr");
+            t.fQmeasured = readFloat(f, s, QStringLiteral("fQmeasured") + i2, empty);
+            t.fQMax = readFloat(f, s, QStringLiteral("fQMax") + i2, empty);
+            t.fQnomToSet = readFloat(f, s, QStringLiteral("fQnomToSet") + i2, zeroReal);
+            t.sSite = text("sSite");
+            t.sGroup = text("sGroup");
+            t.sID = text("sID");
+            t.sCountryCode = text("sCountryCode");
+            if (!t.sSerialNr.isEmpty()) {
+                texts.siteText = t.sSite;
+                p.nSiteNr = toInt(t.sSite).value_or(1);
+            }
+            t.nCountryCode = readInt(f, s, QStringLiteral("nCountryCode") + i2, zero);
+            t.sProductType = text("sProductType");
+            t.nProductType = readInt(f, s, QStringLiteral("nProductType") + i2, zero);
+            t.sFanType = text("sFanType");
+            t.nFanType = readInt(f, s, QStringLiteral("nFanType") + i2, zero);
+            t.sRefreshRefrenceName = text("sRefreshRefrenceName");
+        }
+    }
+
+    for (int k = 0; k < kBoxesUsed; ++k) {
+        const QString s = QStringLiteral("EXHBOX") + num(k);
+        EXHBOX& box = p.ExhBox[k];
+        if (!f.hasSection(s)) {
+            for (QString* text : {&box.sSerialNr, &box.sLocationName, &box.sSite, &box.sGroup, &box.sID})
+                text->clear();
+            box.sFanType = QStringLiteral("450");
+            box.nFanType = 0;
+            for (int r = 0; r < kBoxRoomsUsed; ++r) {
+                box.Ruimte[r].sRuimteNaam.clear();
+                for (int u = 0; u < kBoxRoomUnits; ++u)
+                    box.Ruimte[r].Toestel[u].sSerialNr.clear();
+            }
+            continue;
+        }
+        box.sSerialNr = f.value(s, QStringLiteral("sSerialNr"), empty);
+        box.sFanType = f.value(s, QStringLiteral("sFanType"), QStringLiteral("450"));
+        box.sLocationName = f.value(s, QStringLiteral("sLocationName"), empty);
+        box.nFanType = readInt(f, s, QStringLiteral("nFanType"), zero);
+        box.sSite = f.value(s, QStringLiteral("sSite"), empty);
+        box.sGroup = f.value(s, QStringLiteral("sGroup"), empty);
+        box.sID = f.value(s, QStringLiteral("sID"), empty);
+        for (int r = 0; r < kBoxRoomsUsed; ++r) {
+            box.Ruimte[r].sRuimteNaam = f.value(s, QStringLiteral("RuimteNaam") + num(r), empty);
+            for (int u = 0; u < kBoxRoomUnits; ++u)
+                box.Ruimte[r].Toestel[u].sSerialNr =
+                    f.value(s, QStringLiteral("Ruimte") + num(r) + QStringLiteral("Toestel") + num(u), empty);
+        }
+    }
+
+    // Wet rooms are read up to and including the scratch slot.
+    for (int w = 0; w <= kScratchRoom; ++w) {
+        const QString s = QStringLiteral("VALVEROOM") + num(w);
+        VALVEROOM& room = p.ValveRoom[w];
+        if (!f.hasSection(s)) {
+            room.sRuimteNaam.clear();
+            room.nFunctie = 0;
+            room.fQTheroretical = 0;
+            for (int v = 0; v < kBoxRoomUnits; ++v)
+                room.Valve[v] = VALVES{};
+            continue;
+        }
+        room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), empty);
+        room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), zero);
+        room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), zeroReal);
+        for (int v = 0; v < kBoxRoomUnits; ++v) {
+            VALVES& valve = room.Valve[v];
+            valve.fQmeasured = readFloat(f, s, QStringLiteral("fQmeasured") + num(v), empty);
+            valve.fQnomToSet = readFloat(f, s, QStringLiteral("fQnomToSet") + num(v), zeroReal);
+            valve.sValveRefrenceName = f.value(s, QStringLiteral("sValveRefrenceName") + num(v), empty);
+        }
+    }
+
+    for (const QString& key : generalInfoKeys())
+        texts.generalInfo << f.value(QStringLiteral("GENERALINFO"), key, empty);
+    return texts;
+}
+
+QString unsafeNameReason(const QString& name) {
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("it contains a path separator");
+    if (name.contains(QLatin1String(".."))) return QStringLiteral("it contains \"..\"");
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            return QStringLiteral("it contains a control character");
+    return {};
+}
+
+QString projectFileName(const QString& projectName) {
+    return projectName.contains(QLatin1String(".RF")) ? projectName : projectName + QStringLiteral(".RF");
+}
+
+} // namespace veltrix

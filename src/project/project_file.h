@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/ini_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace veltrix {
+
+struct Project;
+
+// The project file: an INI profile file of sections MAIN, ROOM<i>, EXHBOX<k>, VALVEROOM<w> and
+// GENERALINFO. The writer puts out exactly the project's sections and keys, in their fixed order;
+// the reader fills a cleared project with the table's defaults for missing or unreadable values.
+// Pure functions.
+
+// The seventeen general-information keys, which are also the objectNames of their edits.
+const QStringList& generalInfoKeys();
+
+// What a project file holds besides the project arrays.
+struct ProjectFileTexts {
+    QString projectName;
+    QStringList generalInfo; // in the order of generalInfoKeys(); missing entries are empty
+    // Site text of the last unit with a serial number, when there is one: the site number of the
+    // opened project (nSiteNr is set from it by the reader, 1 when it is not a number).
+    std::optional<QString> siteText;
+};
+
+// The whole file for this project. Values that would break a line are written with spaces instead
+// of line ends.
+IniFile writeProjectFile(const Project& project, const ProjectFileTexts& texts);
+// Reads into `project`, which the caller has cleared. Sets nCountryCode and (when a unit has a
+// serial number) nSiteNr.
+ProjectFileTexts readProjectFile(const IniFile& file, Project& project);
+
+// A float of the project as it is written: widened to double, general format, 15 digits, ".".
+QString formatProjectFloat(float value);
+
+// The project name checked as a file name: empty when it is safe, otherwise why not. A name with a
+// path separator, "..", or a control character could reach outside the projects folder.
+QString unsafeNameReason(const QString& name);
+// The file a project name is saved to: the name as it is when it contains ".RF" (exact case),
+// otherwise the name + ".RF".
+QString projectFileName(const QString& projectName);
+
+} // namespace veltrix

@@ -1,0 +1,242 @@
+#include "project/project_wizard.h"
+
+#include "app/numbers.h"
+#include "link/frame.h"
+#include "project/project_controller.h"
+#include "project/project_file.h"
+
+#include <algorithm>
+
+namespace veltrix {
+
+namespace {
+
+constexpr int kScanCycles = 5;
+constexpr qint64 kScanCycleMs = 3000;
+// The cycle's wait is cut in slices so that the list of sites in use grows while it runs.
+constexpr qint64 kScanSliceMs = 500;
+
+const char* const kScanFilters[3] = {"cbxAddOnlyFromButtonConfirmREFUnits",
+                                     "cbxAddOnlyFromButtonConfirmEXHUnits",
+                                     "cbxAddOnlyFromButtonConfirmHKCUnits"};
+
+} // namespace
+
+QString ProjectWizard::instructionVideoKey() {
+    return QStringLiteral("InstructionVideo");
+}
+QString ProjectWizard::instructionVideoDefault() {
+    return QStringLiteral("https://www.veltrix-ventilation.example/software-instruction-video");
+}
+
+ProjectWizard::ProjectWizard(Session& session, ProjectController& projects, QObject* parent)
+    : QObject(parent), m_s(session), m_projects(projects) {
+    // The wizard's pages and the project countries, so that turning pages works without a view too.
+    Field& wizard = field("Wizzard");
+    if (wizard.items().isEmpty())
+        wizard.setItems({QStringLiteral("Start"), QStringLiteral("refresh units"),
+                         QStringLiteral("exhaust boxes"), QStringLiteral("upload to products"),
+                         QStringLiteral("extraction valves"), QStringLiteral("finetuning + reporting")});
+    Field& country = field("CountrycodeSelection");
+    if (country.items().isEmpty()) {
+        country.setItems({QStringLiteral("be"), QStringLiteral("nl")});
+        country.setIndex(0);
+    }
+    // Every page change, whether from a click on a tab or from a handler turning the page.
+    connect(&wizard, &Field::indexChanged, this, [this]() { WizzardChange(); });
+
+    for (const char* hidden : {"pProjectName", "pScanSiteNumbers", "pCountryCode"})
+        field(hidden).setVisible(false);
+
+    FieldRegistry& f = m_s.main;
+    f.setHandler(QStringLiteral("btnStartNewProjectClick"), [this]() { btnStartNewProjectClick(); });
+    f.setHandler(QStringLiteral("BitBtn50Click"), [this]() { BitBtn50Click(); });
+    f.setHandler(QStringLiteral("btnNextProjectStepClick"), [this]() { btnNextProjectStepClick(); });
+    f.setHandler(QStringLiteral("dspProjectNameKeyPress"), [this]() { dspProjectNameKeyUp(); });
+    f.setHandler(QStringLiteral("btnScanSiteNumbers2Click"),
+                 [this]() { btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2")); });
+    f.setHandler(QStringLiteral("btnPreviousClick"), [this]() { btnPreviousClick(); });
+    f.setHandler(QStringLiteral("btnScanDoneClick"), [this]() { btnScanDoneClick(); });
+    f.setHandler(QStringLiteral("BelgiumClick"), [this]() { BelgiumClick(); });
+    f.setHandler(QStringLiteral("NetherlandsClick"), [this]() { NetherlandsClick(); });
+    f.setHandler(QStringLiteral("CountrycodeSelectionExit"), [this]() { CountrycodeSelectionExit(); });
+    // A combo reports a new choice as a change; leaving it after choosing means the same here.
+    f.setHandler(QStringLiteral("CountrycodeSelectionChange"), [this]() { CountrycodeSelectionExit(); });
+    f.setHandler(QStringLiteral("BitBtn53Click"), [this]() { BitBtn53Click(); });
+    f.setHandler(QStringLiteral("btnCountryNextClick"), [this]() { btnCountryNextClick(); });
+    f.setHandler(QStringLiteral("btnInstructionVideoClick"), [this]() { btnInstructionVideoClick(); });
+}
+
+void ProjectWizard::showPanels(std::initializer_list<const char*> shown,
+                               std::initializer_list<const char*> hidden) {
+    for (const char* name : hidden)
+        field(name).setVisible(false);
+    for (const char* name : shown)
+        field(name).setVisible(true);
+}
+
+void ProjectWizard::btnStartNewProjectClick() {
+    field("dspProjectName").setText(QString());
+    showPanels({"pProjectName"}, {"pOpenProject", "pScanSiteNumbers", "btnStartNewProject", "pManuals"});
+    // The view gives dspProjectName the keyboard focus when its panel appears.
+}
+
+void ProjectWizard::BitBtn50Click() {
+    showPanels({"btnStartNewProject", "pOpenProject", "pManuals"}, {"pProjectName", "pScanSiteNumbers"});
+}
+
+QCoro::Task<> ProjectWizard::btnNextProjectStepClick() {
+    const QString name = field("dspProjectName").text();
+    if (name.isEmpty()) co_return;
+    // Refused before anything is cleared: the current project stays as it is.
+    if (const QString why = unsafeNameReason(name); !why.isEmpty()) {
+        m_s.message.error(QStringLiteral("Project name can not be used as a file name, ") + why +
+                          QStringLiteral(": nothing saved"));
+        co_return;
+    }
+    m_projects.ClearRoomsClick();
+    field("dspProjectNaam").setText(name);
+    field("dspFileName").setText(name);
+    // Without its file the project is not started: the name panel stays for another name.
+    if (!co_await m_projects.btnSaveProjectClick()) co_return;
+    showPanels({"pScanSiteNumbers"}, {"pProjectName"});
+    co_await btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2"));
+    if (m_projects.hooks.resetFirstRoomIndex) m_projects.hooks.resetFirstRoomIndex();
+}
+
+void ProjectWizard::showSitesInUse() {
+    QList<int> sites = m_s.answers.SiteNrsInUse2;
+    std::sort(sites.begin(), sites.end());
+    sites.erase(std::unique(sites.begin(), sites.end()), sites.end());
+    QStringList items;
+    for (int site : sites)
+        items << zeroPad(site);
+    Field& list = field("SiteNrsInUse2");
+    if (list.items() != items) list.setItems(items);
+}
+
+QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
+    auto running = m_s.seq.begin();
+    Field& button = m_s.main[scanButton];
+    Field& done = field("btnScanDone");
+    done.setEnabled(false);
+    field("dspSugestedSiteNr").setText(QString());
+    m_s.answers.SiteNrsInUse.clear();
+    m_s.answers.SiteNrsInUse2.clear();
+    field("SiteNrsInUse").setItems({});
+    field("SiteNrsInUse2").setItems({});
+    const QString scan = frame::broadcastScan();
+
+    // A scan started while another runs takes over: the older one ends after its current cycle
+    // and leaves the filters, the button and the suggestion to the newer one.
+    if (m_scansRunning == 0)
+        for (int i = 0; i < 3; ++i)
+            m_savedFilters[i] = field(kScanFilters[i]).checked();
+    ++m_scansRunning;
+    const int generation = ++m_scanGeneration;
+    for (const char* filter : kScanFilters)
+        field(filter).setChecked(true);
+    button.setEnabled(false);
+    m_bScanStop = false;
+
+    bool closing = false;
+    for (int c = 0; c < kScanCycles && !closing; ++c) {
+        if (m_bScanStop || generation != m_scanGeneration) break;
+        m_s.message.attention(QStringLiteral("Scanning"));
+        button.setText(QStringLiteral("Scan ") + QString::number(9 - c));
+        if (m_s.link.bConnected()) {
+            m_s.link.SendRaw(scan);
+            field("Memo1").append(scan);
+            closing = co_await m_s.seq.pause(100) == WaitResult::Closing;
+            if (!closing && m_s.link.bConnected()) m_s.link.SendRaw(scan);
+        }
+        for (qint64 waited = 0; waited < kScanCycleMs && !closing; waited += kScanSliceMs) {
+            const WaitResult r = co_await m_s.seq.sleep(kScanSliceMs);
+            showSitesInUse();
+            closing = r == WaitResult::Closing;
+        }
+    }
+    --m_scansRunning;
+    if (closing || generation != m_scanGeneration) co_return;
+
+    for (int i = 0; i < 3; ++i)
+        field(kScanFilters[i]).setChecked(m_savedFilters[i]);
+    button.setEnabled(true);
+    button.setText(QStringLiteral("Scan"));
+    showSitesInUse();
+
+    int n = 1;
+    for (int i = 0; i < 90 && m_s.answers.SiteNrsInUse2.contains(n); ++i)
+        ++n;
+    m_projects.setSiteNr(n);
+    field("dspSugestedSiteNr").setText(zeroPad(n));
+    done.setEnabled(true);
+}
+
+void ProjectWizard::btnPreviousClick() {
+    m_bScanStop = true;
+    showPanels({"pProjectName"}, {"pScanSiteNumbers"});
+}
+
+void ProjectWizard::btnScanDoneClick() {
+    const std::optional<int> site = toInt(field("dspSugestedSiteNr").text());
+    if (!site) {
+        m_s.message.error(QStringLiteral("ERROR Site Number must be a number value from 001 to 098"));
+        return;
+    }
+    if (m_s.answers.SiteNrsInUse2.contains(*site)) {
+        m_s.message.error(QStringLiteral("ERROR Site Number is in use. Enter a different site number"));
+        return;
+    }
+    if (*site <= 0 || *site > 98) {
+        m_s.message.error(QStringLiteral("ERROR Site Number must be a number value between 1 and 98"));
+        return;
+    }
+    field("btnCountryNext").setEnabled(false);
+    field("Belgium").setColor(QStringLiteral("white"));
+    field("Netherlands").setColor(QStringLiteral("white"));
+    m_projects.setSiteNr(*site);
+    field("SiteFilter").setText(QString::number(*site));
+    showPanels({"pCountryCode"}, {"pOpenProject", "pProjectName", "pScanSiteNumbers"});
+}
+
+void ProjectWizard::chooseCountry(int index) {
+    field("btnCountryNext").setEnabled(true);
+    field("Belgium").setColor(index == 0 ? QStringLiteral("lime") : QStringLiteral("white"));
+    field("Netherlands").setColor(index == 1 ? QStringLiteral("lime") : QStringLiteral("white"));
+    field("CountrycodeSelection").setIndex(index);
+    m_projects.project().nCountryCode = index;
+}
+
+void ProjectWizard::CountrycodeSelectionExit() {
+    const int index = field("CountrycodeSelection").index();
+    if (index >= 0) m_projects.project().nCountryCode = index;
+}
+
+void ProjectWizard::BitBtn53Click() {
+    showPanels({"pScanSiteNumbers"}, {"pOpenProject", "pProjectName", "pCountryCode"});
+    btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2"));
+}
+
+void ProjectWizard::btnCountryNextClick() {
+    if (const std::optional<int> site = toInt(field("dspSugestedSiteNr").text())) m_projects.setSiteNr(*site);
+    field("SiteFilter").setText(QString::number(m_projects.project().nSiteNr));
+    showPanels({"pOpenProject", "btnStartNewProject", "pManuals"},
+               {"pProjectName", "pScanSiteNumbers", "pCountryCode"});
+    field("Wizzard").setIndex(1);
+}
+
+void ProjectWizard::btnInstructionVideoClick() {
+    const QString url =
+        m_s.settings.value(QStringLiteral("init"), instructionVideoKey(), instructionVideoDefault());
+    if (m_launcher && !url.isEmpty()) m_launcher->openUrl(url);
+}
+
+void ProjectWizard::WizzardChange() {
+    for (const auto* hook :
+         {&hooks.RoomsClick, &hooks.ExhBoxesClick, &hooks.btnFillInRFDataClick, &hooks.exvalvesClick,
+          &hooks.btnFillInReportFieldsClick, &hooks.btnFillInReportFieldsValveClick})
+        if (*hook) (*hook)();
+}
+
+} // namespace veltrix

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/launcher.h"
+#include "app/session.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+
+namespace veltrix {
+
+class ProjectController;
+
+// The set-up wizard's "Start" page: choosing, starting or deleting a project, the site-number scan
+// for a new project, the country, the manuals and the instruction video, and the recalculations
+// run on every page change of the wizard. UI thread.
+class ProjectWizard : public QObject {
+    Q_OBJECT
+public:
+    // Recalculations of the later wizard pages, run in this order on every page change.
+    struct Hooks {
+        std::function<void()> RoomsClick;
+        std::function<void()> ExhBoxesClick;
+        std::function<void()> btnFillInRFDataClick;
+        std::function<void()> exvalvesClick;
+        std::function<void()> btnFillInReportFieldsClick;
+        std::function<void()> btnFillInReportFieldsValveClick;
+    };
+
+    // Settings key (section "init") of the instruction video's web address, and its default.
+    static QString instructionVideoKey();
+    static QString instructionVideoDefault();
+
+    ProjectWizard(Session& session, ProjectController& projects, QObject* parent = nullptr);
+    Hooks hooks;
+    void setLauncher(Launcher* launcher) { m_launcher = launcher; }
+
+    // New project: naming.
+    void btnStartNewProjectClick();
+    void BitBtn50Click();
+    QCoro::Task<> btnNextProjectStepClick();
+    void dspProjectNameKeyUp() { btnNextProjectStepClick(); }
+
+    // The site-number scan, with the control that started it as its button.
+    QCoro::Task<> btnScanSiteNumbersClick(QString scanButton = QStringLiteral("btnScanSiteNumbers2"));
+    void btnPreviousClick();
+    void btnScanDoneClick();
+    bool scanRunning() const { return m_scansRunning > 0; }
+
+    // Country.
+    void BelgiumClick() { chooseCountry(0); }
+    void NetherlandsClick() { chooseCountry(1); }
+    void CountrycodeSelectionExit();
+    void BitBtn53Click();
+    void btnCountryNextClick();
+
+    void btnInstructionVideoClick();
+    void WizzardChange();
+
+private:
+    Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
+    void chooseCountry(int index);
+    void showSitesInUse();
+    void showPanels(std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden);
+
+    Session& m_s;
+    ProjectController& m_projects;
+    Launcher* m_launcher = nullptr;
+    bool m_bScanStop = false;
+    int m_scansRunning = 0;
+    int m_scanGeneration = 0;
+    bool m_savedFilters[3] = {false, false, false};
+};
+
+} // namespace veltrix

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace veltrix {
+class Application;
+}
+
+namespace veltrix::ui {
+
+// The wizard's "Start" page: the panels pOpenProject, pProjectName, pScanSiteNumbers, pCountryCode
+// and pManuals with their controls, named for binding to the main window's fields.
+void buildStartPage(QWidget* page, Application& app);
+
+} // namespace veltrix::ui

@@ -1,0 +1,334 @@
+#include "app/application.h"
+#include "link/frame.h"
+#include "link/memory_serial_port.h"
+#include "project/project_controller.h"
+#include "project/project_records.h"
+#include "project/project_wizard.h"
+
+#include "support/coro.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+struct Sent {
+    qint64 at;
+    QString frame;
+};
+
+struct StartPage : ::testing::Test {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Application> app;
+    MemorySerialPort port;
+    QList<Sent> sent;
+
+    StartPage() {
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        s().folders.create();
+        port.open(QStringLiteral("mem"), PortSettings{});
+        s().link.setPort(&port);
+        QObject::connect(&s().link, &RadioLink::frameWritten, [this](const QString& f) {
+            sent << Sent{clock.nowMs(), f};
+        });
+    }
+    Session& s() { return app->session(); }
+    Project& p() { return app->project(); }
+    ProjectWizard& wizard() { return app->projectWizard(); }
+    Field& f(const char* name) { return s().main[QLatin1String(name)]; }
+    bool visible(const char* name) { return f(name).visible(); }
+    // The decoder's part: the sites heard in scan answers, at the simulated moment.
+    void hear(std::initializer_list<int> sites) {
+        for (int site : sites) {
+            s().answers.SiteNrsInUse << site;
+            s().answers.SiteNrsInUse2 << site;
+        }
+    }
+    QStringList frames() const {
+        QStringList out;
+        for (const Sent& x : sent)
+            out << x.frame;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(StartPage, NewProjectFromNameToRefreshUnitsPage) {
+    s().link.setConnected(true);
+    p().Ruimte[0].sRuimteNaam = QStringLiteral("from the old project");
+    f("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(true);
+    QStringList recalculated;
+    wizard().hooks.RoomsClick = [&]() { recalculated << "RoomsClick"; };
+    wizard().hooks.ExhBoxesClick = [&]() { recalculated << "ExhBoxesClick"; };
+    wizard().hooks.btnFillInRFDataClick = [&]() { recalculated << "btnFillInRFDataClick"; };
+    wizard().hooks.exvalvesClick = [&]() { recalculated << "exvalvesClick"; };
+    wizard().hooks.btnFillInReportFieldsClick = [&]() { recalculated << "btnFillInReportFieldsClick"; };
+    wizard().hooks.btnFillInReportFieldsValveClick = [&]() {
+        recalculated << "btnFillInReportFieldsValveClick";
+    };
+    int firstRoomResets = 0;
+    app->projects().hooks.resetFirstRoomIndex = [&]() { ++firstRoomResets; };
+
+    wizard().btnStartNewProjectClick();
+    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_FALSE(visible("pOpenProject"));
+    EXPECT_FALSE(visible("btnStartNewProject"));
+    EXPECT_FALSE(visible("pManuals"));
+    EXPECT_EQ(f("dspProjectName").text(), "");
+
+    auto empty = test::start(wizard().btnNextProjectStepClick());
+    EXPECT_TRUE(empty.done());
+    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "from the old project");
+
+    f("dspProjectName").setText("Flat3");
+    auto next = test::start(wizard().btnNextProjectStepClick());
+    EXPECT_FALSE(next.done());
+    EXPECT_TRUE(p().Ruimte[0].sRuimteNaam.isEmpty());
+    EXPECT_EQ(f("dspProjectNaam").text(), "Flat3");
+    EXPECT_EQ(f("dspFileName").text(), "Flat3");
+    EXPECT_TRUE(QFile::exists(dir.file("projects/Flat3.RF")));
+    EXPECT_FALSE(visible("pProjectName"));
+    EXPECT_TRUE(visible("pScanSiteNumbers"));
+    EXPECT_FALSE(f("btnScanDone").enabled());
+    EXPECT_FALSE(f("btnScanSiteNumbers2").enabled());
+    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 9");
+    EXPECT_EQ(s().message.text(), "Scanning");
+    EXPECT_EQ(s().message.colour(), "yellow");
+    for (const char* filter : {"cbxAddOnlyFromButtonConfirmREFUnits", "cbxAddOnlyFromButtonConfirmEXHUnits",
+                               "cbxAddOnlyFromButtonConfirmHKCUnits"})
+        EXPECT_TRUE(f(filter).checked()) << filter;
+
+    clock.advance(1500);
+    hear({4, 1});
+    clock.advance(600);
+    EXPECT_EQ(f("SiteNrsInUse2").items(), (QStringList{"001", "004"})); // shown while the scan runs
+    clock.advance(1100);
+    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 8");
+    hear({2});
+    clock.advance(12299);
+    EXPECT_FALSE(next.done());
+    clock.advance(1);
+    ASSERT_TRUE(next.done());
+    EXPECT_EQ(firstRoomResets, 1);
+
+    // Two sends 100 ms apart in each of the five cycles of 3.1 s.
+    ASSERT_EQ(sent.size(), 10);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(sent[2 * c].at, c * 3100);
+        EXPECT_EQ(sent[2 * c + 1].at, c * 3100 + 100);
+    }
+    EXPECT_EQ(frames(), QStringList(10, frame::broadcastScan()));
+    EXPECT_EQ(f("Memo1").items(), QStringList(5, frame::broadcastScan()));
+    EXPECT_EQ(port.takeWritten(), frame::toWire(frame::broadcastScan()).repeated(10));
+
+    EXPECT_EQ(f("SiteNrsInUse2").items(), (QStringList{"001", "002", "004"}));
+    EXPECT_EQ(f("dspSugestedSiteNr").text(), "003");
+    EXPECT_EQ(p().nSiteNr, 3);
+    EXPECT_TRUE(f("btnScanDone").enabled());
+    EXPECT_TRUE(f("btnScanSiteNumbers2").enabled());
+    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan");
+    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmEXHUnits").checked());
+    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
+
+    wizard().btnScanDoneClick();
+    EXPECT_TRUE(visible("pCountryCode"));
+    EXPECT_FALSE(visible("pScanSiteNumbers"));
+    EXPECT_FALSE(f("btnCountryNext").enabled());
+    EXPECT_EQ(f("SiteFilter").text(), "3");
+    EXPECT_EQ(f("Belgium").color(), "white");
+
+    wizard().NetherlandsClick();
+    EXPECT_TRUE(f("btnCountryNext").enabled());
+    EXPECT_EQ(f("Netherlands").color(), "lime");
+    EXPECT_EQ(f("Belgium").color(), "white");
+    EXPECT_EQ(f("CountrycodeSelection").index(), 1);
+    EXPECT_EQ(p().nCountryCode, 1);
+
+    wizard().btnCountryNextClick();
+    EXPECT_TRUE(visible("pOpenProject"));
+    EXPECT_TRUE(visible("btnStartNewProject"));
+    EXPECT_TRUE(visible("pManuals"));
+    EXPECT_FALSE(visible("pCountryCode"));
+    EXPECT_EQ(f("Wizzard").index(), 1);
+    EXPECT_EQ(recalculated,
+              (QStringList{"RoomsClick", "ExhBoxesClick", "btnFillInRFDataClick", "exvalvesClick",
+                           "btnFillInReportFieldsClick", "btnFillInReportFieldsValveClick"}));
+    // The country reaches the file at the next save.
+    EXPECT_TRUE(dir.read("projects/Flat3.RF").contains("nCountryCode=0"));
+    auto saved = test::start(app->projects().btnSaveProjectClick());
+    ASSERT_TRUE(saved.done() && saved.value());
+    EXPECT_TRUE(dir.read("projects/Flat3.RF").contains("nCountryCode=1"));
+}
+
+TEST_F(StartPage, ScanWithThePortClosedSendsNothingAndSuggestsSiteOne) {
+    auto scan = test::start(wizard().btnScanSiteNumbersClick());
+    // Five cycles of 3 s without the two sends and their pause.
+    clock.advance(14999);
+    EXPECT_FALSE(scan.done());
+    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 5");
+    clock.advance(1);
+    ASSERT_TRUE(scan.done());
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(f("dspSugestedSiteNr").text(), "001");
+    EXPECT_EQ(p().nSiteNr, 1);
+    wizard().btnScanDoneClick();
+    EXPECT_TRUE(visible("pCountryCode"));
+    EXPECT_EQ(f("SiteFilter").text(), "1");
+}
+
+TEST_F(StartPage, SiteErrorsKeepThePanel) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2", "ERROR Site Number is in use. Enter a different site number"},
+        {"002", "ERROR Site Number is in use. Enter a different site number"},
+        {"99", "ERROR Site Number must be a number value between 1 and 98"},
+        {"0", "ERROR Site Number must be a number value between 1 and 98"},
+        {"-5", "ERROR Site Number must be a number value between 1 and 98"},
+        {"abc", "ERROR Site Number must be a number value from 001 to 098"},
+        {"", "ERROR Site Number must be a number value from 001 to 098"},
+    };
+    hear({2});
+    f("pScanSiteNumbers").setVisible(true);
+    p().nSiteNr = 7;
+    f("SiteFilter").setText("7");
+    for (const Case& c : cases) {
+        s().message.clear();
+        f("dspSugestedSiteNr").setText(c.typed);
+        wizard().btnScanDoneClick();
+        EXPECT_EQ(s().message.text(), c.message) << c.typed;
+        EXPECT_EQ(s().message.colour(), "red") << c.typed;
+        EXPECT_TRUE(visible("pScanSiteNumbers")) << c.typed;
+        EXPECT_FALSE(visible("pCountryCode")) << c.typed;
+        EXPECT_EQ(p().nSiteNr, 7) << c.typed;
+        EXPECT_EQ(f("SiteFilter").text(), "7") << c.typed;
+    }
+    f("dspSugestedSiteNr").setText("98");
+    wizard().btnScanDoneClick();
+    EXPECT_EQ(p().nSiteNr, 98);
+    EXPECT_TRUE(visible("pCountryCode"));
+}
+
+TEST_F(StartPage, PreviousDuringTheSecondCycleEndsTheScanAfterThatCycle) {
+    s().link.setConnected(true);
+    f("pScanSiteNumbers").setVisible(true);
+    auto scan = test::start(wizard().btnScanSiteNumbersClick());
+    clock.advance(4000);
+    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 8");
+    wizard().btnPreviousClick();
+    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_FALSE(visible("pScanSiteNumbers"));
+    clock.advance(2199);
+    EXPECT_FALSE(scan.done());
+    clock.advance(1);
+    ASSERT_TRUE(scan.done());
+    EXPECT_EQ(sent.size(), 4);
+    EXPECT_EQ(f("dspSugestedSiteNr").text(), "001");
+    EXPECT_TRUE(f("btnScanDone").enabled());
+    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan");
+}
+
+TEST_F(StartPage, EverySiteUpToNinetyInUseSuggestsNinetyOne) {
+    auto scan = test::start(wizard().btnScanSiteNumbersClick());
+    for (int site = 90; site >= 1; --site)
+        hear({site});
+    clock.advance(15500);
+    ASSERT_TRUE(scan.done());
+    EXPECT_EQ(f("dspSugestedSiteNr").text(), "091");
+    EXPECT_EQ(p().nSiteNr, 91);
+}
+
+TEST_F(StartPage, ReturnOnTheCountryPanelScansAgain) {
+    s().link.setConnected(true);
+    f("pCountryCode").setVisible(true);
+    wizard().BitBtn53Click();
+    EXPECT_FALSE(visible("pCountryCode"));
+    EXPECT_TRUE(visible("pScanSiteNumbers"));
+    EXPECT_TRUE(wizard().scanRunning());
+    clock.advance(15500);
+    EXPECT_FALSE(wizard().scanRunning());
+    EXPECT_EQ(sent.size(), 10);
+    wizard().BitBtn50Click();
+    EXPECT_TRUE(visible("pOpenProject"));
+    EXPECT_FALSE(visible("pScanSiteNumbers"));
+}
+
+TEST_F(StartPage, ANewScanTakesOverFromARunningOne) {
+    f("cbxAddOnlyFromButtonConfirmHKCUnits").setChecked(true);
+    auto first = test::start(wizard().btnScanSiteNumbersClick());
+    clock.advance(1000);
+    auto second = test::start(wizard().btnScanSiteNumbersClick());
+    clock.advance(2000);
+    EXPECT_TRUE(first.done()); // ended after its current cycle
+    EXPECT_FALSE(second.done());
+    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    clock.advance(13500);
+    ASSERT_TRUE(second.done());
+    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
+    EXPECT_EQ(f("dspSugestedSiteNr").text(), "001");
+}
+
+TEST_F(StartPage, ClosingDuringAScanUnwindsIt) {
+    auto scan = test::start(wizard().btnScanSiteNumbersClick());
+    clock.advance(1000);
+    EXPECT_EQ(s().seq.running(), 1);
+    s().seq.close();
+    EXPECT_TRUE(scan.done());
+    EXPECT_EQ(s().seq.running(), 0);
+}
+
+TEST_F(StartPage, AnUnsafeNewProjectNameIsRefusedBeforeAnythingChanges) {
+    p().Ruimte[0].sRuimteNaam = QStringLiteral("kept");
+    f("pProjectName").setVisible(true);
+    f("dspProjectName").setText("../Flat3");
+    auto next = test::start(wizard().btnNextProjectStepClick());
+    ASSERT_TRUE(next.done());
+    EXPECT_EQ(s().message.colour(), "red");
+    EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "kept");
+    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_FALSE(visible("pScanSiteNumbers"));
+    EXPECT_FALSE(QFile::exists(dir.file("Flat3.RF")));
+}
+
+TEST_F(StartPage, ANewProjectNamedLikeAnotherAsksAndStaysOnTheNameWhenRefused) {
+    dir.write("projects/Flat3.RF", "[MAIN]\nprojectname=Flat3\n");
+    f("pProjectName").setVisible(true);
+    f("dspProjectName").setText("Flat3");
+    dialogs.answer = false;
+    auto next = test::start(wizard().btnNextProjectStepClick());
+    ASSERT_TRUE(next.done());
+    EXPECT_EQ(dialogs.asked, QStringList{"attention!!: Filename exists, do you want to overwrite"});
+    EXPECT_EQ(s().message.text(), "Enter a different filename");
+    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_FALSE(wizard().scanRunning());
+    EXPECT_EQ(dir.read("projects/Flat3.RF"), "[MAIN]\nprojectname=Flat3\n");
+}
+
+TEST_F(StartPage, CountryFromTheTopBarAndInstructionVideo) {
+    f("CountrycodeSelection").setIndex(1);
+    wizard().CountrycodeSelectionExit();
+    EXPECT_EQ(p().nCountryCode, 1);
+    wizard().BelgiumClick();
+    EXPECT_EQ(p().nCountryCode, 0);
+    EXPECT_EQ(f("Belgium").color(), "lime");
+    EXPECT_EQ(f("Netherlands").color(), "white");
+
+    wizard().btnInstructionVideoClick();
+    EXPECT_EQ(app->recordedLaunches().urls, QStringList{ProjectWizard::instructionVideoDefault()});
+    dir.write("inifiles/setings.ini", "[init]\nInstructionVideo=https://video.example/howto\n");
+    s().settings.setPath(s().folders.settingsFile());
+    wizard().btnInstructionVideoClick();
+    EXPECT_EQ(app->recordedLaunches().urls.last(), "https://video.example/howto");
+}
