@@ -6,6 +6,7 @@
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "sim/sim_network.h"
+#include "support/frame_cutter.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +112,9 @@ struct SimDecoderTest : ::testing::Test {
     AnswerState& a = s.answers;
     MemorySerialPort port;
     SimNetwork net{clock};
-    QByteArray rx;
-    bool inFrame = false;
-    QStringList handedOver; // frames handed to the decoder, without "<" and ">"
-    QStringList ignored;    // frames the simulated devices did not take
+    test::FrameCutter cutter{port, s.seq};
+    const QStringList& handedOver = cutter.handedOver;
+    QStringList ignored; // frames the simulated devices did not take
 
     SimDecoderTest() {
         net.load(network());
@@ -122,23 +122,6 @@ struct SimDecoderTest : ::testing::Test {
         port.open(QStringLiteral("mem"), {});
         s.link.setPort(&port);
         s.link.setConnected(true);
-        // The reading side, cut minimally: "<" starts a frame, ">" ends it, the text between is handed
-        // over to the sequencer, which runs the decoder.
-        QObject::connect(&port, &SerialPort::readyRead, [this]() {
-            for (char ch : port.readAll()) {
-                if (ch == '<') {
-                    rx.clear();
-                    inFrame = true;
-                } else if (ch == '>' && inFrame) {
-                    inFrame = false;
-                    const QString text = QString::fromLatin1(rx);
-                    handedOver << text;
-                    s.seq.deliverFrame(text);
-                } else if (inFrame) {
-                    rx.append(ch);
-                }
-            }
-        });
         QObject::connect(&net, &SimNetwork::frameIgnored,
                          [this](const QString& f, const QString& why) { ignored << f + " " + why; });
         // The console's box type list, as its page fills it.
@@ -149,7 +132,7 @@ struct SimDecoderTest : ::testing::Test {
     const DeviceRecord& record(int site, int id) const { return a.sProduct.get(site, id); }
     SimDevice& device(const QString& uid) { return *net.device(uid); }
 
-    // Writes the frame as the PC does and lets the simulated second pass, so its answers are decoded.
+    // Writes the frame as the PC does and lets a simulated second pass, so that its answers are decoded.
     void send(const QString& f) {
         s.link.SendRaw(f);
         clock.advance(1000);
