@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace veltrix;
 using namespace veltrix::test::answers;
 
@@ -259,4 +261,45 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     const int fresh = s.answers.sIDDATA.FindDeviceIDFromSlist("1024000000000101");
     ASSERT_GT(fresh, 0);
     EXPECT_EQ(c.StringGridUID.cell(fresh, 2), "000");
+}
+
+TEST_F(DemoScan, ScanOverANoisyLossyAirStillFindsEveryDevice) {
+    // Answers in pieces behind noise bytes, and three in ten lost: the scan's six frames give every
+    // device enough chances (the seed makes the run repeat exactly).
+    sim::Faults faults = net.faults();
+    faults.dropRate = 0.3;
+    faults.noiseRate = 1.0;
+    faults.splitPieces = 3;
+    faults.seed = 7;
+    net.setFaults(faults);
+    int dropped = 0;
+    QObject::connect(&net, &sim::SimNetwork::answerDropped, [&dropped]() { ++dropped; });
+
+    const auto scan = test::start(app.deviceConsole().btnScanClick());
+    clock.advance(9300);
+    ASSERT_TRUE(scan.done());
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(cutter.handedOver.size() + dropped, 6 * int(demo.devices.size()));
+    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().isEmpty());
+
+    // Lost answers change the order in which devices are first heard, not which are heard.
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const struct {
+        sim::DeviceKind kind;
+        const char* notCoupled;
+        const char* coupled;
+    } lists[] = {{sim::DeviceKind::RefreshUnit, "UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
+                 {sim::DeviceKind::ExhaustBox, "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
+                 {sim::DeviceKind::HeatingCooling, "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.coupled);
+        EXPECT_EQ(sorted(field(l.notCoupled).items()), sorted(uids(l.kind, false)));
+        EXPECT_EQ(sorted(field(l.coupled).items()), sorted(uids(l.kind, true)));
+    }
+    QList<int> sites = s.answers.SiteNrsInUse;
+    std::sort(sites.begin(), sites.end());
+    EXPECT_EQ(sites, (QList<int>{2, 4}));
 }

@@ -209,6 +209,14 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.a.sIDDATA.FindDeviceIDFromSlist(kUnit1), 1);
                      EXPECT_EQ(t.a.sIDDATA.FindDeviceIDFromSlist(kUnit2), -1);
                  }});
+    c.push_back({"ScanAddressedToOneBox", none, {box("UID")}, {"UID"}, [](SimDecoderTest& t) {
+                     EXPECT_EQ(t.a.sLastUID, kBox);
+                     EXPECT_EQ(t.a.nLastUnitKind, 2);
+                     EXPECT_EQ(t.a.sLastExhMode, "05");
+                     EXPECT_EQ(t.a.sLastExhModeLetter, "A");
+                     EXPECT_EQ(t.a.sLastExhBoxType, "2");
+                     EXPECT_EQ(t.list("UIDSCOUPLEDEXH"), QStringList{kBox});
+                 }});
     c.push_back({"StatusOfARefreshUnit", none, {unit("STA")}, {"M1A"}, [](SimDecoderTest& t) {
                      EXPECT_TRUE(t.a.bRefStatusReceived);
                      EXPECT_FALSE(t.a.bExhStatusReceived);
@@ -349,6 +357,17 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.a.sIDDATA[e].sSite, "001");
                      EXPECT_EQ(t.a.sIDDATA[e].sGroup, "A");
                      EXPECT_EQ(t.a.sIDDATA[e].sID, "002");
+                 }});
+    c.push_back({"ReaddressABoxByUid",
+                 [](SimDecoderTest& t) { t.a.sExhConnectUID = kBox; },
+                 {frame::byUid(kBox, "WDA1002E009")},
+                 {"UID"},
+                 [](SimDecoderTest& t) {
+                     EXPECT_EQ(t.a.nExhConnectState, 1);
+                     EXPECT_EQ(t.record(2, 9).sUID, kBox);
+                     EXPECT_EQ(t.record(2, 9).sGroupNr, "E");
+                     EXPECT_EQ(t.a.SiteNrsInUse, QList<int>{2});
+                     EXPECT_EQ(t.list("UIDSCOUPLEDEXH"), QStringList{kBox});
                  }});
     c.push_back({"ReleaseAHeatingCoolingUnitByUid",
                  [](SimDecoderTest& t) {
