@@ -1,12 +1,19 @@
-// The demo network scanned through the real decoder: a scripted set of devices answers every scan
-// frame written to the in-memory port, in virtual time, and the console's lists and grids fill.
+// The demo network scanned through the real decoder: a scripted set of devices, and the simulator's
+// shipped demo scenario, answer every scan frame written to the in-memory port, in virtual time, and
+// the console's lists and grids fill.
 #include "app/application.h"
 #include "link/answer_frames.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
+#include "sim/scenario.h"
+#include "sim/sim_network.h"
+#include "support/coro.h"
+#include "support/frame_cutter.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace veltrix;
 using namespace veltrix::test::answers;
@@ -137,4 +144,162 @@ TEST_F(ScanScenario, DevicesLeaveTheGridsAnHourAfterTheScan) {
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
     // The lists keep what they heard.
     EXPECT_EQ(field("UIDSCOUPLEDREF").count(), 8);
+}
+
+namespace {
+
+// The shipped demo scenario in the simulator behind the in-memory port; the answer bytes are cut into
+// frames and decoded as the program does.
+struct DemoScan : ::testing::Test {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    Session& s = app.session();
+    MemorySerialPort port;
+    sim::SimNetwork net{clock};
+    test::FrameCutter cutter{port, s.seq};
+    sim::Scenario demo;
+
+    DemoScan() {
+        const sim::ScenarioResult r = sim::demoScenario();
+        if (!r.scenario) ADD_FAILURE() << r.error.toStdString();
+        demo = r.scenario.value_or(sim::Scenario{});
+        net.load(demo);
+        net.attach(port);
+        port.open(QStringLiteral("mem"), {});
+        s.link.setPort(&port);
+        s.link.setConnected(true);
+        app.shell().FormCreate();
+        clock.advance(1000); // start-up work: console cleared, site filter "2"
+    }
+    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
+    // The UIDs of the scenario's devices of one kind, coupled or not, in the order they answer.
+    QStringList uids(sim::DeviceKind kind, bool coupled) const {
+        QStringList out;
+        for (const sim::SimDevice& d : demo.devices)
+            if (d.kind == kind && d.coupled == coupled) out << d.uid;
+        return out;
+    }
+    QStringList column(const StringGridModel& g, int col, int rows) const {
+        QStringList out;
+        for (int r = 1; r <= rows; ++r)
+            out << g.cell(r, col);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
+    using sim::DeviceKind;
+    // The dwelling is new: six refresh units, two exhaust boxes and two heating/cooling units without
+    // an address; the neighbours on sites 2 and 4 are commissioned.
+    ASSERT_EQ(uids(DeviceKind::RefreshUnit, false).size(), 6);
+    ASSERT_EQ(uids(DeviceKind::ExhaustBox, false).size(), 2);
+    ASSERT_EQ(uids(DeviceKind::HeatingCooling, false).size(), 2);
+
+    const auto scan = test::start(app.deviceConsole().btnScanClick());
+    clock.advance(9299);
+    EXPECT_FALSE(scan.done());
+    clock.advance(1);
+    EXPECT_TRUE(scan.done());
+    EXPECT_EQ(port.written(), frame::toWire(frame::broadcastScan()).repeated(6));
+    // Every device answered both frames of each of the three passes.
+    EXPECT_EQ(cutter.handedOver.size(), 6 * int(demo.devices.size()));
+    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().isEmpty());
+
+    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), uids(DeviceKind::RefreshUnit, false));
+    EXPECT_EQ(field("UIDSCOUPLEDREF").items(), uids(DeviceKind::RefreshUnit, true));
+    EXPECT_EQ(field("UIDSNOTCOUPLEDEXH").items(), uids(DeviceKind::ExhaustBox, false));
+    EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), uids(DeviceKind::ExhaustBox, true));
+    EXPECT_EQ(field("UIDSNOTCOUPLEDHKC").items(), uids(DeviceKind::HeatingCooling, false));
+    EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), uids(DeviceKind::HeatingCooling, true));
+    EXPECT_EQ(field("UIDSCOUPLEDREF").items(),
+              (QStringList{"1024000000002011", "1024000000002012", "1024000000004011"}));
+    EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), QStringList{"2048000000002007"});
+    EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), QStringList{"3072000000004001"});
+
+    EXPECT_EQ(s.answers.SiteNrsInUse, (QList<int>{2, 4}));
+    EXPECT_EQ(field("SiteNrsInUse").items(), (QStringList{"002", "004"}));
+    EXPECT_EQ(field("SiteNrsInUse2").items(), (QStringList{"002", "004"}));
+
+    // Site 2 is in the filter after start-up: its two refresh units and its box.
+    const DeviceConsole& c = app.deviceConsole();
+    EXPECT_EQ(column(c.StringGrid1, 0, 3), (QStringList{"11", "12", ""}));
+    EXPECT_EQ(column(c.StringGrid1, 16, 2), (QStringList{"1024000000002011", "1024000000002012"}));
+    EXPECT_EQ(c.StringGrid1.cell(1, 15), "002");
+    EXPECT_EQ(column(c.StringGrid2, 0, 2), (QStringList{"7", ""}));
+    EXPECT_EQ(c.StringGrid2.cell(1, 1), "D");
+    EXPECT_EQ(c.StringGrid2.cell(1, 10), "NORMAL");
+    EXPECT_EQ(c.StringGrid2.cell(1, 16), "2048000000002007");
+
+    field("SiteFilter").setText("4");
+    s.main.trigger("SiteFilterChange");
+    EXPECT_EQ(column(c.StringGrid1, 0, 2), (QStringList{"11", ""}));
+    EXPECT_EQ(c.StringGrid1.cell(1, 16), "1024000000004011");
+    EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
+    // The heating/cooling unit of site 4 is in the device table for its own grid.
+    EXPECT_EQ(s.answers.sProduct.get(4, 1).nKind, 3);
+    EXPECT_EQ(s.answers.sProduct.get(4, 1).sUID, "3072000000004001");
+
+    // The one-second timer fills the identity grid: every device of the scenario, with its address.
+    clock.advance(1000);
+    QStringList identities;
+    for (int row = 1; row <= int(demo.devices.size()); ++row)
+        identities << c.StringGridUID.cell(row, 1);
+    QStringList all;
+    for (const sim::SimDevice& d : demo.devices)
+        all << d.uid;
+    EXPECT_EQ(identities, all);
+    EXPECT_TRUE(c.StringGridUID.cell(int(demo.devices.size()) + 1, 1).isEmpty());
+    const int neighbour = s.answers.sIDDATA.FindDeviceIDFromSlist("2048000000002007");
+    ASSERT_GT(neighbour, 0);
+    EXPECT_EQ(c.StringGridUID.cell(neighbour, 2), "002");
+    EXPECT_EQ(c.StringGridUID.cell(neighbour, 3), "D");
+    EXPECT_EQ(c.StringGridUID.cell(neighbour, 4), "007");
+    const int fresh = s.answers.sIDDATA.FindDeviceIDFromSlist("1024000000000101");
+    ASSERT_GT(fresh, 0);
+    EXPECT_EQ(c.StringGridUID.cell(fresh, 2), "000");
+}
+
+TEST_F(DemoScan, ScanOverANoisyLossyAirStillFindsEveryDevice) {
+    // Answers in pieces behind noise bytes, and three in ten lost: the scan's six frames give every
+    // device enough chances (the seed makes the run repeat exactly).
+    sim::Faults faults = net.faults();
+    faults.dropRate = 0.3;
+    faults.noiseRate = 1.0;
+    faults.splitPieces = 3;
+    faults.seed = 7;
+    net.setFaults(faults);
+    int dropped = 0;
+    QObject::connect(&net, &sim::SimNetwork::answerDropped, [&dropped]() { ++dropped; });
+
+    const auto scan = test::start(app.deviceConsole().btnScanClick());
+    clock.advance(9300);
+    ASSERT_TRUE(scan.done());
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(cutter.handedOver.size() + dropped, 6 * int(demo.devices.size()));
+    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().isEmpty());
+
+    // Lost answers change the order in which devices are first heard, not which are heard.
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const struct {
+        sim::DeviceKind kind;
+        const char* notCoupled;
+        const char* coupled;
+    } lists[] = {{sim::DeviceKind::RefreshUnit, "UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
+                 {sim::DeviceKind::ExhaustBox, "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
+                 {sim::DeviceKind::HeatingCooling, "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.coupled);
+        EXPECT_EQ(sorted(field(l.notCoupled).items()), sorted(uids(l.kind, false)));
+        EXPECT_EQ(sorted(field(l.coupled).items()), sorted(uids(l.kind, true)));
+    }
+    QList<int> sites = s.answers.SiteNrsInUse;
+    std::sort(sites.begin(), sites.end());
+    EXPECT_EQ(sites, (QList<int>{2, 4}));
 }
