@@ -3,6 +3,7 @@
 #include "app/app_shell.h"
 #include "app/dialogs.h"
 #include "app/session.h"
+#include "link/link_controller.h"
 
 #include <QObject>
 
@@ -21,11 +22,13 @@ public:
     Session& session() { return *m_session; }
     AppShell& shell() { return *m_shell; }
     Dialogs& dialogs() { return m_dialogs; }
+    LinkController& linkController() { return *m_link; }
 
 private:
     Dialogs& m_dialogs;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<AppShell> m_shell;
+    std::unique_ptr<LinkController> m_link;
 };
 
 } // namespace veltrix

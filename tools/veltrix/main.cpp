@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
     SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
     if (!instance.acquire()) {
         std::fprintf(stderr, "Program Already running\n");
-        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"), QStringLiteral("Program Already running"));
+        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"),
+                              QStringLiteral("Program Already running"));
         return 1;
     }
 
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
     ui::QtDialogs dialogs;
     Application app(clock, folders, dialogs);
     app.shell().executablePath = QApplication::applicationFilePath();
+    // --module (or the simulator's pty) counts as a radio module on any path.
+    app.linkController().discovery().setModulePath(options.module);
 
     // The windows in their fixed order; creating the main window runs its FormCreate.
     ui::MainWindow mainWindow(app);
@@ -69,10 +72,12 @@ int main(int argc, char* argv[]) {
         QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
                                 folders.sStartFolder);
     });
-    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit,
+                     Qt::QueuedConnection);
 
-    const bool showSplash = IniFile::readValue(folders.settingsFile(), QStringLiteral("init"),
-                                               QStringLiteral("splash"), QStringLiteral("1")) != QLatin1String("0");
+    const bool showSplash =
+        IniFile::readValue(folders.settingsFile(), QStringLiteral("init"), QStringLiteral("splash"),
+                           QStringLiteral("1")) != QLatin1String("0");
     auto showMain = [&]() {
         if (!app.session().form3[QStringLiteral("TForm3")].visible()) mainWindow.show();
     };
