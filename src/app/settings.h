@@ -16,17 +16,11 @@ public:
     // Writes one key, keeping the rest of the file. False when the file could not be written.
     bool setValue(const QString& section, const QString& key, const QString& value) const;
 
-    QString splash() const {
-        return value(QStringLiteral("init"), QStringLiteral("splash"), QStringLiteral("1"));
-    }
-    QString start() const {
-        return value(QStringLiteral("init"), QStringLiteral("start"), QStringLiteral("1"));
-    }
+    QString splash() const { return value(QStringLiteral("init"), QStringLiteral("splash"), QStringLiteral("1")); }
+    QString start() const { return value(QStringLiteral("init"), QStringLiteral("start"), QStringLiteral("1")); }
     QString comport() const { return value(QStringLiteral("Communication"), QStringLiteral("Comport"), {}); }
     // The word that, typed into the manual command box, opens the test page. Never sent, never logged.
-    QString testpage() const {
-        return value(QStringLiteral("init"), QStringLiteral("testpage"), QStringLiteral("bcca"));
-    }
+    QString testpage() const { return value(QStringLiteral("init"), QStringLiteral("testpage"), QStringLiteral("bcca")); }
 
 private:
     QString m_path;

@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
     SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
     if (!instance.acquire()) {
         std::fprintf(stderr, "Program Already running\n");
-        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"),
-                              QStringLiteral("Program Already running"));
+        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"), QStringLiteral("Program Already running"));
         return 1;
     }
 
@@ -72,12 +71,10 @@ int main(int argc, char* argv[]) {
         QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
                                 folders.sStartFolder);
     });
-    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit, Qt::QueuedConnection);
 
-    const bool showSplash =
-        IniFile::readValue(folders.settingsFile(), QStringLiteral("init"), QStringLiteral("splash"),
-                           QStringLiteral("1")) != QLatin1String("0");
+    const bool showSplash = IniFile::readValue(folders.settingsFile(), QStringLiteral("init"),
+                                               QStringLiteral("splash"), QStringLiteral("1")) != QLatin1String("0");
     auto showMain = [&]() {
         if (!app.session().form3[QStringLiteral("TForm3")].visible()) mainWindow.show();
     };
