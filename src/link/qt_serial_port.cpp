@@ -66,6 +66,7 @@ bool QtSerialPort::open(const QString& path, const PortSettings& settings) {
     m_port->setReadBufferSize(0);
     const int fd = int(m_port->handle());
     m_lowLatencyNote = requestLowLatency(fd);
+    errno = 0; // a refused ioctl must not colour a later error report
     m_fd.store(fd);
     return true;
 }
@@ -108,7 +109,11 @@ void QtSerialPort::onError(int error) {
     const auto e = QSerialPort::SerialPortError(error);
     if (e == QSerialPort::NoError || !m_port->isOpen()) return;
     if (e == QSerialPort::TimeoutError) return;
-    const QString text = m_port->errorString();
+    QString text = m_port->portName() + QStringLiteral(" : ") + m_port->errorString();
+    // A hang-up reads as zero bytes without an error number; say what it means.
+    if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError)
+        text = m_port->portName() + QStringLiteral(" : read failed, the device is gone or hung up (") +
+               m_port->errorString() + QLatin1Char(')');
     // A read that fails once fails again: the device is gone (unplugged, or the far end of a pty
     // closed) or no longer ours. The port closes itself, after Qt has left its read notification.
     const bool fatal =
