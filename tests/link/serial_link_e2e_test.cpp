@@ -69,7 +69,8 @@ TEST_F(PtyLink, FramesInPiecesAreReassembledAndDecodedInOrder) {
     EXPECT_FALSE(s().rs232["dspComport"].enabled());
 
     const QList<QByteArray> pieces = {"noise<00002VNU001PCU", "999AREA021150",
-                                      "123>\r\n<00002EXH003PCU999BM3H0", "450077><000", "02VNU001PCU999ARPN02711042>"};
+                                      "123>\r\n<00002EXH003PCU999BM3H0", "450077><000",
+                                      "02VNU001PCU999ARPN02711042>"};
     for (const QByteArray& p : pieces) {
         ASSERT_TRUE(pty.write(p));
         QThread::msleep(15); // separate reads on the far side
@@ -83,7 +84,9 @@ TEST_F(PtyLink, FramesInPiecesAreReassembledAndDecodedInOrder) {
     QByteArray burst;
     QStringList expected;
     for (int i = 0; i < 200; ++i) {
-        const QString body = QStringLiteral("00002VNU%1PCU999AREA021%2").arg(i % 999, 3, 10, QLatin1Char('0')).arg(i, 3, 10, QLatin1Char('0'));
+        const QString body = QStringLiteral("00002VNU%1PCU999AREA021%2")
+                                 .arg(i % 999, 3, 10, QLatin1Char('0'))
+                                 .arg(i, 3, 10, QLatin1Char('0'));
         burst += "<" + body.toLatin1() + ">";
         expected << body;
     }
@@ -158,7 +161,8 @@ TEST_F(PtyLink, ClosingTheProgramWhileAHandOverWaitsDoesNotHang) {
         QThread::msleep(50);
     });
     QByteArray many;
-    for (int i = 0; i < 50; ++i) many += "<f" + QByteArray::number(i) + ">";
+    for (int i = 0; i < 50; ++i)
+        many += "<f" + QByteArray::number(i) + ">";
     pty.write(many);
     ASSERT_TRUE(waitUntil([&] { return !decoded.isEmpty(); }));
     QElapsedTimer t;

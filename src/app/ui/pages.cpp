@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/ui/main_window.h"
+#include "link/ui/usb_info_page.h"
 
 namespace veltrix::ui {
 
@@ -23,8 +24,7 @@ QList<QPair<QString, QString>> consolePages() {
 
 void buildPages(MainWindow& window, Application& app) {
     // Each subsystem's view fills its own pages; pages of subsystems not built yet stay empty.
-    (void)window;
-    (void)app;
+    buildUsbInfoPage(window, app);
 }
 
 } // namespace veltrix::ui
