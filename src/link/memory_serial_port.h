@@ -21,11 +21,11 @@ public:
     QString errorString() const override { return m_error; }
 
     // Test side.
-    void feed(const QByteArray& bytes); // bytes from the module; emits readyRead
-    QByteArray takeWritten();           // everything the program wrote since the last call
+    void feed(const QByteArray& bytes);        // bytes from the module; emits readyRead
+    QByteArray takeWritten();                  // everything the program wrote since the last call
     const QByteArray& written() const { return m_written; }
-    void injectError(const QString& message); // a non-fatal read error
-    void unplug();                            // the device disappears: fatal error, port closed
+    void injectError(const QString& message);  // a non-fatal read error
+    void unplug();                             // the device disappears: fatal error, port closed
     void setAvailable(bool available) { m_available = available; } // false: open() fails
     QString openedPath() const { return m_path; }
     PortSettings openedSettings() const { return m_settings; }
