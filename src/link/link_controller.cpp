@@ -131,7 +131,6 @@ void LinkController::showStatus(const QString& text, const QString& colour) {
 }
 
 QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
-    auto running = m_s.seq.begin();
     const QString configured = m_s.settings.comport();
     m_s.rs232[QStringLiteral("dspCurrentComport")].setText(configured);
     m_s.main[QStringLiteral("dspCurrentComportUser")].setText(configured);
@@ -185,9 +184,14 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
     });
     connect(worker, &SerialComTread::stopped, this, [this, worker]() { onStopped(worker); });
 
-    co_await m_s.seq.sleep(100);
+    // The worker's first turn; a stop request does not cut it short, only closing does.
+    co_await m_s.seq.pause(100);
     bPortOpened = false;
     if (worker != m_worker.get()) co_return; // a newer open took over meanwhile
+    if (m_s.bClosing()) {
+        worker->terminate();
+        co_return;
+    }
     if (!found) {
         worker->terminate();
         co_return;
