@@ -18,10 +18,6 @@
 using namespace veltrix;
 
 static void BM_PtyToDecodeLatency(benchmark::State& state) {
-    int argc = 1;
-    char name[] = "link_bench";
-    char* argv[] = {name, nullptr};
-    QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     VirtualClock clock;
     Sequencer seq(clock);
     test::PtyPair pty;
@@ -53,8 +49,10 @@ static void BM_PtyToDecodeLatency(benchmark::State& state) {
         micros.clear();
         for (int i = 0; i < 1000; ++i) {
             const int before = decoded;
-            pty.write(answer);
+            // Measured from just before the write: the frame is a single write, so its last byte is
+            // on the wire no later than that call; this bounds the latency from above.
             const qint64 written = timer.nsecsElapsed();
+            pty.write(answer);
             while (decoded == before && timer.nsecsElapsed() - written < 2'000'000'000LL)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             if (decoded == before) {
@@ -69,7 +67,6 @@ static void BM_PtyToDecodeLatency(benchmark::State& state) {
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["max_us"] = micros.back();
     worker.terminate();
-    delete app;
 }
 BENCHMARK(BM_PtyToDecodeLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -92,4 +89,11 @@ static void BM_FramerThroughput(benchmark::State& state) {
 }
 BENCHMARK(BM_FramerThroughput)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The worker hands frames to this thread's event loop.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

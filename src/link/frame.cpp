@@ -21,22 +21,28 @@ QString withChecksum(const QString& f) {
 
 QString addressed(const QString& site, const QString& type, const QString& id, const QString& group,
                   const QString& command) {
-    return withChecksum(QStringLiteral("<00") + site + QStringLiteral("PCU999") + type + id + group + command +
-                        QLatin1Char('>'));
+    return withChecksum(QStringLiteral("<00") + site + QStringLiteral("PCU999") + type + id + group +
+                        command + QLatin1Char('>'));
 }
 
 QString byUid(const QString& uid, const QString& command) {
     return withChecksum(QStringLiteral("<UID") + uid + command + QLatin1Char('>'));
 }
 
-QString broadcastScan() { return addressed(QStringLiteral("999"), QStringLiteral("ALL"), QStringLiteral("999"), QStringLiteral("Z"), QStringLiteral("UID")); }
+QString broadcastScan() {
+    return addressed(QStringLiteral("999"), QStringLiteral("ALL"), QStringLiteral("999"), QStringLiteral("Z"),
+                     QStringLiteral("UID"));
+}
 
-QString freeText(const QString& text) { return withChecksum(QLatin1Char('<') + text + QLatin1Char('>')); }
+QString freeText(const QString& text) {
+    return withChecksum(QLatin1Char('<') + text + QLatin1Char('>'));
+}
 
 QByteArray toWire(const QString& f) {
     QByteArray out;
     out.reserve(f.size());
-    for (QChar ch : f) out.append(char(ch.unicode() & 0xFF));
+    for (QChar ch : f)
+        out.append(char(ch.unicode() & 0xFF));
     return out;
 }
 

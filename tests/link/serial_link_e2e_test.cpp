@@ -9,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using namespace veltrix;
@@ -169,4 +171,16 @@ TEST_F(PtyLink, ClosingTheProgramWhileAHandOverWaitsDoesNotHang) {
     t.start();
     app.reset();
     EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST_F(PtyLink, AFailingDecodeIsReportedAndReadingGoesOn) {
+    open();
+    s().seq.setFrameHandler([this](const QString& f) {
+        if (f == "bad") throw std::runtime_error("conversion error");
+        decoded << f;
+    });
+    ASSERT_TRUE(pty.write("<bad><good>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.contains("good"); }));
+    EXPECT_EQ(s().rs232["ComInfo"].items(), QStringList{"Error : conversion error"});
+    EXPECT_TRUE(s().link.bConnected());
 }
