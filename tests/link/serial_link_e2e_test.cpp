@@ -184,3 +184,21 @@ TEST_F(PtyLink, AFailingDecodeIsReportedAndReadingGoesOn) {
     EXPECT_EQ(s().rs232["ComInfo"].items(), QStringList{"Error : conversion error"});
     EXPECT_TRUE(s().link.bConnected());
 }
+
+TEST_F(PtyLink, ComMemoIsClearedBeyondTenThousandLines) {
+    open();
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        QByteArray frames;
+        for (int i = 0; i < 1000; ++i)
+            frames += "<f>";
+        ASSERT_TRUE(pty.write(frames));
+        ASSERT_TRUE(waitUntil([&] { return decoded.size() == (chunk + 1) * 1000; }, 10000));
+    }
+    EXPECT_EQ(s().rs232["ComMemo"].count(), 10000);
+    ASSERT_TRUE(pty.write("<last>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10001; }));
+    EXPECT_EQ(s().rs232["ComMemo"].count(), 0);
+    ASSERT_TRUE(pty.write("<next>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10002; }));
+    EXPECT_EQ(s().rs232["ComMemo"].items(), QStringList{"next"});
+}
