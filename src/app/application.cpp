@@ -12,7 +12,8 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
       m_decoder(std::make_unique<Decoder>(*m_session)),
       m_deviceConsole(std::make_unique<DeviceConsole>(*m_session)), m_project(std::make_unique<Project>()),
       m_projects(std::make_unique<ProjectController>(*m_session, dialogs, *m_project)),
-      m_projectWizard(std::make_unique<ProjectWizard>(*m_session, *m_projects)) {
+      m_projectWizard(std::make_unique<ProjectWizard>(*m_session, *m_projects)),
+      m_link(std::make_unique<LinkController>(*m_session, dialogs)) {
     // Received frames are decoded into the device table and answer state; the console's grids follow.
     m_session->seq.setFrameHandler([this](const QString& frame) { m_decoder->DecodeData(frame); });
     AppShell::Hooks& hooks = m_shell->hooks;
@@ -46,11 +47,18 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
         if (h.clearids) h.clearids();
         if (h.ClearDevicesGrid) h.ClearDevicesGrid();
     };
+
+    m_shell->hooks.openPort = [this]() { return m_link->OpenRelaisBoxCommunictionPortClick(); };
+    m_shell->hooks.closePort = [this]() { return m_link->CloseRelaisBoxCommunictionPortClick(); };
+    m_shell->hooks.isConnected = [this]() { return m_session->link.bConnected(); };
+    m_link->closeApplication = [this]() { return m_shell->FormClose(); };
 }
 
 Application::~Application() {
     // Running sequences unwind before the objects they use go away.
     if (!m_session->bClosing()) m_session->seq.close();
+    // The serial worker stops before the session it hands frames to goes away.
+    m_link.reset();
 }
 
 void Application::setLauncher(Launcher& launcher) {

@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "console/device_console.h"
 #include "link/decoder.h"
+#include "link/link_controller.h"
 
 #include <QObject>
 
@@ -40,6 +41,8 @@ public:
     void setLauncher(Launcher& launcher);
     RecordingLauncher& recordedLaunches() { return m_recordingLauncher; }
 
+    LinkController& linkController() { return *m_link; }
+
 private:
     Dialogs& m_dialogs;
     RecordingLauncher m_recordingLauncher;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<Project> m_project;
     std::unique_ptr<ProjectController> m_projects;
     std::unique_ptr<ProjectWizard> m_projectWizard;
+    std::unique_ptr<LinkController> m_link;
 };
 
 } // namespace veltrix

@@ -23,6 +23,8 @@ public:
         return value(QStringLiteral("init"), QStringLiteral("start"), QStringLiteral("1"));
     }
     QString comport() const { return value(QStringLiteral("Communication"), QStringLiteral("Comport"), {}); }
+    // The word that, typed into the manual command box, opens the test page. Never sent, never logged.
+    QString testpage() const { return value(QStringLiteral("init"), QStringLiteral("testpage"), QStringLiteral("bcca")); }
 
 private:
     QString m_path;

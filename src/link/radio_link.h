@@ -8,8 +8,9 @@ namespace veltrix {
 class Session;
 class SerialPort;
 
-// The write side of the radio link, on the UI thread: raw writes and the send operations that build
-// frames. The reader side (the serial worker) reports connection state here.
+// The write side of the radio link, on the UI thread: raw and timed writes and the send operations
+// that build frames from the console's address edits. The reader side (the serial worker) reports
+// connection state here.
 class RadioLink : public QObject {
     Q_OBJECT
 public:
@@ -26,12 +27,35 @@ public:
     // Writes the text as 8-bit characters in one write and appends it to the communication window's
     // ComMemo. Does not look at bConnected: callers do.
     void SendRaw(const QString& text);
+    // The text is a whole frame "<" + body + ">" without checksum: inserts the checksum and writes the
+    // frame one byte per write, with a BusyDelay of dspSleepTime ms after each byte while ckDelay is
+    // checked; then echoes the frame to ComMemo and ComLog. Writes whether or not the port is open.
+    void SendFrameTimed(const QString& text);
+    // Spins for ms milliseconds on the real clock without processing events (a per-byte pause for
+    // slow receivers; it deliberately blocks the UI thread).
+    static void BusyDelay(double ms);
+
+    // The console's send operations: build the addressed frame from the address edits of the page,
+    // and only when connected write it and echo it (REFUNIT, EXHBOX: Memo1 and ComLog; HKC: Memo3).
+    // `sender` is the PC's type and id, "PCU999".
+    void SendCommandToREFUNIT(const QString& sender, const QString& command);
+    void SendCommandToEXHBOX(const QString& sender, const QString& command);
+    void SendCommandToHKCUNIT(const QString& sender, const QString& command);
+    void SendCommandToHKCGROUP(const QString& sender, const QString& command);
+
+    // Free-text senders: "<" + text + checksum + ">".
+    void btnSendCommand1Click();      // Edit1, when connected, echoed to Memo1
+    void btnSendCommandHCClick();     // Edit3, when connected, echoed to Memo1
+    void btnSendManualCommandClick(); // txtManualCommand through SendFrameTimed; nothing when empty
+    void Button2Click();              // the communication window's SerialCommandEdit, SendFrameTimed
 
 signals:
     void connectedChanged(bool connected);
     void frameWritten(const QString& frame);
 
 private:
+    void sendAddressed(const QString& frame, const char* memo, bool toComLog);
+
     Session& m_s;
     SerialPort* m_port = nullptr;
     bool m_connected = false;

@@ -69,6 +69,8 @@ int main(int argc, char* argv[]) {
     ui::DesktopLauncher launcher;
     app.setLauncher(launcher);
     app.shell().executablePath = QApplication::applicationFilePath();
+    // --module (or the simulator's pty) counts as a radio module on any path.
+    app.linkController().discovery().setModulePath(options.module);
 
     // The windows in their fixed order; creating the main window runs its FormCreate.
     ui::MainWindow mainWindow(app);

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/ui/main_window.h"
 #include "console/ui/console_pages.h"
+#include "link/ui/usb_info_page.h"
 #include "project/ui/start_page.h"
 
 namespace veltrix::ui {
@@ -29,6 +30,7 @@ void buildPages(MainWindow& window, Application& app) {
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app);
     routeSiteFilter(window, app);
     buildStartPage(window.page(QStringLiteral("Start")), app);
+    buildUsbInfoPage(window, app);
 }
 
 } // namespace veltrix::ui

@@ -2,19 +2,89 @@
 
 #include "app/application.h"
 #include "app/ui/binder.h"
+#include "link/ui/widgets.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
 
-FirstRunWizard::FirstRunWizard(Application& app, QWidget* parent) : QWidget(parent, Qt::Window) {
+using namespace veltrix::ui::link;
+
+namespace {
+QWidget* page(QTabWidget* tabs, const QString& name, const QString& caption) {
+    auto* p = new QWidget(tabs);
+    p->setObjectName(name);
+    tabs->addTab(p, caption);
+    return p;
+}
+QLabel* text(const QString& t, QWidget* parent) {
+    auto* l = new QLabel(t, parent);
+    l->setWordWrap(true);
+    return l;
+}
+} // namespace
+
+FirstRunWizard::FirstRunWizard(Application& app, QWidget* parent) : QWidget(parent, Qt::Window), m_app(app) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("First time run"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("First time run"), this));
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(tabs);
+
+    QWidget* step1 = page(tabs, QStringLiteral("TabSheet1"), QStringLiteral("Step 1"));
+    auto* l1 = new QVBoxLayout(step1);
+    l1->addWidget(
+        text(QStringLiteral("Connect the ZRMU.001 to the PC and click on the button \"Next\""), step1));
+    l1->addStretch(1);
+    l1->addWidget(button(QStringLiteral("BitBtn3"), QStringLiteral("Next"), step1, true), 0, Qt::AlignRight);
+
+    QWidget* step2 = page(tabs, QStringLiteral("TabSheet2"), QStringLiteral("Step 2"));
+    auto* l2 = new QVBoxLayout(step2);
+    l2->addWidget(
+        text(QStringLiteral("The PC will install the driver software automatically. This can take several "
+                            "minutes. When this is not working automatically you can press the button "
+                            "\"Start manual installation\"."),
+             step2));
+    l2->addStretch(1);
+    auto* b2 = new QHBoxLayout;
+    b2->addWidget(
+        button(QStringLiteral("BitBtn2"), QStringLiteral("Start manual installation"), step2, true));
+    b2->addStretch(1);
+    b2->addWidget(button(QStringLiteral("BitBtn4"), QStringLiteral("Next"), step2, true));
+    l2->addLayout(b2);
+
+    QWidget* step3 = page(tabs, QStringLiteral("TabSheet3"), QStringLiteral("Step3"));
+    auto* l3 = new QVBoxLayout(step3);
+    l3->addWidget(text(QStringLiteral("The ZRMU.01 will appear in the list below"), step3));
+    auto* list = new QListWidget(step3);
+    list->setObjectName(QStringLiteral("ListBox1"));
+    l3->addWidget(list, 1);
+    auto* b3 = new QHBoxLayout;
+    b3->addWidget(button(QStringLiteral("BitBtn1"), QStringLiteral("Save and exit"), step3, true));
+    b3->addStretch(1);
+    b3->addWidget(button(QStringLiteral("exit"), QStringLiteral("exit"), step3, true));
+    l3->addLayout(b3);
+
     resize(520, 360);
-    (void)app;
+    bindWidgets(this, app.session().form3);
+    app.session().form3.trigger(QStringLiteral("FormCreate"));
+}
+
+void FirstRunWizard::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    // The close box: the program ends the way the main window ends (a changed project is offered
+    // for saving first).
+    event->ignore();
+    m_app.session().form3.trigger(QStringLiteral("FormClose"));
 }
 
 } // namespace veltrix::ui

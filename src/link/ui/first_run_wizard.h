@@ -8,11 +8,18 @@ class Application;
 
 namespace veltrix::ui {
 
-// TForm3, the first-time-run wizard "First time run".
+// TForm3, the first-time-run wizard "First time run": plug in the module, (driver notes), choose the
+// module's port. Its module scan runs from creation to the end of the program.
 class FirstRunWizard : public QWidget {
     Q_OBJECT
 public:
     explicit FirstRunWizard(Application& app, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Application& m_app;
 };
 
 } // namespace veltrix::ui

@@ -1,0 +1,246 @@
+#include "link/link_controller.h"
+
+#include <QDebug>
+
+namespace veltrix {
+
+namespace {
+const QStringList kBaudRates = {QStringLiteral("600"),    QStringLiteral("1200"),  QStringLiteral("2400"),
+                                QStringLiteral("4800"),   QStringLiteral("9600"),  QStringLiteral("19200"),
+                                QStringLiteral("38400"),  QStringLiteral("57600"), QStringLiteral("115200"),
+                                QStringLiteral("230400"), QStringLiteral("256000")};
+
+void setCombo(Field& f, const QStringList& items, const QString& value) {
+    f.setItems(items);
+    f.setIndex(int(items.indexOf(value)));
+    f.setText(value);
+}
+} // namespace
+
+LinkController::LinkController(Session& session, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs) {
+    initFields();
+    registerHandlers();
+}
+
+LinkController::~LinkController() {
+    if (m_wizardTimer) m_s.clock.cancel(m_wizardTimer);
+    m_s.link.setPort(nullptr);
+    // The reader gives up a pending hand-over when asked to stop, so joining it here cannot deadlock.
+    m_worker.reset();
+}
+
+void LinkController::initFields() {
+    FieldRegistry& c = m_s.rs232;
+    c[QStringLiteral("dspCurrentComport")].setText(QStringLiteral("N/A"));
+    setCombo(c[QStringLiteral("dspBaudrate")], kBaudRates, QStringLiteral("38400"));
+    setCombo(c[QStringLiteral("dspDatabits")], {QStringLiteral("7"), QStringLiteral("8")},
+             QStringLiteral("8"));
+    setCombo(c[QStringLiteral("dspParity")], {QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("O")},
+             QStringLiteral("N"));
+    setCombo(c[QStringLiteral("dspStopBits")], {QStringLiteral("1"), QStringLiteral("2")},
+             QStringLiteral("1"));
+    for (const char* fixed : {"dspDatabits", "dspParity", "dspStopBits"})
+        c[QLatin1String(fixed)].setEnabled(false);
+    c[QStringLiteral("dspComport")].setText(QStringLiteral("ttyUSB0"));
+    c[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
+    c[QStringLiteral("SerialCommandEdit")].setText(QStringLiteral("PCU999HKC999ZPEE"));
+    c[QStringLiteral("TRS232")].setVisible(false);
+
+    FieldRegistry& m = m_s.main;
+    m[QStringLiteral("dspCurrentComportUser")].setText(QStringLiteral("N/A"));
+    m[QStringLiteral("comEdit")].setText(QStringLiteral("Init"));
+    // The console's sample frames: disabled, sent as they stand.
+    Field& edit1 = m[QStringLiteral("Edit1")];
+    if (edit1.text().isEmpty()) edit1.setText(QStringLiteral("<00002PCU999VNU001ARCL1440\?\?\?>"));
+    edit1.setEnabled(false);
+    Field& edit3 = m[QStringLiteral("Edit3")];
+    if (edit3.text().isEmpty()) edit3.setText(QStringLiteral("<00002PCU999HKC004CRLC1440\?\?\?>"));
+    edit3.setEnabled(false);
+
+    m_s.form3[QStringLiteral("BitBtn1")].setEnabled(false);
+}
+
+void LinkController::registerHandlers() {
+    RadioLink& link = m_s.link;
+    FieldRegistry& m = m_s.main;
+    m.setHandler(QStringLiteral("btnSendCommand1Click"), [&link]() { link.btnSendCommand1Click(); });
+    m.setHandler(QStringLiteral("btnSendCommandHCClick"), [&link]() { link.btnSendCommandHCClick(); });
+    m.setHandler(QStringLiteral("btnSendManualCommandClick"),
+                 [&link]() { link.btnSendManualCommandClick(); });
+    m.setHandler(QStringLiteral("txtManualCommandKeyPress"), [this]() { txtManualCommandKeyUp(); });
+    m.setHandler(QStringLiteral("btnShowCopmportFormClick"), [this]() {
+        m_s.rs232[QStringLiteral("TRS232")].setVisible(true);
+        FormShow();
+    });
+    m.setHandler(QStringLiteral("BitBtn51Click"), [this]() { BitBtn51Click(); });
+    m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
+    m.setHandler(QStringLiteral("Memo1DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
+    m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
+
+    FieldRegistry& c = m_s.rs232;
+    c.setHandler(QStringLiteral("FormShow"), [this]() { FormShow(); });
+    c.setHandler(QStringLiteral("btnDebugClick"), [this]() { btnDebugClick(); });
+    c.setHandler(QStringLiteral("OpenRelaisBoxCommunictionPortClick"),
+                 [this]() { OpenRelaisBoxCommunictionPortClick(); });
+    c.setHandler(QStringLiteral("CloseRelaisBoxCommunictionPortClick"),
+                 [this]() { CloseRelaisBoxCommunictionPortClick(); });
+    c.setHandler(QStringLiteral("ComMemoDblClick"),
+                 [this]() { m_s.rs232[QStringLiteral("ComMemo")].clear(); });
+    c.setHandler(QStringLiteral("ComInfoDblClick"),
+                 [this]() { m_s.rs232[QStringLiteral("ComInfo")].clear(); });
+    c.setHandler(QStringLiteral("BitBtn1Click"), [this]() {
+        m_s.rs232[QStringLiteral("ComMemo")].clear();
+        m_s.rs232[QStringLiteral("ComInfo")].clear();
+    });
+    c.setHandler(QStringLiteral("Button2Click"), [&link]() { link.Button2Click(); });
+    c.setHandler(QStringLiteral("SerialCommandEditKeyPress"), [&link]() { link.Button2Click(); });
+    auto leave = [this]() {
+        m_s.main[QStringLiteral("TSerialPortMonitor")].setEnabled(true);
+        m_s.rs232[QStringLiteral("TRS232")].setVisible(false);
+    };
+    c.setHandler(QStringLiteral("btnCancelClick"), leave);
+    c.setHandler(QStringLiteral("btnExitClick"), leave);
+    c.setHandler(QStringLiteral("BitBtn2Click"),
+                 [this]() { m_dialogs.inform(deviceManagementText(), QStringLiteral("device management")); });
+    c.setHandler(QStringLiteral("BitBtn3Click"), [this]() {
+        m_s.form3[QStringLiteral("TForm3")].setVisible(true);
+        m_s.rs232[QStringLiteral("TRS232")].setVisible(false);
+    });
+
+    FieldRegistry& w = m_s.form3;
+    w.setHandler(QStringLiteral("FormCreate"), [this]() { TForm3FormCreate(); });
+    w.setHandler(QStringLiteral("BitBtn3Click"),
+                 [this]() { m_s.form3[QStringLiteral("PageControl1")].setIndex(1); });
+    w.setHandler(QStringLiteral("BitBtn4Click"),
+                 [this]() { m_s.form3[QStringLiteral("PageControl1")].setIndex(2); });
+    w.setHandler(QStringLiteral("BitBtn2Click"), [this]() {
+        m_dialogs.inform(manualInstallationText(), QStringLiteral("Start manual installation"));
+    });
+    w.setHandler(QStringLiteral("BitBtn1Click"), [this]() { BitBtn1Click(); });
+    w.setHandler(QStringLiteral("exitClick"), [this]() { exitClick(); });
+    w.setHandler(QStringLiteral("FormClose"), [this]() { FormClose(); });
+}
+
+void LinkController::showStatus(const QString& text, const QString& colour) {
+    for (FieldRegistry* r : {&m_s.rs232, &m_s.main}) {
+        Field& f = (*r)[QStringLiteral("comEdit")];
+        f.setText(text);
+        f.setTextColor(colour);
+    }
+}
+
+QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
+    const QString configured = m_s.settings.comport();
+    m_s.rs232[QStringLiteral("dspCurrentComport")].setText(configured);
+    m_s.main[QStringLiteral("dspCurrentComportUser")].setText(configured);
+
+    // The module must be on the configured port; use the module's own spelling of the name, since
+    // device names on Linux are case-sensitive while the comparison is not.
+    QString modulePort;
+    for (const QString& name : m_discovery.moduleNames())
+        if (!configured.isEmpty() && name.compare(configured, Qt::CaseInsensitive) == 0) modulePort = name;
+    const bool found = !modulePort.isEmpty();
+
+    m_s.rs232[QStringLiteral("dspComport")].setText(configured);
+    sPortPath = PortDiscovery::portPath(found ? modulePort : configured);
+    m_s.main[QStringLiteral("dspCurrentComportUser")].setText(sPortPath);
+    FieldRegistry& c = m_s.rs232;
+    sPortSettings = c[QStringLiteral("dspBaudrate")].text() + QLatin1Char(',') +
+                    c[QStringLiteral("dspParity")].text() + QLatin1Char(',') +
+                    c[QStringLiteral("dspDatabits")].text() + QLatin1Char(',') +
+                    c[QStringLiteral("dspStopBits")].text();
+
+    // Only the newest worker runs: an earlier one (not connected, or lost its device) is stopped.
+    m_s.link.setPort(nullptr);
+    m_s.link.setConnected(false);
+    m_worker.reset();
+    m_worker = std::make_unique<SerialComTread>(m_portFactory);
+    SerialComTread* worker = m_worker.get();
+    connect(worker, &SerialComTread::frameReceived, this, &LinkController::handOver);
+    connect(worker, &SerialComTread::handOverFailed, this, [this](const QString& message) {
+        m_s.rs232[QStringLiteral("ComInfo")].append(QStringLiteral("Error : ") + message);
+        m_s.message.error(QStringLiteral("Error : ") + message);
+    });
+    connect(worker, &SerialComTread::heartbeat, this, [this](bool green, bool connected) {
+        const QString colour = green ? QStringLiteral("green") : QStringLiteral("purple");
+        m_s.rs232[QStringLiteral("ComStatus")].setColor(colour);
+        m_s.main[QStringLiteral("ComStatus")].setColor(colour);
+        if (connected)
+            showStatus(QStringLiteral("connected"), QStringLiteral("green"));
+        else
+            showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    });
+    connect(worker, &SerialComTread::readError, this, [this, worker](const QString& message) {
+        // Pulling out the module must not end the program: report, go to not connected, let the
+        // user open the port again.
+        qWarning().noquote() << "serial read error:" << message;
+        m_s.rs232[QStringLiteral("ComMemo")].append(message);
+        if (worker != m_worker.get()) return;
+        m_s.link.setConnected(false);
+        m_s.rs232[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(true);
+        m_s.rs232[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
+        showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    });
+    connect(worker, &SerialComTread::stopped, this, [this, worker]() { onStopped(worker); });
+
+    // The worker's first turn; a stop request does not cut it short, only closing does.
+    co_await m_s.seq.pause(100);
+    bPortOpened = false;
+    if (worker != m_worker.get()) co_return; // a newer open took over meanwhile
+    if (m_s.bClosing()) {
+        worker->terminate();
+        co_return;
+    }
+    if (!found) {
+        worker->terminate();
+        co_return;
+    }
+    if (worker->OpenPort(sPortPath, sPortSettings)) {
+        showStatus(QStringLiteral("Connected"), QStringLiteral("green"));
+        if (!worker->lowLatencyNote().isEmpty() && !m_lowLatencyLogged) {
+            m_lowLatencyLogged = true;
+            qInfo().noquote() << "low-latency mode not available on" << sPortPath << ":"
+                              << worker->lowLatencyNote();
+        }
+        m_s.link.setPort(worker->port());
+        m_s.link.setConnected(true);
+        bPortOpened = true;
+        c[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(false);
+        c[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(true);
+        for (const char* combo : {"dspBaudrate", "dspDatabits", "dspParity", "dspStopBits", "dspComport"})
+            c[QLatin1String(combo)].setEnabled(false);
+    } else {
+        showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    }
+}
+
+QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
+    SerialComTread* worker = m_worker.get();
+    if (!worker || !worker->bConnected()) co_return;
+    auto running = m_s.seq.begin();
+    m_s.link.setPort(nullptr);
+    worker->terminate();
+    // A pause, not a sleep: a pending stop request must not turn this into a busy loop.
+    while (m_worker.get() == worker && !worker->bWorkerStopped() && !m_s.bClosing())
+        co_await m_s.seq.pause(50);
+}
+
+void LinkController::onStopped(SerialComTread* worker) {
+    if (worker != m_worker.get()) return;
+    m_s.link.setPort(nullptr);
+    m_s.link.setConnected(false);
+    m_s.form3[QStringLiteral("ListBox1")].setItems({});
+    showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    m_s.seq.notify();
+}
+
+void LinkController::handOver(const QString& frameText) {
+    Field& memo = m_s.rs232[QStringLiteral("ComMemo")];
+    memo.append(frameText);
+    if (memo.count() > kComMemoMaxLines) memo.clear();
+    m_s.seq.deliverFrame(frameText);
+    emit frameHandedOver(frameText);
+}
+
+} // namespace veltrix

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "app/session.h"
+#include "link/port_discovery.h"
+#include "link/serial_com_tread.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+namespace veltrix {
+
+// Opens and closes the radio link and carries the handlers of the three places where the port is
+// chosen and checked: the first-time-run wizard TForm3, the communication window TRS232 and the main
+// window's page "USB Veltrix info". Owns the newest serial worker. UI thread.
+class LinkController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kComMemoMaxLines = 10000;
+    static constexpr int kWizardScanMs = 500;
+
+    LinkController(Session& session, Dialogs& dialogs, QObject* parent = nullptr);
+    ~LinkController() override;
+
+    PortDiscovery& discovery() { return m_discovery; }
+    // Creates the port inside each new worker (tests; default: the Qt serial port).
+    void setPortFactory(std::function<SerialPort*()> factory) { m_portFactory = std::move(factory); }
+    // What the wizard's close box does: close the program the way the main window closes (asks to
+    // save a changed project). Returns whether the program closes.
+    std::function<QCoro::Task<bool>()> closeApplication;
+
+    // Opening and closing the link.
+    QCoro::Task<> OpenRelaisBoxCommunictionPortClick();
+    QCoro::Task<> CloseRelaisBoxCommunictionPortClick();
+    SerialComTread* worker() const { return m_worker.get(); }
+
+    QString sPortPath;
+    QString sPortSettings;
+    bool bPortOpened = false;
+
+    // Communication window TRS232.
+    void FormShow();
+    QCoro::Task<> btnDebugClick();
+    QString deviceManagementText() const;
+
+    // First-time-run wizard TForm3.
+    void TForm3FormCreate(); // btnInitialComportListClick, then the module scan every 500 ms
+    void btnInitialComportListClick();
+    void Timer1Timer();
+    QCoro::Task<> BitBtn1Click();
+    void exitClick();
+    QCoro::Task<> FormClose();
+    static QString manualInstallationText();
+
+    // Main window, page "USB Veltrix info".
+    void txtManualCommandKeyUp();
+    QCoro::Task<> BitBtn51Click();
+
+signals:
+    // A frame was handed over and decoded (after DecodeData returned).
+    void frameHandedOver(const QString& frameText);
+
+private:
+    void initFields();
+    void registerHandlers();
+    void handOver(const QString& frameText);
+    void showStatus(const QString& text, const QString& colour);
+    void onStopped(SerialComTread* worker);
+    void scheduleWizardScan();
+
+    Session& m_s;
+    Dialogs& m_dialogs;
+    PortDiscovery m_discovery;
+    std::function<SerialPort*()> m_portFactory;
+    std::unique_ptr<SerialComTread> m_worker;
+    Clock::TimerId m_wizardTimer = 0;
+    bool m_lowLatencyLogged = false;
+};
+
+} // namespace veltrix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace veltrix::ui::link {
+
+// Small builders for the port windows' controls: every control gets the objectName its field and
+// handlers are known by.
+inline QPushButton* button(const QString& name, const QString& caption, QWidget* parent, bool flat = false) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFlat(flat);
+    return b;
+}
+
+inline QLineEdit* edit(const QString& name, QWidget* parent, bool readOnly = false) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+inline QPlainTextEdit* memo(const QString& name, QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name);
+    m->setReadOnly(true);
+    m->setMaximumBlockCount(0);
+    return m;
+}
+
+// The heartbeat shape: a small square whose background the worker toggles.
+inline QFrame* shape(const QString& name, QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFixedSize(16, 16);
+    f->setFrameShape(QFrame::Box);
+    return f;
+}
+
+} // namespace veltrix::ui::link

@@ -1,0 +1,111 @@
+#include "app/application.h"
+#include "app/ui/main_window.h"
+#include "link/frame.h"
+#include "link/memory_serial_port.h"
+#include "link/ui/communication_window.h"
+#include "link/ui/first_run_wizard.h"
+
+#include "support/temp_folder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+struct PortWindows : ::testing::Test {
+    test::TempFolder dir;
+    test::TempFolder sysfs;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    Session& s = app.session();
+    std::unique_ptr<ui::MainWindow> main;
+    std::unique_ptr<ui::CommunicationWindow> rs232;
+    std::unique_ptr<ui::FirstRunWizard> wizard;
+
+    void SetUp() override {
+        s.folders.create();
+        app.linkController().discovery().setSysfsRoot(sysfs.path());
+        main = std::make_unique<ui::MainWindow>(app);
+        rs232 = std::make_unique<ui::CommunicationWindow>(app);
+        wizard = std::make_unique<ui::FirstRunWizard>(app);
+    }
+    template <typename W> W* find(QWidget* root, const char* name) {
+        W* w = root->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(PortWindows, CaptionsOfTheControls) {
+    struct Case {
+        QWidget* root;
+        const char* name;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {wizard.get(), "BitBtn1", "Save and exit"},
+        {wizard.get(), "exit", "exit"},
+        {wizard.get(), "BitBtn2", "Start manual installation"},
+        {rs232.get(), "btnDebug", "Use selected port"},
+        {rs232.get(), "OpenRelaisBoxCommunictionPort", "Open Com"},
+        {rs232.get(), "CloseRelaisBoxCommunictionPort", "Close com"},
+        {rs232.get(), "BitBtn1", "Clear Log"},
+        {rs232.get(), "Button2", "Send command"},
+        {rs232.get(), "BitBtn2", "device management"},
+        {rs232.get(), "BitBtn3", "Open wizzard"},
+        {main.get(), "btnShowCopmportForm", "Open communication window"},
+        {main.get(), "BitBtn51", "Open ZRMU.01 wizzard"},
+        {main.get(), "btnSendManualCommand", "Send"},
+    };
+    for (const Case& c : cases) {
+        auto* b = find<QAbstractButton>(c.root, c.name);
+        if (b) {
+            EXPECT_EQ(b->text(), c.caption) << c.name;
+        }
+    }
+    EXPECT_EQ(wizard->windowTitle(), "First time run");
+    EXPECT_EQ(rs232->windowTitle(), "Communication box");
+    EXPECT_FALSE(find<QAbstractButton>(rs232.get(), "CloseRelaisBoxCommunictionPort")->isEnabled());
+    EXPECT_EQ(find<QComboBox>(rs232.get(), "dspBaudrate")->currentText(), "38400");
+    EXPECT_EQ(find<QLineEdit>(main.get(), "comEdit")->text(), "Init");
+    EXPECT_EQ(find<QLineEdit>(main.get(), "dspCurrentComportUser")->text(), "N/A");
+}
+
+TEST_F(PortWindows, SaveAndExitWithNothingSelectedWritesNothing) {
+    s.form3["TForm3"].setVisible(true);
+    auto* save = find<QAbstractButton>(wizard.get(), "BitBtn1");
+    EXPECT_FALSE(save->isEnabled()); // no module: stays disabled
+    s.form3.trigger("BitBtn1Click"); // as if clicked anyway
+    EXPECT_FALSE(QFile::exists(s.settings.path()));
+    EXPECT_FALSE(s.form3["TForm3"].visible());
+}
+
+TEST_F(PortWindows, TypingACommandAndEnterSendsIt) {
+    MemorySerialPort port;
+    port.open("x", {});
+    s.link.setPort(&port);
+    auto* box = find<QLineEdit>(main.get(), "txtManualCommand");
+    QTest::keyClicks(box, "abc");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(port.written(), "<abc084>");
+    EXPECT_EQ(find<QLineEdit>(rs232.get(), "SerialCommandEdit")->text(), "abc");
+    s.link.setPort(nullptr);
+}
+
+TEST_F(PortWindows, CommunicationWindowFollowsItsField) {
+    s.main.trigger("btnShowCopmportFormClick");
+    EXPECT_TRUE(rs232->isVisible());
+    QTest::mouseClick(find<QAbstractButton>(rs232.get(), "btnExit"), Qt::LeftButton);
+    EXPECT_FALSE(rs232->isVisible());
+}

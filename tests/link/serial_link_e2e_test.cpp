@@ -1,0 +1,204 @@
+#include "app/application.h"
+#include "link/frame.h"
+
+#include "support/coro.h"
+#include "support/pty_pair.h"
+#include "support/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+// The real application objects on the real clock, with the radio module played on the far end of a
+// pty given as --module.
+struct PtyLink : ::testing::Test {
+    test::TempFolder dir;
+    test::TempFolder emptySysfs;
+    test::PtyPair pty;
+    AppClock clock;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Application> app;
+    QStringList decoded;
+
+    Session& s() { return app->session(); }
+    LinkController& link() { return app->linkController(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        s().folders.create();
+        link().discovery().setSysfsRoot(emptySysfs.path());
+        link().discovery().setModulePath(pty.slavePath());
+        // Stands in for the decoder: records every frame in the order it is decoded.
+        s().seq.setFrameHandler([this](const QString& f) { decoded << f; });
+        ASSERT_TRUE(s().settings.setValue("Communication", "Comport", pty.slavePath()));
+    }
+    void TearDown() override { app.reset(); }
+
+    template <typename Pred> bool waitUntil(Pred pred, int ms = 3000) {
+        QDeadlineTimer deadline(ms);
+        while (!pred()) {
+            if (deadline.hasExpired()) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+    void open() {
+        auto t = test::start(link().OpenRelaisBoxCommunictionPortClick());
+        ASSERT_TRUE(waitUntil([&] { return t.done(); }));
+        ASSERT_TRUE(link().bPortOpened);
+        ASSERT_TRUE(s().link.bConnected());
+    }
+};
+
+} // namespace
+
+TEST_F(PtyLink, FramesInPiecesAreReassembledAndDecodedInOrder) {
+    open();
+    EXPECT_EQ(link().sPortPath, pty.slavePath());
+    EXPECT_EQ(link().sPortSettings, "38400,N,8,1");
+    EXPECT_EQ(s().rs232["comEdit"].text(), "Connected");
+    EXPECT_FALSE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
+    EXPECT_TRUE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
+    EXPECT_FALSE(s().rs232["dspComport"].enabled());
+
+    const QList<QByteArray> pieces = {"noise<00002VNU001PCU", "999AREA021150",
+                                      "123>\r\n<00002EXH003PCU999BM3H0", "450077><000",
+                                      "02VNU001PCU999ARPN02711042>"};
+    for (const QByteArray& p : pieces) {
+        ASSERT_TRUE(pty.write(p));
+        QThread::msleep(15); // separate reads on the far side
+    }
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 3; }));
+    EXPECT_EQ(decoded, (QStringList{"00002VNU001PCU999AREA021150123", "00002EXH003PCU999BM3H0450077",
+                                    "00002VNU001PCU999ARPN02711042"}));
+    EXPECT_EQ(s().rs232["ComMemo"].items(), decoded);
+
+    // Many frames back to back, in one burst: all, in order.
+    QByteArray burst;
+    QStringList expected;
+    for (int i = 0; i < 200; ++i) {
+        const QString body = QStringLiteral("00002VNU%1PCU999AREA021%2")
+                                 .arg(i % 999, 3, 10, QLatin1Char('0'))
+                                 .arg(i, 3, 10, QLatin1Char('0'));
+        burst += "<" + body.toLatin1() + ">";
+        expected << body;
+    }
+    decoded.clear();
+    ASSERT_TRUE(pty.write(burst));
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 200; }));
+    EXPECT_EQ(decoded, expected);
+}
+
+TEST_F(PtyLink, SentFramesArriveByteExact) {
+    open();
+    s().main["dspSite"].setText("002");
+    s().main["dspID"].setText("001");
+    s().main["dspGroup"].setText("A");
+    s().link.SendCommandToREFUNIT("PCU999", "WEE021150");
+    const QByteArray a = frame::toWire(frame::withChecksum("<00002PCU999VNU001AWEE021150>"));
+    EXPECT_EQ(pty.read(a.size(), 2000), a);
+    s().link.SendRaw(frame::broadcastScan());
+    EXPECT_EQ(pty.read(26, 2000), QByteArray("<00999PCU999ALL999ZUID212>"));
+    s().main["txtManualCommand"].setText(QString::fromLatin1("caf\xe9"));
+    s().main.trigger("btnSendManualCommandClick");
+    const QByteArray m = frame::toWire(frame::freeText(QString::fromLatin1("caf\xe9")));
+    EXPECT_EQ(pty.read(m.size(), 2000), m);
+}
+
+TEST_F(PtyLink, PullingTheModuleOutLeavesTheProgramRunningAndNotConnected) {
+    open();
+    pty.closeMaster();
+    ASSERT_TRUE(waitUntil([&] { return !s().link.bConnected(); }));
+    EXPECT_TRUE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
+    EXPECT_FALSE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
+    EXPECT_FALSE(s().rs232["ComMemo"].items().isEmpty()); // the read error is logged
+    ASSERT_TRUE(waitUntil([&] { return s().rs232["comEdit"].text() == "Not connected"; }));
+    EXPECT_EQ(s().main["comEdit"].textColor(), "red");
+    // Still alive: sending does nothing harmful, and a new open works on a new module.
+    s().link.SendCommandToREFUNIT("PCU999", "STA");
+    test::PtyPair again;
+    ASSERT_TRUE(again.ok());
+    link().discovery().setModulePath(again.slavePath());
+    ASSERT_TRUE(s().settings.setValue("Communication", "Comport", again.slavePath()));
+    open();
+    ASSERT_TRUE(again.write("<ok1>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.contains("ok1"); }));
+}
+
+TEST_F(PtyLink, CloseStopsTheWorkerAndHeartbeatRuns) {
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !s().main["ComStatus"].color().isEmpty(); }));
+    const QString first = s().main["ComStatus"].color();
+    ASSERT_TRUE(waitUntil([&] { return s().main["ComStatus"].color() != first; }));
+    EXPECT_EQ(s().rs232["ComStatus"].color(), s().main["ComStatus"].color());
+    EXPECT_EQ(s().rs232["comEdit"].text(), "connected");
+
+    auto close = test::start(link().CloseRelaisBoxCommunictionPortClick());
+    ASSERT_TRUE(waitUntil([&] { return close.done(); }));
+    EXPECT_TRUE(link().worker()->bWorkerStopped());
+    EXPECT_FALSE(s().link.bConnected());
+    ASSERT_TRUE(waitUntil([&] { return s().main["comEdit"].text() == "Not connected"; }));
+    // Nothing more is read.
+    pty.write("<late>");
+    QElapsedTimer t;
+    t.start();
+    waitUntil([&] { return t.elapsed() > 100; });
+    EXPECT_FALSE(decoded.contains("late"));
+}
+
+TEST_F(PtyLink, ClosingTheProgramWhileAHandOverWaitsDoesNotHang) {
+    open();
+    // The decoder is slow; the program closes while the worker waits on a hand-over.
+    s().seq.setFrameHandler([this](const QString& f) {
+        decoded << f;
+        QThread::msleep(50);
+    });
+    QByteArray many;
+    for (int i = 0; i < 50; ++i)
+        many += "<f" + QByteArray::number(i) + ">";
+    pty.write(many);
+    ASSERT_TRUE(waitUntil([&] { return !decoded.isEmpty(); }));
+    QElapsedTimer t;
+    t.start();
+    app.reset();
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST_F(PtyLink, AFailingDecodeIsReportedAndReadingGoesOn) {
+    open();
+    s().seq.setFrameHandler([this](const QString& f) {
+        if (f == "bad") throw std::runtime_error("conversion error");
+        decoded << f;
+    });
+    ASSERT_TRUE(pty.write("<bad><good>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.contains("good"); }));
+    EXPECT_EQ(s().rs232["ComInfo"].items(), QStringList{"Error : conversion error"});
+    EXPECT_TRUE(s().link.bConnected());
+}
+
+TEST_F(PtyLink, ComMemoIsClearedBeyondTenThousandLines) {
+    open();
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        QByteArray frames;
+        for (int i = 0; i < 1000; ++i)
+            frames += "<f>";
+        ASSERT_TRUE(pty.write(frames));
+        ASSERT_TRUE(waitUntil([&] { return decoded.size() == (chunk + 1) * 1000; }, 10000));
+    }
+    EXPECT_EQ(s().rs232["ComMemo"].count(), 10000);
+    ASSERT_TRUE(pty.write("<last>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10001; }));
+    EXPECT_EQ(s().rs232["ComMemo"].count(), 0);
+    ASSERT_TRUE(pty.write("<next>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10002; }));
+    EXPECT_EQ(s().rs232["ComMemo"].items(), QStringList{"next"});
+}
