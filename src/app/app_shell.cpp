@@ -69,7 +69,7 @@ QCoro::Task<> AppShell::StartupTimerTimer() {
             mainWindow.setVisible(false);
             // Wait (without blocking) until the wizard is done.
             while (wizard.visible() && !m_s.bClosing())
-                co_await m_s.seq.waitFor([&wizard]() { return !wizard.visible(); }, 3600 * 1000);
+                co_await m_s.seq.waitFor([&wizard]() { return !wizard.visible(); }, 3600 * 1000, false);
         }
     }
     if (m_s.bClosing()) co_return;

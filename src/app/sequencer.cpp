@@ -41,9 +41,10 @@ WaitAwaiter Sequencer::sleep(qint64 ms) {
     return WaitAwaiter(*this, std::make_shared<PendingWait>(), ms);
 }
 
-WaitAwaiter Sequencer::waitFor(std::function<bool()> condition, qint64 ms) {
+WaitAwaiter Sequencer::waitFor(std::function<bool()> condition, qint64 ms, bool stoppable) {
     auto wait = std::make_shared<PendingWait>();
     wait->condition = std::move(condition);
+    wait->stoppable = stoppable;
     nWaitStartTick = m_clock.nowMs();
     return WaitAwaiter(*this, wait, ms);
 }

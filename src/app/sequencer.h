@@ -67,7 +67,9 @@ public:
     WaitAwaiter sleep(qint64 ms);
     // Resumes as soon as condition() holds (checked now, after every decoded frame and every flag
     // change) or when ms have passed.
-    WaitAwaiter waitFor(std::function<bool()> condition, qint64 ms);
+    // A wait that is not a step of a sequence (start-up waiting for a window) passes stoppable=false:
+    // a stop request then does not cut it short; closing still does.
+    WaitAwaiter waitFor(std::function<bool()> condition, qint64 ms, bool stoppable = true);
     // A blocking pause of the original: the UI stays alive, but frames that arrive meanwhile are held
     // and decoded, in order, right after it. Only closing ends it early.
     WaitAwaiter pause(qint64 ms);

@@ -87,6 +87,9 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
             // Start-up waits for the wizard before it finishes.
             EXPECT_EQ(closes, 1);
             EXPECT_FALSE(app->shell().startupDone());
+            // A stop request (from a commissioning Stop) does not end the wait for the wizard.
+            s().seq.requestStop();
+            EXPECT_EQ(s().seq.running(), 1);
             wizard.setVisible(false);
             s().seq.notify();
         }
