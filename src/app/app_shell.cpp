@@ -11,7 +11,10 @@ template <typename F, typename... A> void call(const F& hook, A&&... args) {
 } // namespace
 
 AppShell::AppShell(Session& session, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(session), m_dialogs(dialogs) {}
+    : QObject(parent), m_s(session), m_dialogs(dialogs) {
+    m_s.main.setHandler(QStringLiteral("btnBCCATestClick"),
+                        [this]() { m_s.bcca[QStringLiteral("TBCCAF")].setVisible(true); });
+}
 
 AppShell::~AppShell() {
     if (m_timer1) m_s.clock.cancel(m_timer1);

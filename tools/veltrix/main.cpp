@@ -92,6 +92,7 @@ int main(int argc, char* argv[]) {
     };
     follow(mainWindow, app.session().main[QStringLiteral("TSerialPortMonitor")]);
     follow(wizard, app.session().form3[QStringLiteral("TForm3")]);
+    follow(testPage, app.session().bcca[QStringLiteral("TBCCAF")]);
     app.session().form3[QStringLiteral("TForm3")].setVisible(false);
 
     QObject::connect(&app.shell(), &AppShell::restartRequested, [&]() {

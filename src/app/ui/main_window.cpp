@@ -61,7 +61,6 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     bar->addWidget(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top));
     bar->addWidget(button(QStringLiteral("clearids"), QStringLiteral("Clear items"), top));
     bar->addWidget(button(QStringLiteral("ClearDevicesGrid"), QStringLiteral("Clear All"), top));
-    bar->addWidget(button(QStringLiteral("btnBCCATest"), QStringLiteral("Test page"), top));
     bar->addStretch(1);
     bar->addWidget(button(QStringLiteral("btnResize"), QStringLiteral("Resize"), top));
     top->setAutoFillBackground(true);

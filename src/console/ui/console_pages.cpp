@@ -203,9 +203,6 @@ void buildVentilationPage(QWidget* page, Application& app) {
                                  name == QLatin1String("btnUpdateGrid") ? QStringLiteral("Udate Grid")
                                                                         : QLatin1String(name),
                                  page, true));
-    // A double click on the memo empties it.
-    fields.setHandler(QStringLiteral("Memo1DblClick"),
-                      [&fields]() { fields[QStringLiteral("Memo1")].clear(); });
 }
 
 void routeSiteFilter(MainWindow& window, Application& app) {

@@ -52,6 +52,8 @@ void buildUsbInfoPage(MainWindow& window, Application& app) {
     ++row;
     grid->addWidget(edit(QStringLiteral("txtManualCommand"), panel), row, 0, 1, 2);
     grid->addWidget(button(QStringLiteral("btnSendManualCommand"), QStringLiteral("Send"), panel), row, 2);
+    ++row;
+    grid->addWidget(button(QStringLiteral("btnBCCATest"), QStringLiteral("bcca test"), panel), row, 2);
 
     layout->addWidget(panel);
     layout->addStretch(1);
