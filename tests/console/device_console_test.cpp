@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 
+#include "support/app_harness.h"
 #include <gtest/gtest.h>
 
 using namespace veltrix;
@@ -20,12 +21,7 @@ QString uid(int n) {
     return QString::number(n).rightJustified(16, QLatin1Char('0'));
 }
 
-struct Console : ::testing::Test {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
-    Session& s = app.session();
+struct Console : ::testing::Test, test::AppHarness {
     DeviceConsole& c = app.deviceConsole();
     StringGridModel& g1 = c.StringGrid1;
     StringGridModel& g2 = c.StringGrid2;

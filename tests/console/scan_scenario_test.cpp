@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/app_harness.h"
 #include <algorithm>
 
 using namespace veltrix;
@@ -52,12 +53,7 @@ QList<Device> demoNetwork() {
     return net;
 }
 
-struct ScanScenario : ::testing::Test {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
-    Session& s = app.session();
+struct ScanScenario : ::testing::Test, test::AppHarness {
     MemorySerialPort port;
     QList<Device> net = demoNetwork();
     int scansHeard = 0;
@@ -150,12 +146,7 @@ namespace {
 
 // The shipped demo scenario in the simulator behind the in-memory port; the answer bytes are cut into
 // frames and decoded as the program does.
-struct DemoScan : ::testing::Test {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
-    Session& s = app.session();
+struct DemoScan : ::testing::Test, test::AppHarness {
     MemorySerialPort port;
     sim::SimNetwork net{clock};
     test::FrameCutter cutter{port, s.seq};

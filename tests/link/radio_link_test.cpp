@@ -6,18 +6,14 @@
 
 #include <QElapsedTimer>
 
+#include "support/app_harness.h"
 #include <gtest/gtest.h>
 
 using namespace veltrix;
 
 namespace {
 
-struct Link : ::testing::Test {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
-    Session& s = app.session();
+struct Link : ::testing::Test, test::AppHarness {
     MemorySerialPort port;
     QList<QByteArray> writes;
 

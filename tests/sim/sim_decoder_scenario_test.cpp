@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/app_harness.h"
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -103,12 +104,7 @@ QString hkcGroup(const QString& command) {
 
 // The program with its decoder wired as the sequencer's frame handler, the radio link writing to an
 // in-memory port, and the simulator behind that port.
-struct SimDecoderTest : ::testing::Test {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
-    Session& s = app.session();
+struct SimDecoderTest : ::testing::Test, test::AppHarness {
     AnswerState& a = s.answers;
     MemorySerialPort port;
     SimNetwork net{clock};
