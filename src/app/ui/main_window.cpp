@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/ui/binder.h"
 #include "app/ui/pages.h"
+#include "app/ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,14 +16,6 @@
 #include <QTimer>
 
 namespace veltrix::ui {
-
-namespace {
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-} // namespace
 
 MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
     setObjectName(QStringLiteral("TSerialPortMonitor"));

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/ui/binder.h"
-#include "link/ui/widgets.h"
+#include "app/ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
-
-using namespace veltrix::ui::link;
 
 namespace {
 QComboBox* combo(const QString& name, QWidget* parent) {

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/ui/binder.h"
-#include "link/ui/widgets.h"
+#include "app/ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
-
-using namespace veltrix::ui::link;
 
 namespace {
 QWidget* page(QTabWidget* tabs, const QString& name, const QString& caption) {

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/ui/main_window.h"
-#include "link/ui/widgets.h"
+#include "app/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
-
-using namespace veltrix::ui::link;
 
 void buildUsbInfoPage(MainWindow& window, Application& app) {
     (void)app; // the main window binds the page to the main window's fields

@@ -1,6 +1,7 @@
 #include "project/ui/start_page.h"
 
 #include "app/application.h"
+#include "app/ui/widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,18 +21,6 @@ QGroupBox* panel(const QString& name, const QString& title, QWidget* parent) {
     box->setObjectName(name);
     box->setMinimumWidth(420);
     return box;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-template <typename W> W* named(const QString& name, QWidget* parent) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
 }
 
 QWidget* openProjectPanel(QWidget* parent) {

@@ -6,10 +6,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace veltrix::ui::link {
+namespace veltrix::ui {
 
-// Small builders for the port windows' controls: every control gets the objectName its field and
-// handlers are known by.
+// Small builders for the views' controls: every control gets the objectName its field and handlers
+// are known by.
+template <typename W> W* named(const QString& name, QWidget* parent) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
 inline QPushButton* button(const QString& name, const QString& caption, QWidget* parent, bool flat = false) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -41,4 +47,4 @@ inline QFrame* shape(const QString& name, QWidget* parent) {
     return f;
 }
 
-} // namespace veltrix::ui::link
+} // namespace veltrix::ui
