@@ -3,7 +3,7 @@
 // table and the lists they feed consistent.
 //
 // Input: lines split on '\n', each one frame (Latin-1), as the serial worker hands them over. A line
-// that starts with byte 0x01 is not a frame but a tick: its second byte says how many seconds pass
+// that starts with byte 0x01 is not a frame but a tick: its second byte says how many seconds (0-7) pass
 // (the one-second timer runs each second); byte 0x02 lets an hour pass, so that devices age out.
 #include "app/application.h"
 #include "app/clock.h"
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QByteArray& line : input.split('\n')) {
         if (line.startsWith('\x01')) {
-            tick(w, line.size() > 1 ? uchar(line.at(1)) % 64 : 1);
+            tick(w, line.size() > 1 ? uchar(line.at(1)) % 8 : 1);
         } else if (line.startsWith('\x02')) {
             // 3599 one-second ageing steps at once (running them one by one would slow the fuzzer
             // down a thousandfold), then the timer's own step.
