@@ -437,7 +437,8 @@ std::optional<int> Decoder::truncated(Frame& f, const QString& text) {
 }
 
 void Decoder::conversionError(const Frame& f, const QString& value) {
-    m_comInfo.append(QStringLiteral("Error : '%1' is not a valid number in %2").arg(value, f.text));
+    appendBounded(m_comInfo, QStringLiteral("Error : '%1' is not a valid number in %2").arg(value, f.text),
+                  kComInfoLines);
 }
 
 void Decoder::addToList(Field& list, const QString& uid) {

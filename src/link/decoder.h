@@ -35,6 +35,9 @@ public:
     // The console memos Memo1 and Memo3 are bounded the same way, so that a console left open for
     // days does not grow without end.
     static constexpr int kConsoleMemoLines = 2000;
+    // Conversion errors go to the communication window's ComInfo, bounded the same way: a noisy radio
+    // produces them for as long as the port is open.
+    static constexpr int kComInfoLines = 2000;
 
     // Lookup tables indexed by the numbers of a scan answer; an index outside yields "".
     static QString productTypeName(int index);

@@ -446,6 +446,19 @@ TEST_F(DecoderTest, ComLogIsClearedBeyondTwoThousandLines) {
     EXPECT_EQ(field("Memo1").count(), 0);
 }
 
+TEST_F(DecoderTest, ConversionErrorsAreBoundedInComInfo) {
+    // Noise that looks like frames, each with a site that is not a number: one error line each.
+    const QString bad = QStringLiteral("00x01VNU003PCU999AMSA000");
+    for (int i = 0; i < Decoder::kComInfoLines; ++i)
+        feed(bad);
+    EXPECT_EQ(infoLines(), Decoder::kComInfoLines);
+    feed(bad);
+    EXPECT_EQ(infoLines(), 0);
+    feed(answer(1, "VNU", 3, "A", "REA", "02112x"));
+    ASSERT_EQ(infoLines(), 1);
+    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().at(0).contains("12x"));
+}
+
 TEST_F(DecoderTest, TextsThatAreNotFramesAreOnlyLogged) {
     for (const QString& text :
          {QString(), QStringLiteral("00"), QStringLiteral("001"), QStringLiteral("01001VNU003PCU999AMSA"),

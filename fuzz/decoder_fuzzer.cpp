@@ -1,0 +1,135 @@
+// libFuzzer target for the decoder inside the whole logic: any received frames, with the one-second
+// timer running in between, must neither crash nor hang, and must leave the device table, the UID
+// table and the lists they feed consistent.
+//
+// Input: lines split on '\n', each one frame (Latin-1), as the serial worker hands them over. A line
+// that starts with byte 0x01 is not a frame but a tick: its second byte says how many seconds (0-7) pass
+// (the one-second timer runs each second); byte 0x02 lets an hour pass, so that devices age out.
+#include "app/application.h"
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "link/device_table.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+using namespace veltrix;
+
+namespace {
+
+struct World {
+    QTemporaryDir dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Application> app;
+};
+
+World* world = nullptr;
+
+[[noreturn]] void fail(const char* what, const QString& detail) {
+    std::fprintf(stderr, "decoder: %s: %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+void tick(World& w, int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+        w.clock.advance(1000);
+        w.app->shell().Timer1Timer();
+    }
+}
+
+void checkLists(Session& s) {
+    for (const Field* f : s.main.all()) {
+        if (f->index() < -1 || f->index() >= f->count()) fail("list index out of range", f->name());
+    }
+    for (const char* memo : {"ComLog", "Memo1", "Memo3"}) {
+        if (s.main[QLatin1String(memo)].count() > Decoder::kComLogLines) fail("memo beyond its bound", memo);
+    }
+    if (s.rs232[QStringLiteral("ComInfo")].count() > Decoder::kComInfoLines)
+        fail("ComInfo beyond its bound", QString::number(s.rs232[QStringLiteral("ComInfo")].count()));
+    // A UID is in at most one list of a kind, and at most once.
+    static const char* const pairs[][2] = {{"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
+                                           {"UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
+                                           {"UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}};
+    for (const auto& pair : pairs) {
+        const QStringList notCoupled = s.main[QLatin1String(pair[0])].items();
+        const QStringList coupled = s.main[QLatin1String(pair[1])].items();
+        if (QSet<QString>(notCoupled.begin(), notCoupled.end()).size() != notCoupled.size())
+            fail("UID twice in a list", QLatin1String(pair[0]));
+        if (QSet<QString>(coupled.begin(), coupled.end()).size() != coupled.size())
+            fail("UID twice in a list", QLatin1String(pair[1]));
+        for (const QString& uid : coupled)
+            if (notCoupled.contains(uid)) fail("UID both coupled and not coupled", uid);
+    }
+    const AnswerState& a = s.answers;
+    if (s.main[QStringLiteral("SiteNrsInUse")].count() != a.SiteNrsInUse.size() ||
+        s.main[QStringLiteral("SiteNrsInUse2")].count() != a.SiteNrsInUse2.size())
+        fail("site lists out of step", QString::number(a.SiteNrsInUse.size()));
+}
+
+void checkTable(const AnswerState& a) {
+    // Every record sits at a valid address: those at sites 0..999 add up to all the table holds.
+    int counted = 0;
+    for (int site = 0; site <= DeviceTable::kMaxAddress; ++site) {
+        a.sProduct.forEachInSite(site, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                 [&](int id, const DeviceRecord& r) {
+                                     if (!DeviceTable::validAddress(site, id))
+                                         fail("record at an invalid address", QString::number(id));
+                                     if (r.nKind < 0 || r.nKind > 3)
+                                         fail("unknown kind", QString::number(r.nKind));
+                                     if (r.nAliveTime < 0 || r.nAliveTime > 3600)
+                                         fail("alive time out of range", QString::number(r.nAliveTime));
+                                     ++counted;
+                                 });
+    }
+    if (counted != a.sProduct.size())
+        fail("records outside sites 0..999", QString::number(a.sProduct.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication qapp(*argc, *argv);
+    world = new World;
+    if (!world->dir.isValid()) fail("no temporary folder", world->dir.errorString());
+    world->app =
+        std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()), world->dialogs);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    World& w = *world;
+    Session& s = w.app->session();
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const QByteArray& line : input.split('\n')) {
+        if (line.startsWith('\x01')) {
+            tick(w, line.size() > 1 ? uchar(line.at(1)) % 8 : 1);
+        } else if (line.startsWith('\x02')) {
+            // 3599 one-second ageing steps at once (running them one by one would slow the fuzzer
+            // down a thousandfold), then the timer's own step.
+            w.clock.advance(3599 * 1000);
+            for (int site = 0; site <= DeviceTable::kAgedSites; ++site)
+                s.answers.sProduct.forEachInSite(site, 0, DeviceTable::kAgedIds, [](int, DeviceRecord& r) {
+                    r.nAliveTime = std::min(r.nAliveTime, 1);
+                });
+            tick(w, 1);
+        } else {
+            s.seq.deliverFrame(QString::fromLatin1(line));
+        }
+    }
+    w.dialogs.asked.clear();
+    // Noise reaches at most a million addresses, each a record of some kilobytes under the
+    // sanitizers: the fuzzer starts on an empty table now and then to stay within its memory limit.
+    if (s.answers.sProduct.size() > 20000) s.answers.sProduct.clear();
+    checkLists(s);
+    checkTable(s.answers);
+    return 0;
+}
