@@ -1,6 +1,6 @@
 // Decoder throughput on a realistic mix of answers, the cost of the console's once-a-second work, and
 // the memory of a device table that has heard 1000 devices.
-#include "app/application.h"
+#include "shell/application.h"
 #include "app/dialogs.h"
 
 #include <QCoreApplication>
@@ -57,7 +57,8 @@ struct Fixture {
     QTemporaryDir dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    RecordingLauncher launcher;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     Fixture() { app.session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1")); }
 };
 

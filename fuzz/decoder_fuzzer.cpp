@@ -5,7 +5,7 @@
 // Input: lines split on '\n', each one frame (Latin-1), as the serial worker hands them over. A line
 // that starts with byte 0x01 is not a frame but a tick: its second byte says how many seconds (0-7) pass
 // (the one-second timer runs each second); byte 0x02 lets an hour pass, so that devices age out.
-#include "app/application.h"
+#include "shell/application.h"
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "link/device_table.h"
@@ -29,6 +29,7 @@ struct World {
     QTemporaryDir dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
     std::unique_ptr<Application> app;
 };
 
@@ -69,7 +70,7 @@ void checkLists(Session& s) {
         for (const QString& uid : coupled)
             if (notCoupled.contains(uid)) fail("UID both coupled and not coupled", uid);
     }
-    const AnswerState& a = s.answers;
+    const AnswerState& a = l.answers;
     if (s.main[QStringLiteral("SiteNrsInUse")].count() != a.SiteNrsInUse.size() ||
         s.main[QStringLiteral("SiteNrsInUse2")].count() != a.SiteNrsInUse2.size())
         fail("site lists out of step", QString::number(a.SiteNrsInUse.size()));
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     world = new World;
     if (!world->dir.isValid()) fail("no temporary folder", world->dir.errorString());
     world->app =
-        std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()), world->dialogs);
+        std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()), world->dialogs, world->launcher);
     return 0;
 }
 
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // down a thousandfold), then the timer's own step.
             w.clock.advance(3599 * 1000);
             for (int site = 0; site <= DeviceTable::kAgedSites; ++site)
-                s.answers.sProduct.forEachInSite(site, 0, DeviceTable::kAgedIds, [](int, DeviceRecord& r) {
+                l.answers.sProduct.forEachInSite(site, 0, DeviceTable::kAgedIds, [](int, DeviceRecord& r) {
                     r.nAliveTime = std::min(r.nAliveTime, 1);
                 });
             tick(w, 1);
@@ -128,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w.dialogs.asked.clear();
     // Noise reaches at most a million addresses, each a record of some kilobytes under the
     // sanitizers: the fuzzer starts on an empty table now and then to stay within its memory limit.
-    if (s.answers.sProduct.size() > 20000) s.answers.sProduct.clear();
+    if (l.answers.sProduct.size() > 20000) l.answers.sProduct.clear();
     checkLists(s);
-    checkTable(s.answers);
+    checkTable(l.answers);
     return 0;
 }

@@ -1,15 +1,61 @@
 #include "app/field.h"
 
+#include <QtGlobal>
+
 namespace veltrix {
 
-Field::Field(const QString& name, QObject* parent) : QObject(parent) {
-    setObjectName(name);
+const char* controlName(Control c) {
+    switch (c) {
+    case Control::Window: return "window";
+    case Control::Panel: return "panel";
+    case Control::Button: return "button";
+    case Control::CheckBox: return "check box";
+    case Control::Edit: return "edit";
+    case Control::Label: return "label";
+    case Control::List: return "list";
+    case Control::Combo: return "combo";
+    case Control::Memo: return "memo";
+    case Control::Pages: return "page control";
+    case Control::Grid: return "grid";
+    case Control::Shape: return "shape";
+    case Control::Text: return "text";
+    }
+    return "control";
 }
 
-void Field::setText(const QString& text) {
+Field::Field(const QString& name, Control control, const FieldInit& init, QObject* parent)
+    : QObject(parent), m_control(control), m_text(init.text), m_hasText(!init.text.isEmpty()),
+      m_checked(init.checked), m_enabled(init.enabled), m_visible(init.visible), m_items(init.items),
+      m_lineLimit(init.lineLimit), m_pendingControl(init.pendingControl) {
+    setObjectName(name);
+    if (init.index >= 0 && (init.index < m_items.size() || m_control == Control::Pages)) m_index = init.index;
+    if (m_control == Control::Combo) {
+        if (m_index >= 0 && !m_hasText) {
+            m_text = m_items.at(m_index);
+            m_hasText = true;
+        } else if (m_hasText) {
+            m_index = int(m_items.indexOf(m_text));
+        }
+    }
+}
+
+void Field::setTextOnly(const QString& text) {
+    m_hasText = true;
     if (text == m_text) return;
     m_text = text;
     emit textChanged(m_text);
+}
+
+void Field::setText(const QString& text) {
+    if (m_control == Control::Combo) {
+        // An editable combo may hold a text that is no item: then nothing is selected.
+        const int i = int(m_items.indexOf(text));
+        if (i != m_index) {
+            m_index = i;
+            emit indexChanged(i);
+        }
+    }
+    setTextOnly(text);
 }
 
 void Field::setChecked(bool checked) {
@@ -42,17 +88,33 @@ void Field::setTextColor(const QString& color) {
     emit textColorChanged(color);
 }
 
+void Field::setToolTip(const QString& tip) {
+    if (tip == m_toolTip) return;
+    m_toolTip = tip;
+    emit toolTipChanged(tip);
+}
+
 void Field::setItems(const QStringList& items) {
     m_items = items;
-    if (m_index >= m_items.size()) m_index = -1;
+    int index = m_index;
+    if (m_control == Control::Combo)
+        index = int(m_items.indexOf(m_text));
+    else if (index >= m_items.size())
+        index = -1;
+    const bool indexMoved = index != m_index;
+    m_index = index;
     emit itemsChanged();
+    if (indexMoved) emit indexChanged(m_index);
 }
 
 void Field::setIndex(int index) {
-    if (index < -1 || index >= m_items.size()) index = -1;
-    if (index == m_index) return;
-    m_index = index;
-    emit indexChanged(index);
+    // A page control's pages are the view's; any page number is taken and the view keeps to its pages.
+    if (index < -1 || (index >= m_items.size() && m_control != Control::Pages)) index = -1;
+    if (index != m_index) {
+        m_index = index;
+        emit indexChanged(index);
+    }
+    if (m_control == Control::Combo && index >= 0) setTextOnly(m_items.at(index));
 }
 
 QString Field::currentItem() const {
@@ -62,6 +124,8 @@ QString Field::currentItem() const {
 void Field::append(const QString& line) {
     m_items.append(line);
     emit appended(line);
+    // A log that grows past its limit starts over empty.
+    if (m_lineLimit > 0 && m_items.size() > m_lineLimit) clear();
 }
 
 void Field::clear() {
@@ -70,18 +134,60 @@ void Field::clear() {
     m_index = -1;
     emit itemsChanged();
     if (hadIndex) emit indexChanged(-1);
-    setText(QString());
+    if (m_control != Control::Combo) setTextOnly(QString());
 }
 
-Field& FieldRegistry::operator[](const QString& name) {
+const QString FieldRegistry::kNotAvailable = QStringLiteral("Not available yet");
+
+FieldRegistry::FieldRegistry(const QString& window, QObject* parent) : QObject(parent) {
+    setObjectName(window);
+}
+
+Field& FieldRegistry::declare(const QString& name, Control control, const FieldInit& init) {
     const QString key = name.toLower();
-    auto it = m_fields.find(key);
-    if (it == m_fields.end()) it = m_fields.insert(key, new Field(name, this));
-    return **it;
+    if (m_fields.contains(key))
+        qFatal("%s: the field %s is declared twice", qPrintable(window()), qPrintable(name));
+    Field* f = new Field(name, control, init, this);
+    m_fields.insert(key, f);
+    return *f;
+}
+
+void FieldRegistry::declareEvent(const QString& handlerName) {
+    m_events << handlerName.toLower();
+}
+
+void FieldRegistry::declareInert(const QString& name, const QString& reason) {
+    (*this)[name]; // must be declared
+    m_inert.insert(name.toLower(), reason);
+}
+
+void FieldRegistry::declareNotAvailable(const QString& name) {
+    Field& f = (*this)[name];
+    f.setEnabled(false);
+    f.setToolTip(kNotAvailable);
+    m_inert.insert(name.toLower(), kNotAvailable);
+}
+
+Field& FieldRegistry::operator[](const QString& name) const {
+    Field* f = m_fields.value(name.toLower());
+    if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
+    return *f;
 }
 
 void FieldRegistry::setHandler(const QString& handlerName, std::function<void()> handler) {
-    m_handlers.insert(handlerName.toLower(), std::move(handler));
+    const QString key = handlerName.toLower();
+    bool known = m_events.contains(key);
+    // "<control><event>": the control must be declared.
+    static const char* const kEvents[] = {"dblclick", "click", "change", "exit", "keypress"};
+    for (const char* e : kEvents) {
+        const QLatin1String event(e);
+        if (!known && key.endsWith(event) && m_fields.contains(key.left(key.size() - event.size())))
+            known = true;
+    }
+    if (!known)
+        qFatal("%s: the handler %s belongs to no declared control", qPrintable(window()),
+               qPrintable(handlerName));
+    m_handlers.insert(key, std::move(handler));
 }
 
 bool FieldRegistry::trigger(const QString& handlerName) {

@@ -9,21 +9,57 @@
 
 namespace veltrix {
 
+// The kind of control a field is shown in; the view's widget must be of that kind.
+enum class Control {
+    Window,   // a top-level window: visible flag only
+    Panel,    // a container: visible/enabled/colour
+    Button,   // a push button: caption, "<name>Click"
+    CheckBox, // check state, "<name>Click"
+    Edit,     // one-line text, "<name>Change" / "<name>Exit" / "<name>KeyPress"
+    Label,    // static text
+    List,     // list of lines with a current item, "<name>Click" / "<name>DblClick"
+    Combo,    // list with current item and text kept consistent, "<name>Change"
+    Memo,     // lines of a log, bounded by its line limit, "<name>DblClick"
+    Pages,    // a page control: current page index, "<name>Change"
+    Grid,     // a table shown from a grid model of its own
+    Shape,    // a coloured square
+    Text,     // multi-line text
+};
+
+const char* controlName(Control c);
+
+// The state a field starts with, as declared by its page model.
+struct FieldInit {
+    QString text = {};
+    QStringList items = {};
+    int index = -1;
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;
+    int lineLimit = 0; // memos: cleared when a line beyond this is appended (0 = unbounded)
+    // The field is used by the logic but its control belongs to a page still to be built.
+    bool pendingControl = false;
+};
+
 // One value that the logic reads or writes and a person sees in a control. A view binds the widget
 // with the same objectName to it; the logic never touches a widget. Lives on the UI thread.
 //
 // A field carries every aspect a control can show (text, check state, enabled, visible, colour,
 // list items and current index); a control uses the aspects that fit it. Memos are fields whose
-// items are the lines, grown with append().
+// items are the lines, grown with append() and bounded by their own line limit.
 class Field : public QObject {
     Q_OBJECT
 public:
-    explicit Field(const QString& name, QObject* parent = nullptr);
+    Field(const QString& name, Control control, const FieldInit& init = {}, QObject* parent = nullptr);
 
     QString name() const { return objectName(); }
+    Control control() const { return m_control; }
 
     QString text() const { return m_text; }
+    // For a combo the text selects the item of that text (or none when no item has it).
     void setText(const QString& text);
+    // Whether the logic ever gave this field a text: a caption set by the view alone is left alone.
+    bool hasText() const { return m_hasText; }
 
     bool checked() const { return m_checked; }
     void setChecked(bool checked);
@@ -42,18 +78,24 @@ public:
     QString textColor() const { return m_textColor; }
     void setTextColor(const QString& color);
 
+    QString toolTip() const { return m_toolTip; }
+    void setToolTip(const QString& tip);
+
     const QStringList& items() const { return m_items; }
     void setItems(const QStringList& items);
     int count() const { return int(m_items.size()); }
 
-    // Current item of a list or combo; -1 when nothing is selected.
+    // Current item of a list or combo; -1 when nothing is selected. For a combo the text follows.
     int index() const { return m_index; }
     void setIndex(int index);
     QString currentItem() const;
 
-    // Memo operations: one line appended at the end; clear() empties both items and text.
+    // Memo operations: one line appended at the end (a memo that then holds more lines than its
+    // limit is emptied); clear() empties both items and text.
     void append(const QString& line);
     void clear();
+    int lineLimit() const { return m_lineLimit; }
+    bool pendingControl() const { return m_pendingControl; }
 
 signals:
     void textChanged(const QString& text);
@@ -62,41 +104,90 @@ signals:
     void visibleChanged(bool visible);
     void colorChanged(const QString& color);
     void textColorChanged(const QString& color);
+    void toolTipChanged(const QString& tip);
     void itemsChanged();
     void appended(const QString& line);
     void indexChanged(int index);
 
 private:
+    void setTextOnly(const QString& text);
+
+    Control m_control;
     QString m_text;
+    bool m_hasText = false;
     bool m_checked = false;
     bool m_enabled = true;
     bool m_visible = true;
     QString m_color;
     QString m_textColor;
+    QString m_toolTip;
     QStringList m_items;
     int m_index = -1;
+    int m_lineLimit = 0;
+    bool m_pendingControl = false;
 };
 
-// The named fields and handlers of one window. Views look fields up by objectName and route control
-// events to handlers named like the original event handlers ("btnScanClick", "SiteFilterExit").
+// The declared fields and handlers of one window. Page models declare the fields (each subsystem its
+// own pages); views look them up by objectName and route control events to handlers named after the
+// control and the event ("btnScanClick", "SiteFilterExit"). A name that was never declared is a
+// programming error and stops the program at once, so a typo can never make a new, unseen field.
 class FieldRegistry : public QObject {
     Q_OBJECT
 public:
-    explicit FieldRegistry(QObject* parent = nullptr) : QObject(parent) {}
+    explicit FieldRegistry(const QString& window, QObject* parent = nullptr);
 
-    // Returns the field with this name, creating it on first use.
-    Field& operator[](const QString& name);
+    QString window() const { return objectName(); }
+
+    // Declares a field; declaring a name twice is an error.
+    Field& declare(const QString& name, Control control, const FieldInit& init = {});
+    // A window-level event that has a handler but no control ("FormCreate", "FormShow").
+    void declareEvent(const QString& handlerName);
+    // A push button that needs no handler: it is there for its caption or its state.
+    void declareInert(const QString& name, const QString& reason);
+    // A button whose feature is not built yet: disabled, with the tooltip "Not available yet".
+    void declareNotAvailable(const QString& name);
+
+    // The declared field of this name (any case); an undeclared name stops the program.
+    Field& operator[](const QString& name) const;
     Field* find(const QString& name) const { return m_fields.value(name.toLower()); }
     QList<Field*> all() const { return m_fields.values(); }
 
+    // Registers the handler of a declared control's event (or of a declared window event); anything
+    // else stops the program.
     void setHandler(const QString& handlerName, std::function<void()> handler);
     bool hasHandler(const QString& handlerName) const { return m_handlers.contains(handlerName.toLower()); }
     // Runs the handler if one is registered; returns whether one ran.
     bool trigger(const QString& handlerName);
+    // Why a push button has no handler, or an empty text when it should have one.
+    QString inertReason(const QString& name) const { return m_inert.value(name.toLower()); }
+
+    static const QString kNotAvailable;
 
 private:
     QHash<QString, Field*> m_fields;
     QHash<QString, std::function<void()>> m_handlers;
+    QHash<QString, QString> m_inert;
+    QStringList m_events;
 };
+
+// Base of the page models: a page's fields declared once, as typed members, into its window's
+// registry. Declare the members with VELTRIX_FIELD(name, Kind[, init]); the member's name is the
+// control's objectName.
+class PageModel {
+public:
+    explicit PageModel(FieldRegistry& window) : m_window(window) {}
+    FieldRegistry& window() const { return m_window; }
+
+protected:
+    Field& declare(const char* name, Control control, const FieldInit& init = {}) {
+        return m_window.declare(QLatin1String(name), control, init);
+    }
+
+private:
+    FieldRegistry& m_window;
+};
+
+#define VELTRIX_FIELD(name, kind, ...)                                                                  \
+    Field& name = declare(#name, ::veltrix::Control::kind __VA_OPT__(, ::veltrix::FieldInit{__VA_ARGS__}))
 
 } // namespace veltrix

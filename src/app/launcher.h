@@ -15,7 +15,7 @@ public:
     virtual bool openFile(const QString& path) = 0;
 };
 
-// Records instead of launching; the default until the view supplies the desktop's launcher.
+// Records instead of launching: what tests give the logic.
 class RecordingLauncher : public Launcher {
 public:
     QStringList urls;

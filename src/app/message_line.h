@@ -12,7 +12,6 @@ public:
     explicit MessageLine(Field& field) : m_field(field) {}
 
     void show(const QString& text, Colour colour);
-    void info(const QString& text) { show(text, Colour::White); }
     void attention(const QString& text) { show(text, Colour::Yellow); }
     void success(const QString& text) { show(text, Colour::Lime); }
     void error(const QString& text) { show(text, Colour::Red); }

@@ -86,7 +86,6 @@ public:
     // end at once. A new sequence that starts while none runs clears it.
     bool stopRequested() const { return m_stop; }
     void requestStop();
-    void clearStop() { m_stop = false; }
 
     // Closing (bClosing): every wait ends with Closing, now and from now on.
     bool closing() const { return m_closing; }

@@ -4,6 +4,6 @@ namespace veltrix {
 
 Session::Session(Clock& clock_, const Folders& folders_, QObject* parent)
     : QObject(parent), clock(clock_), seq(clock_), folders(folders_), settings(folders_.settingsFile()),
-      message(main[QStringLiteral("Message")]), link(*this) {}
+      message(frame.Message) {}
 
 } // namespace veltrix

@@ -3,19 +3,18 @@
 #include "app/clock.h"
 #include "app/field.h"
 #include "app/folders.h"
+#include "app/main_frame.h"
 #include "app/message_line.h"
 #include "app/sequencer.h"
 #include "app/settings.h"
-#include "link/answer_state.h"
-#include "link/radio_link.h"
 
 #include <QObject>
 
 namespace veltrix {
 
-// Owns, for the life of the process, the state the subsystems share: folders and settings, the
-// fields of every window, the message line, the clock and the sequencer. Subsystem controllers hold a
-// reference to it. Lives on the UI thread.
+// Owns, for the life of the process, the state every subsystem shares: folders and settings, the
+// declared fields of every window, the message line, the clock and the sequencer. What belongs to one
+// subsystem (the radio link, a project) lives with that subsystem. Lives on the UI thread.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -28,14 +27,14 @@ public:
 
     // Fields per window, named like the controls: the main window TSerialPortMonitor, the
     // communication window TRS232, the first-time-run wizard TForm3 and the test page TBCCAF.
-    FieldRegistry main;
-    FieldRegistry rs232;
-    FieldRegistry form3;
-    FieldRegistry bcca;
+    FieldRegistry main{QStringLiteral("TSerialPortMonitor")};
+    FieldRegistry rs232{QStringLiteral("TRS232")};
+    FieldRegistry form3{QStringLiteral("TForm3")};
+    FieldRegistry bcca{QStringLiteral("TBCCAF")};
+    MainFrame frame{main};
+    TestPageFrame testPageFrame{bcca};
 
     MessageLine message;
-    RadioLink link;
-    AnswerState answers;
 
     QString sStartKey;
     bool bRestartAfterUpdate = false;

@@ -18,8 +18,8 @@ SingleInstance::SingleInstance(const QString& executableName, const QString& loc
     m_lock->setStaleLockTime(0); // only a lock whose owner is gone is stale
 }
 
-bool SingleInstance::acquire() {
-    return m_lock->tryLock(0);
+bool SingleInstance::acquire(int waitMs) {
+    return m_lock->tryLock(waitMs);
 }
 
 } // namespace veltrix

@@ -13,7 +13,8 @@ class SingleInstance {
 public:
     // lockFolder empty = the user's runtime folder.
     explicit SingleInstance(const QString& executableName, const QString& lockFolder = {});
-    bool acquire();
+    // waitMs: how long to wait for a copy that is ending (a restart after an update) to let go.
+    bool acquire(int waitMs = 0);
     QString lockPath() const { return m_path; }
 
 private:

@@ -1,7 +1,7 @@
 #include "console/device_console.h"
 
 #include "app/numbers.h"
-#include "app/session.h"
+#include "link/link_session.h"
 #include "link/frame.h"
 
 namespace veltrix {
@@ -39,14 +39,10 @@ const QStringList kExhButtons{QStringLiteral("BitBtn11"), QStringLiteral("BitBtn
 
 } // namespace
 
-DeviceConsole::DeviceConsole(Session& session, QObject* parent)
-    : QObject(parent), m_s(session), m_siteFilter(session.main[QStringLiteral("SiteFilter")]) {
+DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_products(link.app.main),
+      m_ventilation(link.app.main), m_siteFilter(link.app.frame.SiteFilter) {
     FieldRegistry& f = m_s.main;
-    const char* initial[][2] = {{"iSITE", "001"},    {"iGROUP", "A"},    {"iID", "001"},
-                                {"iSITEEXH", "001"}, {"iGROUPEXH", "D"}, {"iIDEXH", "007"},
-                                {"iSITEHKC", "001"}, {"iGROUPHKC", "A"}, {"iIDHKC", "001"}};
-    for (const auto& [name, text] : initial)
-        f[QLatin1String(name)].setText(QLatin1String(text));
     // The group edits take what is typed in upper case.
     for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
         Field& edit = f[QLatin1String(name)];
@@ -164,11 +160,11 @@ QCoro::Task<> DeviceConsole::btnScanClick() {
     for (int pass = 1; pass <= 3 && !m_s.bClosing(); ++pass) {
         m_s.message.attention(QStringLiteral("Scanning"));
         button.setText(QStringLiteral("Scan ") + QString::number(pass));
-        if (m_s.link.bConnected()) {
-            m_s.link.SendRaw(scanFrame);
+        if (m_l.link.bConnected()) {
+            m_l.link.SendRaw(scanFrame);
             m_s.main[QStringLiteral("Memo1")].append(scanFrame);
             co_await m_s.seq.pause(100);
-            if (m_s.link.bConnected()) m_s.link.SendRaw(scanFrame);
+            if (m_l.link.bConnected()) m_l.link.SendRaw(scanFrame);
         }
         co_await m_s.seq.sleep(3000);
     }
@@ -184,7 +180,7 @@ void DeviceConsole::clearidsClick() {
         m_s.main[QLatin1String(list)].clear();
     for (const auto& block : kBlocks)
         m_s.main[QLatin1String(block.uid)].setText(QString());
-    m_s.answers.sIDDATA.clear();
+    m_l.answers.sIDDATA.clear();
     for (int row = 1; row <= 126; ++row)
         StringGridUID.setRow(row, {QString::number(row), QString(), QString(), QString(), QString()});
 }
@@ -198,7 +194,7 @@ std::optional<int> DeviceConsole::filteredSite() {
 void DeviceConsole::ClearDevicesGridClick() {
     const auto site = filteredSite();
     if (!site) return;
-    m_s.answers.sProduct.forEachInSite(*site, 0, DeviceTable::kMaxAddress, [](int, DeviceRecord& r) {
+    m_l.answers.sProduct.forEachInSite(*site, 0, DeviceTable::kMaxAddress, [](int, DeviceRecord& r) {
         r.nAliveTime = 1;
         r.nKind = 0;
         for (QString* text : {&r.sMode,
@@ -232,7 +228,7 @@ void DeviceConsole::ClearDevicesGridClick() {
 
 void DeviceConsole::fillGrid(StringGridModel& grid, int site, int kind) {
     int row = 1;
-    m_s.answers.sProduct.forEachInSite(site, 1, 254, [&](int id, const DeviceRecord& r) {
+    m_l.answers.sProduct.forEachInSite(site, 1, 254, [&](int id, const DeviceRecord& r) {
         if (r.nAliveTime <= 10 || r.nKind != kind || row >= grid.gridRows()) return;
         QStringList cells;
         if (kind == 1) {
@@ -289,7 +285,7 @@ void DeviceConsole::btnUpdateGridClick() {
 void DeviceConsole::btnUpdateUIDGridClick() {
     StringGridUID.setRow(0, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
                              QStringLiteral("GroupNr"), QStringLiteral("ID")});
-    const UidTable& ids = m_s.answers.sIDDATA;
+    const UidTable& ids = m_l.answers.sIDDATA;
     for (int i = 1; i <= 126; ++i) {
         const UidEntry& e = ids[i];
         if (e.sUID.size() >= 16)
@@ -298,7 +294,7 @@ void DeviceConsole::btnUpdateUIDGridClick() {
 }
 
 void DeviceConsole::ageDevices() {
-    m_s.answers.sProduct.age();
+    m_l.answers.sProduct.age();
 }
 
 void DeviceConsole::SiteFilterChange() {
@@ -325,9 +321,9 @@ void DeviceConsole::listClick(Kind kind, bool coupled) {
     const BlockFields& block = kBlocks[int(kind)];
     m_s.main[QLatin1String(block.uid)].setText(uid);
     // A UID the full identity table could not take leaves the address edits as they are.
-    const int entry = m_s.answers.sIDDATA.FindDeviceIDFromSlist(uid);
+    const int entry = m_l.answers.sIDDATA.FindDeviceIDFromSlist(uid);
     if (entry < 0) return;
-    const UidEntry& e = m_s.answers.sIDDATA[entry];
+    const UidEntry& e = m_l.answers.sIDDATA[entry];
     m_s.main[QLatin1String(block.site)].setText(e.sSite);
     m_s.main[QLatin1String(block.group)].setText(e.sGroup);
     m_s.main[QLatin1String(block.id)].setText(e.sID);
@@ -340,8 +336,8 @@ void DeviceConsole::selectRow(const StringGridModel& grid, int kind, const QStri
     const auto filtered = toInt(m_siteFilter.text());
     if (!filtered) return;
     const DeviceRecord& r = DeviceTable::validAddress(*filtered, *rowId)
-                                ? m_s.answers.sProduct.get(*filtered, *rowId)
-                                : m_s.answers.sProduct.get(-1, -1);
+                                ? m_l.answers.sProduct.get(*filtered, *rowId)
+                                : m_l.answers.sProduct.get(-1, -1);
     const bool match = r.nKind == kind;
     for (const QString& b : buttons)
         m_s.main[b].setEnabled(match);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/console_pages_model.h"
 #include "console/string_grid_model.h"
 
 #include <QCoro/QCoroTask>
@@ -11,6 +12,7 @@
 namespace veltrix {
 
 class Field;
+class LinkSession;
 class Session;
 struct DeviceRecord;
 
@@ -25,7 +27,7 @@ public:
     static constexpr int kDeviceColumns = 17;
     static constexpr int kUidColumns = 5;
 
-    explicit DeviceConsole(Session& session, QObject* parent = nullptr);
+    explicit DeviceConsole(LinkSession& link, QObject* parent = nullptr);
 
     StringGridModel StringGrid1{kGridRows, kDeviceColumns}; // refresh units
     StringGridModel StringGrid2{kGridRows, kDeviceColumns}; // exhaust boxes
@@ -65,6 +67,9 @@ private:
     void fillGrid(StringGridModel& grid, int site, int kind);
 
     Session& m_s;
+    LinkSession& m_l;
+    ProductsPageModel m_products;
+    VentilationPageModel m_ventilation;
     Field& m_siteFilter;
     bool m_scanning = false;
 };

@@ -1,7 +1,7 @@
 #include "link/decoder.h"
 
 #include "app/numbers.h"
-#include "app/session.h"
+#include "link/link_session.h"
 
 #include <cmath>
 #include <limits>
@@ -54,10 +54,9 @@ struct Decoder::Frame {
     }
 };
 
-Decoder::Decoder(Session& session)
-    : m_s(session), m_a(session.answers), m_comLog(session.main[QStringLiteral("ComLog")]),
-      m_memo1(session.main[QStringLiteral("Memo1")]), m_memo3(session.main[QStringLiteral("Memo3")]),
-      m_comInfo(session.rs232[QStringLiteral("ComInfo")]) {}
+Decoder::Decoder(LinkSession& link)
+    : m_s(link.app), m_l(link), m_a(link.answers), m_comLog(link.fields.ComLog),
+      m_memo1(link.fields.Memo1), m_memo3(link.fields.Memo3), m_comInfo(link.comWindow.ComInfo) {}
 
 QString Decoder::productTypeName(int index) {
     static const QStringList table{QStringLiteral("NA"),      QStringLiteral("manual"),

@@ -9,6 +9,7 @@
 namespace veltrix {
 
 class Field;
+class LinkSession;
 class Session;
 struct AnswerState;
 struct DeviceRecord;
@@ -20,7 +21,7 @@ struct DeviceRecord;
 // and never blocks. UI thread.
 class Decoder {
 public:
-    explicit Decoder(Session& session);
+    explicit Decoder(LinkSession& link);
 
     // One frame as handed over by the serial worker: without "<" and ">", with its checksum digits.
     void DecodeData(const QString& text);
@@ -75,6 +76,7 @@ private:
     void refreshHcGrid();
 
     Session& m_s;
+    LinkSession& m_l;
     AnswerState& m_a;
     Field& m_comLog;
     Field& m_memo1;

@@ -17,15 +17,15 @@ void setCombo(Field& f, const QStringList& items, const QString& value) {
 }
 } // namespace
 
-LinkController::LinkController(Session& session, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(session), m_dialogs(dialogs) {
+LinkController::LinkController(LinkSession& link, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_dialogs(dialogs) {
     initFields();
     registerHandlers();
 }
 
 LinkController::~LinkController() {
     if (m_wizardTimer) m_s.clock.cancel(m_wizardTimer);
-    m_s.link.setPort(nullptr);
+    m_l.link.setPort(nullptr);
     // The reader gives up a pending hand-over when asked to stop, so joining it here cannot deadlock.
     m_worker.reset();
 }
@@ -62,7 +62,7 @@ void LinkController::initFields() {
 }
 
 void LinkController::registerHandlers() {
-    RadioLink& link = m_s.link;
+    RadioLink& link = m_l.link;
     FieldRegistry& m = m_s.main;
     m.setHandler(QStringLiteral("btnSendCommand1Click"), [&link]() { link.btnSendCommand1Click(); });
     m.setHandler(QStringLiteral("btnSendCommandHCClick"), [&link]() { link.btnSendCommandHCClick(); });
@@ -152,8 +152,8 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
                     c[QStringLiteral("dspStopBits")].text();
 
     // Only the newest worker runs: an earlier one (not connected, or lost its device) is stopped.
-    m_s.link.setPort(nullptr);
-    m_s.link.setConnected(false);
+    m_l.link.setPort(nullptr);
+    m_l.link.setConnected(false);
     m_worker.reset();
     m_worker = std::make_unique<SerialComTread>(m_portFactory);
     SerialComTread* worker = m_worker.get();
@@ -177,7 +177,7 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
         qWarning().noquote() << "serial read error:" << message;
         m_s.rs232[QStringLiteral("ComMemo")].append(message);
         if (worker != m_worker.get()) return;
-        m_s.link.setConnected(false);
+        m_l.link.setConnected(false);
         m_s.rs232[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(true);
         m_s.rs232[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
         showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
@@ -203,8 +203,8 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
             qInfo().noquote() << "low-latency mode not available on" << sPortPath << ":"
                               << worker->lowLatencyNote();
         }
-        m_s.link.setPort(worker->port());
-        m_s.link.setConnected(true);
+        m_l.link.setPort(worker->port());
+        m_l.link.setConnected(true);
         bPortOpened = true;
         c[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(false);
         c[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(true);
@@ -219,7 +219,7 @@ QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
     SerialComTread* worker = m_worker.get();
     if (!worker || !worker->bConnected()) co_return;
     auto running = m_s.seq.begin();
-    m_s.link.setPort(nullptr);
+    m_l.link.setPort(nullptr);
     worker->terminate();
     // A pause, not a sleep: a pending stop request must not turn this into a busy loop.
     while (m_worker.get() == worker && !worker->bWorkerStopped() && !m_s.bClosing())
@@ -228,19 +228,16 @@ QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
 
 void LinkController::onStopped(SerialComTread* worker) {
     if (worker != m_worker.get()) return;
-    m_s.link.setPort(nullptr);
-    m_s.link.setConnected(false);
+    m_l.link.setPort(nullptr);
+    m_l.link.setConnected(false);
     m_s.form3[QStringLiteral("ListBox1")].setItems({});
     showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
     m_s.seq.notify();
 }
 
 void LinkController::handOver(const QString& frameText) {
-    Field& memo = m_s.rs232[QStringLiteral("ComMemo")];
-    memo.append(frameText);
-    if (memo.count() > kComMemoMaxLines) memo.clear();
+    m_l.comWindow.ComMemo.append(frameText);
     m_s.seq.deliverFrame(frameText);
-    emit frameHandedOver(frameText);
 }
 
 } // namespace veltrix

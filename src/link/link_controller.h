@@ -2,7 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
-#include "app/session.h"
+#include "link/link_session.h"
 #include "link/port_discovery.h"
 #include "link/serial_com_tread.h"
 
@@ -19,18 +19,14 @@ namespace veltrix {
 class LinkController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kComMemoMaxLines = 10000;
     static constexpr int kWizardScanMs = 500;
 
-    LinkController(Session& session, Dialogs& dialogs, QObject* parent = nullptr);
+    LinkController(LinkSession& link, Dialogs& dialogs, QObject* parent = nullptr);
     ~LinkController() override;
 
     PortDiscovery& discovery() { return m_discovery; }
     // Creates the port inside each new worker (tests; default: the Qt serial port).
     void setPortFactory(std::function<SerialPort*()> factory) { m_portFactory = std::move(factory); }
-    // What the wizard's close box does: close the program the way the main window closes (asks to
-    // save a changed project). Returns whether the program closes.
-    std::function<QCoro::Task<bool>()> closeApplication;
 
     // Opening and closing the link.
     QCoro::Task<> OpenRelaisBoxCommunictionPortClick();
@@ -52,7 +48,7 @@ public:
     void Timer1Timer();
     QCoro::Task<> BitBtn1Click();
     void exitClick();
-    QCoro::Task<> FormClose();
+    void FormClose();
     static QString manualInstallationText();
 
     // Main window, page "USB Veltrix info".
@@ -60,8 +56,9 @@ public:
     QCoro::Task<> BitBtn51Click();
 
 signals:
-    // A frame was handed over and decoded (after DecodeData returned).
-    void frameHandedOver(const QString& frameText);
+    // The wizard's close box: close the program the way the main window closes (which asks to save a
+    // changed project); when that is refused, exitClick() closes just the wizard.
+    void closeRequested();
 
 private:
     void initFields();
@@ -72,6 +69,7 @@ private:
     void scheduleWizardScan();
 
     Session& m_s;
+    LinkSession& m_l;
     Dialogs& m_dialogs;
     PortDiscovery m_discovery;
     std::function<SerialPort*()> m_portFactory;

@@ -103,14 +103,10 @@ void LinkController::exitClick() {
     m_s.main[QStringLiteral("TSerialPortMonitor")].setVisible(true);
 }
 
-QCoro::Task<> LinkController::FormClose() {
+void LinkController::FormClose() {
     // The close box ends the program, but through the main window's closing so that a changed
-    // project is offered for saving first.
-    if (closeApplication) {
-        const bool closes = co_await closeApplication();
-        if (closes) co_return;
-    }
-    exitClick();
+    // project is offered for saving first; when that closing is refused, the wizard just closes.
+    emit closeRequested();
 }
 
 QString LinkController::manualInstallationText() {
@@ -136,7 +132,7 @@ void LinkController::txtManualCommandKeyUp() {
         m_s.main[QStringLiteral("btnBCCATest")].setVisible(true);
         return;
     }
-    m_s.link.btnSendManualCommandClick();
+    m_l.link.btnSendManualCommandClick();
 }
 
 QCoro::Task<> LinkController::BitBtn51Click() {

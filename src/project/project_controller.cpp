@@ -28,8 +28,10 @@ void fillList(Field& list, const QStringList& items, const QString& select = {})
 
 } // namespace
 
-ProjectController::ProjectController(Session& session, Dialogs& dialogs, Project& project, QObject* parent)
-    : QObject(parent), m_s(session), m_dialogs(dialogs), m_p(project) {
+ProjectController::ProjectController(Session& session, Dialogs& dialogs, Project& project, Launcher& launcher,
+                                     QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs), m_p(project), m_launcher(launcher),
+      m_page(session.main), m_generalInfo(session.main) {
     field("dspFileName").setText(QStringLiteral("*.RF"));
     FieldRegistry& f = m_s.main;
     f.setHandler(QStringLiteral("ClearRoomsClick"), [this]() { ClearRoomsClick(); });
@@ -116,7 +118,7 @@ void ProjectController::btnOpenProjectClick() {
                           field("dspFileName").text());
         return;
     }
-    if (hooks.resetFirstRoomIndex) hooks.resetFirstRoomIndex();
+    emit firstRoomIndexReset();
     ClearRoomsClick();
     const ProjectFileTexts texts = readProjectFile(file, m_p);
     m_p.closeGaps();
@@ -162,7 +164,7 @@ QCoro::Task<> ProjectController::btnDeleteProjectClick() {
         co_return;
     }
     refreshFileLists();
-    if (hooks.clearDeviceLists) hooks.clearDeviceLists();
+    emit deviceListsCleared();
     ClearRoomsClick();
 }
 
@@ -173,8 +175,8 @@ void ProjectController::FileListBox1Click() {
 
 void ProjectController::BitBtn26Click() {
     const QString manual = field("FileListBox3").currentItem();
-    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty() || !m_launcher) return;
-    m_launcher->openFile(m_s.folders.sManualFolder + manual);
+    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty() ) return;
+    m_launcher.openFile(m_s.folders.sManualFolder + manual);
 }
 
 void ProjectController::refreshFileLists() {

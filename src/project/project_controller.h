@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/launcher.h"
 #include "app/session.h"
+#include "project/project_pages.h"
 #include "project/project_records.h"
 
 #include <QCoro/QCoroTask>
@@ -18,17 +19,11 @@ namespace veltrix {
 class ProjectController : public QObject {
     Q_OBJECT
 public:
-    // Steps that belong to other subsystems; an empty hook does nothing.
-    struct Hooks {
-        std::function<void()> resetFirstRoomIndex; // measurement pages: first shown room back to 0
-        std::function<void()> clearDeviceLists;    // expert page: clearids twice, ClearDevicesGrid
-    };
-
-    ProjectController(Session& session, Dialogs& dialogs, Project& project, QObject* parent = nullptr);
-    Hooks hooks;
-    void setLauncher(Launcher* launcher) { m_launcher = launcher; }
+    ProjectController(Session& session, Dialogs& dialogs, Project& project, Launcher& launcher,
+                      QObject* parent = nullptr);
 
     Project& project() { return m_p; }
+    StartPageModel& page() { return m_page; }
 
     // Empties rooms, boxes and wet rooms and their lists (start-up, new, open, delete).
     void ClearRoomsClick();
@@ -51,6 +46,12 @@ public:
     // reach outside the folder or is no file there.
     QString existingProjectFile(const QString& fileName) const;
 
+signals:
+    // The measurement pages show their first room again (new or opened project).
+    void firstRoomIndexReset();
+    // A project file was deleted: the expert page's device lists are emptied too.
+    void deviceListsCleared();
+
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     bool existsInAnyCase(const QString& fileName) const;
@@ -59,7 +60,9 @@ private:
     Session& m_s;
     Dialogs& m_dialogs;
     Project& m_p;
-    Launcher* m_launcher = nullptr;
+    Launcher& m_launcher;
+    StartPageModel m_page;
+    GeneralInfoModel m_generalInfo;
     // The file this project was opened from or last saved to: saving over it is no overwrite of
     // another project.
     QString m_currentFile;

@@ -29,8 +29,9 @@ QString ProjectWizard::instructionVideoDefault() {
     return QStringLiteral("https://www.veltrix-ventilation.example/software-instruction-video");
 }
 
-ProjectWizard::ProjectWizard(Session& session, ProjectController& projects, QObject* parent)
-    : QObject(parent), m_s(session), m_projects(projects) {
+ProjectWizard::ProjectWizard(LinkSession& link, ProjectController& projects, Launcher& launcher,
+                             QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_launcher(launcher) {
     // The wizard's pages and the project countries, so that turning pages works without a view too.
     Field& wizard = field("Wizzard");
     if (wizard.items().isEmpty())
@@ -101,11 +102,11 @@ QCoro::Task<> ProjectWizard::btnNextProjectStepClick() {
     if (!co_await m_projects.btnSaveProjectClick()) co_return;
     showPanels({"pScanSiteNumbers"}, {"pProjectName"});
     co_await btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2"));
-    if (m_projects.hooks.resetFirstRoomIndex) m_projects.hooks.resetFirstRoomIndex();
+    emit m_projects.firstRoomIndexReset();
 }
 
 void ProjectWizard::showSitesInUse() {
-    QList<int> sites = m_s.answers.SiteNrsInUse2;
+    QList<int> sites = m_l.answers.SiteNrsInUse2;
     std::sort(sites.begin(), sites.end());
     sites.erase(std::unique(sites.begin(), sites.end()), sites.end());
     QStringList items;
@@ -121,8 +122,8 @@ QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
     Field& done = field("btnScanDone");
     done.setEnabled(false);
     field("dspSugestedSiteNr").setText(QString());
-    m_s.answers.SiteNrsInUse.clear();
-    m_s.answers.SiteNrsInUse2.clear();
+    m_l.answers.SiteNrsInUse.clear();
+    m_l.answers.SiteNrsInUse2.clear();
     field("SiteNrsInUse").setItems({});
     field("SiteNrsInUse2").setItems({});
     const QString scan = frame::broadcastScan();
@@ -144,11 +145,11 @@ QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
         if (m_bScanStop || generation != m_scanGeneration) break;
         m_s.message.attention(QStringLiteral("Scanning"));
         button.setText(QStringLiteral("Scan ") + QString::number(9 - c));
-        if (m_s.link.bConnected()) {
-            m_s.link.SendRaw(scan);
+        if (m_l.link.bConnected()) {
+            m_l.link.SendRaw(scan);
             field("Memo1").append(scan);
             closing = co_await m_s.seq.pause(100) == WaitResult::Closing;
-            if (!closing && m_s.link.bConnected()) m_s.link.SendRaw(scan);
+            if (!closing && m_l.link.bConnected()) m_l.link.SendRaw(scan);
         }
         for (qint64 waited = 0; waited < kScanCycleMs && !closing; waited += kScanSliceMs) {
             const WaitResult r = co_await m_s.seq.sleep(kScanSliceMs);
@@ -166,7 +167,7 @@ QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
     showSitesInUse();
 
     int n = 1;
-    for (int i = 0; i < 90 && m_s.answers.SiteNrsInUse2.contains(n); ++i)
+    for (int i = 0; i < 90 && m_l.answers.SiteNrsInUse2.contains(n); ++i)
         ++n;
     m_projects.setSiteNr(n);
     field("dspSugestedSiteNr").setText(zeroPad(n));
@@ -184,7 +185,7 @@ void ProjectWizard::btnScanDoneClick() {
         m_s.message.error(QStringLiteral("ERROR Site Number must be a number value from 001 to 098"));
         return;
     }
-    if (m_s.answers.SiteNrsInUse2.contains(*site)) {
+    if (m_l.answers.SiteNrsInUse2.contains(*site)) {
         m_s.message.error(QStringLiteral("ERROR Site Number is in use. Enter a different site number"));
         return;
     }
@@ -229,14 +230,11 @@ void ProjectWizard::btnCountryNextClick() {
 void ProjectWizard::btnInstructionVideoClick() {
     const QString url =
         m_s.settings.value(QStringLiteral("init"), instructionVideoKey(), instructionVideoDefault());
-    if (m_launcher && !url.isEmpty()) m_launcher->openUrl(url);
+    if (!url.isEmpty()) m_launcher.openUrl(url);
 }
 
 void ProjectWizard::WizzardChange() {
-    for (const auto* hook :
-         {&hooks.RoomsClick, &hooks.ExhBoxesClick, &hooks.btnFillInRFDataClick, &hooks.exvalvesClick,
-          &hooks.btnFillInReportFieldsClick, &hooks.btnFillInReportFieldsValveClick})
-        if (*hook) (*hook)();
+    emit wizardPageChanged(m_s.frame.Wizzard.index());
 }
 
 } // namespace veltrix

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/launcher.h"
-#include "app/session.h"
+#include "link/link_session.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -18,23 +18,12 @@ class ProjectController;
 class ProjectWizard : public QObject {
     Q_OBJECT
 public:
-    // Recalculations of the later wizard pages, run in this order on every page change.
-    struct Hooks {
-        std::function<void()> RoomsClick;
-        std::function<void()> ExhBoxesClick;
-        std::function<void()> btnFillInRFDataClick;
-        std::function<void()> exvalvesClick;
-        std::function<void()> btnFillInReportFieldsClick;
-        std::function<void()> btnFillInReportFieldsValveClick;
-    };
-
     // Settings key (section "init") of the instruction video's web address, and its default.
     static QString instructionVideoKey();
     static QString instructionVideoDefault();
 
-    ProjectWizard(Session& session, ProjectController& projects, QObject* parent = nullptr);
-    Hooks hooks;
-    void setLauncher(Launcher* launcher) { m_launcher = launcher; }
+    ProjectWizard(LinkSession& link, ProjectController& projects, Launcher& launcher,
+                  QObject* parent = nullptr);
 
     // New project: naming.
     void btnStartNewProjectClick();
@@ -58,6 +47,11 @@ public:
     void btnInstructionVideoClick();
     void WizzardChange();
 
+signals:
+    // The wizard moved to another page: the pages' recalculations (rooms, boxes, upload
+    // configuration, valves, report fields) run on it, in that order.
+    void wizardPageChanged(int page);
+
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     void chooseCountry(int index);
@@ -65,8 +59,9 @@ private:
     void showPanels(std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden);
 
     Session& m_s;
+    LinkSession& m_l;
     ProjectController& m_projects;
-    Launcher* m_launcher = nullptr;
+    Launcher& m_launcher;
     bool m_bScanStop = false;
     int m_scansRunning = 0;
     int m_scanGeneration = 0;

@@ -14,7 +14,6 @@ bool DemoMode::start(const QString& scenarioPath, QString* error) {
         return false;
     }
     m_network.load(*r.scenario);
-    m_scenarioName = r.scenario->name;
     m_module.setPacing(r.scenario->baudRate, r.scenario->paced);
     return m_module.open(error);
 }

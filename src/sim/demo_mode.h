@@ -20,14 +20,12 @@ public:
     bool start(const QString& scenarioPath, QString* error);
     // The port the program opens as its radio module.
     QString portPath() const { return m_module.path(); }
-    QString scenarioName() const { return m_scenarioName; }
     SimNetwork& network() { return m_network; }
     PtyModule& module() { return m_module; }
 
 private:
     SimNetwork m_network;
     PtyModule m_module;
-    QString m_scenarioName;
 };
 
 } // namespace veltrix::sim

@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/ui/main_window.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 #include "link/answer_frames.h"
 #include "support/temp_folder.h"
 
@@ -24,7 +24,8 @@ struct Pages : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    RecordingLauncher launcher;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     ui::MainWindow window{app};
 
     Pages() { window.show(); }

@@ -1,6 +1,6 @@
 #include "console/device_console.h"
 
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/answer_frames.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
@@ -70,7 +70,7 @@ TEST_F(Console, LiveDevicesArePackedInIdOrder) {
     EXPECT_TRUE(rowsEmptyFrom(g2, 2));
 
     // A device that leaves the kind (here: cleared) makes the rows below move up.
-    s.answers.sProduct.at(1, 3).nKind = 0;
+    l.answers.sProduct.at(1, 3).nKind = 0;
     c.btnUpdateGridClick();
     EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"1", "7", ""}));
 }
@@ -105,7 +105,7 @@ TEST_F(Console, UnitLeavesTheGrid3590TicksAfterItsLastFrame) {
     clock.advance(1000);
     EXPECT_TRUE(g1.cell(1, 0).isEmpty());
     // Site 120 is never aged.
-    EXPECT_EQ(s.answers.sProduct.get(120, 4).nAliveTime, 3600);
+    EXPECT_EQ(l.answers.sProduct.get(120, 4).nAliveTime, 3600);
     field("SiteFilter").setText("120");
     c.btnUpdateGridClick();
     EXPECT_EQ(g1.cell(1, 0), "4");
@@ -145,10 +145,11 @@ TEST_F(Console, SiteFilterNotANumberTurnsRedAndKeepsTheGrids) {
     EXPECT_EQ(g1.cell(1, 0), "1");
     c.ClearDevicesGridClick();
     EXPECT_EQ(g1.cell(1, 0), "1");
-    EXPECT_EQ(s.answers.sProduct.get(1, 1).nKind, 1);
+    EXPECT_EQ(l.answers.sProduct.get(1, 1).nKind, 1);
 
-    int siteNr = -1;
-    app.shell().hooks.setSiteNr = [&](int n) { siteNr = n; };
+    // The project's site number follows the filter only when the filter holds a number.
+    int& siteNr = app.project().nSiteNr;
+    siteNr = -1;
     s.main.trigger("SiteFilterChange");
     EXPECT_EQ(siteNr, -1);
     EXPECT_EQ(s.message.colour(), "red");
@@ -168,7 +169,7 @@ TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
     feed(refStatus(2, "A", 1, 'A'));
     c.btnUpdateGridClick();
     s.main.trigger("ClearDevicesGridClick");
-    const DeviceRecord& r = s.answers.sProduct.get(1, 1);
+    const DeviceRecord& r = l.answers.sProduct.get(1, 1);
     EXPECT_EQ(r.nKind, 0);
     EXPECT_EQ(r.nAliveTime, 1);
     EXPECT_TRUE(r.sMode.isEmpty());
@@ -177,8 +178,8 @@ TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
     EXPECT_TRUE(r.sM3H.isEmpty());
     EXPECT_TRUE(r.sM3HforRH.isEmpty());
     EXPECT_EQ(r.sUID, uid(1)); // identity stays
-    EXPECT_TRUE(s.answers.sProduct.get(1, 7).sExhM3H.isEmpty());
-    EXPECT_EQ(s.answers.sProduct.get(2, 1).nKind, 1);
+    EXPECT_TRUE(l.answers.sProduct.get(1, 7).sExhM3H.isEmpty());
+    EXPECT_EQ(l.answers.sProduct.get(2, 1).nKind, 1);
     EXPECT_TRUE(rowsEmptyFrom(g1, 0));
     EXPECT_TRUE(rowsEmptyFrom(g2, 0));
     // A device that keeps talking comes back with its next frame.
@@ -206,12 +207,12 @@ TEST_F(Console, ClearItemsEmptiesListsEditsAndIdentityTable) {
         EXPECT_EQ(field(list).count(), 0) << list;
     EXPECT_TRUE(field("iUID").text().isEmpty());
     EXPECT_TRUE(field("iUIDEXH").text().isEmpty());
-    EXPECT_EQ(s.answers.sIDDATA.FindDeviceIDFromSlist(uid(2)), -1);
+    EXPECT_EQ(l.answers.sIDDATA.FindDeviceIDFromSlist(uid(2)), -1);
     EXPECT_EQ(c.StringGridUID.cell(2, 0), "2");
     EXPECT_TRUE(c.StringGridUID.cell(2, 1).isEmpty());
     EXPECT_EQ(c.StringGridUID.cell(126, 0), "126");
     // The device table is left alone.
-    EXPECT_EQ(s.answers.sProduct.get(1, 7).nKind, 2);
+    EXPECT_EQ(l.answers.sProduct.get(1, 7).nKind, 2);
 }
 
 TEST_F(Console, ListClickCopiesTheDeviceIntoItsBlock) {
@@ -231,7 +232,7 @@ TEST_F(Console, ListClickCopiesTheDeviceIntoItsBlock) {
     field("iUIDEXH").setText("x");
     s.main.trigger("UIDSCOUPLEDEXHClick");
     EXPECT_EQ(field("iUIDEXH").text(), "x");
-    s.answers.sIDDATA.clear();
+    l.answers.sIDDATA.clear();
     list.setIndex(0);
     s.main.trigger("UIDSCOUPLEDEXHClick");
     EXPECT_EQ(field("iUIDEXH").text(), uid(5));
@@ -274,7 +275,7 @@ TEST_F(Console, RowSelectionFillsOrEmptiesTheCommandFields) {
     EXPECT_TRUE(field("btnSetBoxType").enabled());
 
     // The row's device has become another kind: fields emptied, buttons disabled.
-    s.answers.sProduct.at(1, 3).nKind = 2;
+    l.answers.sProduct.at(1, 3).nKind = 2;
     s.main.trigger("StringGrid1Click");
     EXPECT_TRUE(field("dspSite").text().isEmpty());
     EXPECT_TRUE(field("dspID").text().isEmpty());
@@ -294,7 +295,7 @@ TEST_F(Console, ExpertShowsTheCommandPanel) {
 TEST_F(Console, ScanWithoutConnectionRunsItsPassesAndSendsNothing) {
     MemorySerialPort port;
     port.open("mem", {});
-    s.link.setPort(&port);
+    l.link.setPort(&port);
     field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
     auto run = test::start(c.btnScanClick());
     EXPECT_FALSE(field("btnScan").enabled());
@@ -322,8 +323,8 @@ TEST_F(Console, ScanWithoutConnectionRunsItsPassesAndSendsNothing) {
 TEST_F(Console, ScanSendsTwicePerPassAndFilesEveryAnswer) {
     MemorySerialPort port;
     port.open("mem", {});
-    s.link.setPort(&port);
-    s.link.setConnected(true);
+    l.link.setPort(&port);
+    l.link.setConnected(true);
     field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
     field("cbxAddOnlyFromButtonConfirmHKCUnits").setChecked(false);
     QList<qint64> writes;

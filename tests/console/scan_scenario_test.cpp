@@ -1,7 +1,7 @@
 // The demo network scanned through the real decoder: a scripted set of devices, and the simulator's
 // shipped demo scenario, answer every scan frame written to the in-memory port, in virtual time, and
 // the console's lists and grids fill.
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/answer_frames.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
@@ -60,8 +60,8 @@ struct ScanScenario : ::testing::Test, test::AppHarness {
 
     ScanScenario() {
         port.open(QStringLiteral("mem"), {});
-        s.link.setPort(&port);
-        s.link.setConnected(true);
+        l.link.setPort(&port);
+        l.link.setConnected(true);
         // Each device answers a scan frame after its own small delay, as the radio network does.
         port.onWrite = [this](const QByteArray& bytes) {
             if (bytes != frame::toWire(frame::broadcastScan())) return;
@@ -100,9 +100,9 @@ TEST_F(ScanScenario, DemoNetworkFillsListsAndGrids) {
     EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), (QStringList{uid(7), uid(8)}));
     EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), (QStringList{uid(9), uid(10)}));
     EXPECT_TRUE(field("UIDSNOTCOUPLEDEXH").items().isEmpty());
-    EXPECT_EQ(s.answers.SiteNrsInUse, (QList<int>{1, 2, 4}));
+    EXPECT_EQ(l.answers.SiteNrsInUse, (QList<int>{1, 2, 4}));
     EXPECT_EQ(field("SiteNrsInUse").items(), (QStringList{"001", "002", "004"}));
-    EXPECT_EQ(s.answers.sIDDATA.FindDeviceIDFromSlist(uid(13)), 13);
+    EXPECT_EQ(l.answers.sIDDATA.FindDeviceIDFromSlist(uid(13)), 13);
 
     const DeviceConsole& c = app.deviceConsole();
     EXPECT_EQ(gridColumn(c.StringGrid1, 0, 7), (QStringList{"1", "2", "3", "4", "5", "6", ""}));
@@ -159,8 +159,8 @@ struct DemoScan : ::testing::Test, test::AppHarness {
         net.load(demo);
         net.attach(port);
         port.open(QStringLiteral("mem"), {});
-        s.link.setPort(&port);
-        s.link.setConnected(true);
+        l.link.setPort(&port);
+        l.link.setConnected(true);
         app.shell().FormCreate();
         clock.advance(1000); // start-up work: console cleared, site filter "2"
     }
@@ -211,7 +211,7 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), QStringList{"2048000000002007"});
     EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), QStringList{"3072000000004001"});
 
-    EXPECT_EQ(s.answers.SiteNrsInUse, (QList<int>{2, 4}));
+    EXPECT_EQ(l.answers.SiteNrsInUse, (QList<int>{2, 4}));
     EXPECT_EQ(field("SiteNrsInUse").items(), (QStringList{"002", "004"}));
     EXPECT_EQ(field("SiteNrsInUse2").items(), (QStringList{"002", "004"}));
 
@@ -231,8 +231,8 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     EXPECT_EQ(c.StringGrid1.cell(1, 16), "1024000000004011");
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
     // The heating/cooling unit of site 4 is in the device table for its own grid.
-    EXPECT_EQ(s.answers.sProduct.get(4, 1).nKind, 3);
-    EXPECT_EQ(s.answers.sProduct.get(4, 1).sUID, "3072000000004001");
+    EXPECT_EQ(l.answers.sProduct.get(4, 1).nKind, 3);
+    EXPECT_EQ(l.answers.sProduct.get(4, 1).sUID, "3072000000004001");
 
     // The one-second timer fills the identity grid: every device of the scenario, with its address.
     clock.advance(1000);
@@ -244,12 +244,12 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
         all << d.uid;
     EXPECT_EQ(identities, all);
     EXPECT_TRUE(c.StringGridUID.cell(int(demo.devices.size()) + 1, 1).isEmpty());
-    const int neighbour = s.answers.sIDDATA.FindDeviceIDFromSlist("2048000000002007");
+    const int neighbour = l.answers.sIDDATA.FindDeviceIDFromSlist("2048000000002007");
     ASSERT_GT(neighbour, 0);
     EXPECT_EQ(c.StringGridUID.cell(neighbour, 2), "002");
     EXPECT_EQ(c.StringGridUID.cell(neighbour, 3), "D");
     EXPECT_EQ(c.StringGridUID.cell(neighbour, 4), "007");
-    const int fresh = s.answers.sIDDATA.FindDeviceIDFromSlist("1024000000000101");
+    const int fresh = l.answers.sIDDATA.FindDeviceIDFromSlist("1024000000000101");
     ASSERT_GT(fresh, 0);
     EXPECT_EQ(c.StringGridUID.cell(fresh, 2), "000");
 }
@@ -290,7 +290,7 @@ TEST_F(DemoScan, ScanOverANoisyLossyAirStillFindsEveryDevice) {
         EXPECT_EQ(sorted(field(l.notCoupled).items()), sorted(uids(l.kind, false)));
         EXPECT_EQ(sorted(field(l.coupled).items()), sorted(uids(l.kind, true)));
     }
-    QList<int> sites = s.answers.SiteNrsInUse;
+    QList<int> sites = l.answers.SiteNrsInUse;
     std::sort(sites.begin(), sites.end());
     EXPECT_EQ(sites, (QList<int>{2, 4}));
 }

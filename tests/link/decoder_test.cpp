@@ -1,6 +1,6 @@
 #include "link/decoder.h"
 
-#include "app/session.h"
+#include "link/link_session.h"
 #include "link/answer_frames.h"
 #include "support/temp_folder.h"
 
@@ -21,10 +21,11 @@ struct DecoderTest : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
     Session s{clock, Folders::fromStart(dir.path())};
-    Decoder dec{s};
+    LinkSession l{s};
+    Decoder dec{l};
     int gridRefreshes = 0;
     int hcGridRefreshes = 0;
-    AnswerState& a = s.answers;
+    AnswerState& a = l.answers;
 
     DecoderTest() {
         dec.btnUpdateGridClick = [this]() { ++gridRefreshes; };
@@ -289,7 +290,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Every case starts from an empty state.
-        s.answers = AnswerState();
+        l.answers = AnswerState();
         for (const char* name :
              {"Memo1", "Memo3", "ComLog", "UIDSCOUPLEDREF", "UIDSNOTCOUPLEDREF", "UIDSCOUPLEDEXH",
               "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDHKC", "UIDSNOTCOUPLEDHKC", "SiteNrsInUse", "dspQnom"})

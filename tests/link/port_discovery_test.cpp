@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/port_discovery.h"
 
 #include "support/coro.h"
@@ -104,11 +104,12 @@ struct Windows : ::testing::Test {
     SysfsFixture sys{sysfs.path()};
     VirtualClock clock;
     ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
     std::unique_ptr<Application> app;
     Session& s() { return app->session(); }
     LinkController& link() { return app->linkController(); }
     void make() {
-        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         s().folders.create();
         link().discovery().setSysfsRoot(sysfs.path());
     }
@@ -160,7 +161,7 @@ TEST_F(Windows, SaveAndExitWritesTheChoiceAndNothingWithoutOne) {
     EXPECT_EQ(s().rs232["ListBox1"].currentItem(), "ttyUSB0");
     EXPECT_EQ(s().main["dspCurrentComportUser"].text(), "/dev/ttyUSB0");
     EXPECT_FALSE(link().bPortOpened);
-    EXPECT_FALSE(s().link.bConnected());
+    EXPECT_FALSE(app->link().link.bConnected());
     ASSERT_FALSE(dialogs.asked.isEmpty());
     EXPECT_EQ(dialogs.asked.last(),
               "Attention!!!: Could not open selected communicationport!\nSelect a different comport!");

@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/ui/main_window.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "link/ui/communication_window.h"
@@ -25,8 +25,10 @@ struct PortWindows : ::testing::Test {
     test::TempFolder sysfs;
     VirtualClock clock;
     ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    RecordingLauncher launcher;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     Session& s = app.session();
+    LinkSession& l = app.link();
     std::unique_ptr<ui::MainWindow> main;
     std::unique_ptr<ui::CommunicationWindow> rs232;
     std::unique_ptr<ui::FirstRunWizard> wizard;
@@ -35,8 +37,8 @@ struct PortWindows : ::testing::Test {
         s.folders.create();
         app.linkController().discovery().setSysfsRoot(sysfs.path());
         main = std::make_unique<ui::MainWindow>(app);
-        rs232 = std::make_unique<ui::CommunicationWindow>(app);
-        wizard = std::make_unique<ui::FirstRunWizard>(app);
+        rs232 = std::make_unique<ui::CommunicationWindow>(s.rs232);
+        wizard = std::make_unique<ui::FirstRunWizard>(s.form3);
     }
     template <typename W> W* find(QWidget* root, const char* name) {
         W* w = root->findChild<W*>(QLatin1String(name));
@@ -94,13 +96,13 @@ TEST_F(PortWindows, SaveAndExitWithNothingSelectedWritesNothing) {
 TEST_F(PortWindows, TypingACommandAndEnterSendsIt) {
     MemorySerialPort port;
     port.open("x", {});
-    s.link.setPort(&port);
+    l.link.setPort(&port);
     auto* box = find<QLineEdit>(main.get(), "txtManualCommand");
     QTest::keyClicks(box, "abc");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(port.written(), "<abc084>");
     EXPECT_EQ(find<QLineEdit>(rs232.get(), "SerialCommandEdit")->text(), "abc");
-    s.link.setPort(nullptr);
+    l.link.setPort(nullptr);
 }
 
 TEST_F(PortWindows, CommunicationWindowFollowsItsField) {

@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 
@@ -20,7 +20,7 @@ struct Link : ::testing::Test, test::AppHarness {
     void SetUp() override {
         port.open("/dev/ttyUSB0", {});
         port.onWrite = [this](const QByteArray& b) { writes << b; };
-        s.link.setPort(&port);
+        l.link.setPort(&port);
         FieldRegistry& m = s.main;
         m["dspSite"].setText("002");
         m["dspID"].setText("001");
@@ -38,7 +38,7 @@ struct Link : ::testing::Test, test::AppHarness {
 } // namespace
 
 TEST_F(Link, SendOperationsBuildFromTheirAddressEditsAndEchoOnlyWhenConnected) {
-    RadioLink& l = s.link;
+    RadioLink& l = app.link().link;
     // Not connected: nothing written, nothing echoed.
     l.SendCommandToREFUNIT("PCU999", "STA");
     l.SendCommandToHKCGROUP("PCU999", "MOF1");
@@ -73,7 +73,7 @@ TEST_F(Link, SendOperationsBuildFromTheirAddressEditsAndEchoOnlyWhenConnected) {
 }
 
 TEST_F(Link, ConsoleSampleFramesAreSentWithTheirOwnBrackets) {
-    s.link.setConnected(true);
+    l.link.setConnected(true);
     EXPECT_FALSE(s.main["Edit1"].enabled());
     s.main.trigger("btnSendCommand1Click");
     s.main.trigger("btnSendCommandHCClick");
@@ -86,7 +86,7 @@ TEST_F(Link, ConsoleSampleFramesAreSentWithTheirOwnBrackets) {
 }
 
 TEST_F(Link, SendFrameTimedWritesByteByByteEvenWhenNotConnected) {
-    ASSERT_FALSE(s.link.bConnected());
+    ASSERT_FALSE(l.link.bConnected());
     s.rs232["SerialCommandEdit"].setText("PCU999HKC999ZPEE");
     s.rs232.trigger("Button2Click");
     const QString f = frame::freeText("PCU999HKC999ZPEE");
@@ -98,8 +98,8 @@ TEST_F(Link, SendFrameTimedWritesByteByByteEvenWhenNotConnected) {
     EXPECT_EQ(memo(s.main, "ComLog"), QStringList{f});
 
     // Without a port the frame is still echoed (the write fails silently).
-    s.link.setPort(nullptr);
-    s.link.SendFrameTimed("<abc>");
+    l.link.setPort(nullptr);
+    l.link.SendFrameTimed("<abc>");
     EXPECT_EQ(memo(s.main, "ComLog").last(), "<abc084>");
 }
 
@@ -108,7 +108,7 @@ TEST_F(Link, DelayPausesAfterEveryByte) {
     s.main["dspSleepTime"].setText("2");
     QElapsedTimer t;
     t.start();
-    s.link.SendFrameTimed("<abc>"); // 8 bytes
+    l.link.SendFrameTimed("<abc>"); // 8 bytes
     EXPECT_GE(t.elapsed(), 16);
     EXPECT_EQ(port.written(), "<abc084>");
 }

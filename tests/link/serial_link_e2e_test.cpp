@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/frame.h"
 
 #include "support/coro.h"
@@ -25,6 +25,7 @@ struct PtyLink : ::testing::Test {
     test::PtyPair pty;
     AppClock clock;
     ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
     std::unique_ptr<Application> app;
     QStringList decoded;
 
@@ -33,7 +34,7 @@ struct PtyLink : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(pty.ok());
-        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         s().folders.create();
         link().discovery().setSysfsRoot(emptySysfs.path());
         link().discovery().setModulePath(pty.slavePath());
@@ -55,7 +56,7 @@ struct PtyLink : ::testing::Test {
         auto t = test::start(link().OpenRelaisBoxCommunictionPortClick());
         ASSERT_TRUE(waitUntil([&] { return t.done(); }));
         ASSERT_TRUE(link().bPortOpened);
-        ASSERT_TRUE(s().link.bConnected());
+        ASSERT_TRUE(app->link().link.bConnected());
     }
 };
 
@@ -103,10 +104,10 @@ TEST_F(PtyLink, SentFramesArriveByteExact) {
     s().main["dspSite"].setText("002");
     s().main["dspID"].setText("001");
     s().main["dspGroup"].setText("A");
-    s().link.SendCommandToREFUNIT("PCU999", "WEE021150");
+    app->link().link.SendCommandToREFUNIT("PCU999", "WEE021150");
     const QByteArray a = frame::toWire(frame::withChecksum("<00002PCU999VNU001AWEE021150>"));
     EXPECT_EQ(pty.read(a.size(), 2000), a);
-    s().link.SendRaw(frame::broadcastScan());
+    app->link().link.SendRaw(frame::broadcastScan());
     EXPECT_EQ(pty.read(26, 2000), QByteArray("<00999PCU999ALL999ZUID212>"));
     s().main["txtManualCommand"].setText(QString::fromLatin1("caf\xe9"));
     s().main.trigger("btnSendManualCommandClick");
@@ -117,14 +118,14 @@ TEST_F(PtyLink, SentFramesArriveByteExact) {
 TEST_F(PtyLink, PullingTheModuleOutLeavesTheProgramRunningAndNotConnected) {
     open();
     pty.closeMaster();
-    ASSERT_TRUE(waitUntil([&] { return !s().link.bConnected(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app->link().link.bConnected(); }));
     EXPECT_TRUE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
     EXPECT_FALSE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
     EXPECT_FALSE(s().rs232["ComMemo"].items().isEmpty()); // the read error is logged
     ASSERT_TRUE(waitUntil([&] { return s().rs232["comEdit"].text() == "Not connected"; }));
     EXPECT_EQ(s().main["comEdit"].textColor(), "red");
     // Still alive: sending does nothing harmful, and a new open works on a new module.
-    s().link.SendCommandToREFUNIT("PCU999", "STA");
+    app->link().link.SendCommandToREFUNIT("PCU999", "STA");
     test::PtyPair again;
     ASSERT_TRUE(again.ok());
     link().discovery().setModulePath(again.slavePath());
@@ -145,7 +146,7 @@ TEST_F(PtyLink, CloseStopsTheWorkerAndHeartbeatRuns) {
     auto close = test::start(link().CloseRelaisBoxCommunictionPortClick());
     ASSERT_TRUE(waitUntil([&] { return close.done(); }));
     EXPECT_TRUE(link().worker()->bWorkerStopped());
-    EXPECT_FALSE(s().link.bConnected());
+    EXPECT_FALSE(app->link().link.bConnected());
     ASSERT_TRUE(waitUntil([&] { return s().main["comEdit"].text() == "Not connected"; }));
     // Nothing more is read.
     pty.write("<late>");
@@ -182,7 +183,7 @@ TEST_F(PtyLink, AFailingDecodeIsReportedAndReadingGoesOn) {
     ASSERT_TRUE(pty.write("<bad><good>"));
     ASSERT_TRUE(waitUntil([&] { return decoded.contains("good"); }));
     EXPECT_EQ(s().rs232["ComInfo"].items(), QStringList{"Error : conversion error"});
-    EXPECT_TRUE(s().link.bConnected());
+    EXPECT_TRUE(app->link().link.bConnected());
 }
 
 TEST_F(PtyLink, ComMemoIsClearedBeyondTenThousandLines) {

@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "shell/application.h"
 #include "app/text_codec.h"
 #include "project/project_controller.h"
 #include "project/project_file.h"
@@ -39,9 +39,10 @@ struct ProjectFiles : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
     std::unique_ptr<Application> app;
     ProjectFiles() {
-        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         s().folders.create();
     }
     Session& s() { return app->session(); }
@@ -322,9 +323,8 @@ TEST_F(ProjectFiles, OpeningAndDeletingTakeOnlyFilesInTheProjectsFolder) {
 TEST_F(ProjectFiles, DeleteAsksThenRemovesTheFileAndClearsTheProject) {
     fill();
     ASSERT_TRUE(save("Flat3"));
-    int deviceClears = 0;
-    app->shell().hooks.clearids = [&]() { ++deviceClears; };
-    app->shell().hooks.ClearDevicesGrid = [&]() { deviceClears += 10; };
+    // Devices heard before: deleting the project empties the console's lists too.
+    f("UIDSNOTCOUPLEDREF").setItems({"1234567890123456"});
     f("Rooms").setItems({"Bedroom 1", "Living"});
     f("dspFileName").setText("Flat3.RF");
 
@@ -332,13 +332,14 @@ TEST_F(ProjectFiles, DeleteAsksThenRemovesTheFileAndClearsTheProject) {
     test::start(files().btnDeleteProjectClick());
     EXPECT_TRUE(QFile::exists(dir.file("projects/Flat3.RF")));
     EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "Bedroom 1");
+    EXPECT_EQ(f("UIDSNOTCOUPLEDREF").count(), 1);
 
     dialogs.answer = true;
     test::start(files().btnDeleteProjectClick());
     EXPECT_EQ(dialogs.asked, QStringList(2, "Attention0: Do you want to delete the projectfile?"));
     EXPECT_FALSE(QFile::exists(dir.file("projects/Flat3.RF")));
     EXPECT_TRUE(f("FileListBox1").items().isEmpty());
-    EXPECT_EQ(deviceClears, 12);
+    EXPECT_EQ(f("UIDSNOTCOUPLEDREF").count(), 0);
     EXPECT_TRUE(p().Ruimte[0].sRuimteNaam.isEmpty());
     EXPECT_TRUE(f("Rooms").items().isEmpty());
 }
@@ -404,10 +405,10 @@ TEST_F(ProjectFiles, FileListsAndManuals) {
     EXPECT_EQ(f("dspFileName").text(), "b.RF");
 
     files().BitBtn26Click(); // nothing chosen: nothing opened
-    EXPECT_TRUE(app->recordedLaunches().files.isEmpty());
+    EXPECT_TRUE(launcher.files.isEmpty());
     f("FileListBox3").setIndex(0);
     files().BitBtn26Click();
-    EXPECT_EQ(app->recordedLaunches().files, QStringList{s().folders.sManualFolder + "Install.pdf"});
+    EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
 }
 
 TEST(ProjectFileFormat, FloatsInTheGeneralFormat) {

@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "project/project_controller.h"
@@ -25,16 +25,17 @@ struct StartPage : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
     std::unique_ptr<Application> app;
     MemorySerialPort port;
     QList<Sent> sent;
 
     StartPage() {
-        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         s().folders.create();
         port.open(QStringLiteral("mem"), PortSettings{});
-        s().link.setPort(&port);
-        QObject::connect(&s().link, &RadioLink::frameWritten, [this](const QString& f) {
+        app->link().link.setPort(&port);
+        QObject::connect(&app->link().link, &RadioLink::frameWritten, [this](const QString& f) {
             sent << Sent{clock.nowMs(), f};
         });
     }
@@ -46,8 +47,8 @@ struct StartPage : ::testing::Test {
     // The decoder's part: the sites heard in scan answers, at the simulated moment.
     void hear(std::initializer_list<int> sites) {
         for (int site : sites) {
-            s().answers.SiteNrsInUse << site;
-            s().answers.SiteNrsInUse2 << site;
+            app->link().answers.SiteNrsInUse << site;
+            app->link().answers.SiteNrsInUse2 << site;
         }
     }
     QStringList frames() const {
@@ -61,20 +62,13 @@ struct StartPage : ::testing::Test {
 } // namespace
 
 TEST_F(StartPage, NewProjectFromNameToRefreshUnitsPage) {
-    s().link.setConnected(true);
+    app->link().link.setConnected(true);
     p().Ruimte[0].sRuimteNaam = QStringLiteral("from the old project");
     f("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(true);
-    QStringList recalculated;
-    wizard().hooks.RoomsClick = [&]() { recalculated << "RoomsClick"; };
-    wizard().hooks.ExhBoxesClick = [&]() { recalculated << "ExhBoxesClick"; };
-    wizard().hooks.btnFillInRFDataClick = [&]() { recalculated << "btnFillInRFDataClick"; };
-    wizard().hooks.exvalvesClick = [&]() { recalculated << "exvalvesClick"; };
-    wizard().hooks.btnFillInReportFieldsClick = [&]() { recalculated << "btnFillInReportFieldsClick"; };
-    wizard().hooks.btnFillInReportFieldsValveClick = [&]() {
-        recalculated << "btnFillInReportFieldsValveClick";
-    };
+    QList<int> pagesShown;
+    QObject::connect(&wizard(), &ProjectWizard::wizardPageChanged, [&](int page) { pagesShown << page; });
     int firstRoomResets = 0;
-    app->projects().hooks.resetFirstRoomIndex = [&]() { ++firstRoomResets; };
+    QObject::connect(&app->projects(), &ProjectController::firstRoomIndexReset, [&]() { ++firstRoomResets; });
 
     wizard().btnStartNewProjectClick();
     EXPECT_TRUE(visible("pProjectName"));
@@ -159,9 +153,8 @@ TEST_F(StartPage, NewProjectFromNameToRefreshUnitsPage) {
     EXPECT_TRUE(visible("pManuals"));
     EXPECT_FALSE(visible("pCountryCode"));
     EXPECT_EQ(f("Wizzard").index(), 1);
-    EXPECT_EQ(recalculated,
-              (QStringList{"RoomsClick", "ExhBoxesClick", "btnFillInRFDataClick", "exvalvesClick",
-                           "btnFillInReportFieldsClick", "btnFillInReportFieldsValveClick"}));
+    // Moving to the refresh-units page is announced once, so that the pages recalculate.
+    EXPECT_EQ(pagesShown, QList<int>{1});
     // The country reaches the file at the next save.
     EXPECT_TRUE(dir.read("projects/Flat3.RF").contains("nCountryCode=0"));
     auto saved = test::start(app->projects().btnSaveProjectClick());
@@ -221,7 +214,7 @@ TEST_F(StartPage, SiteErrorsKeepThePanel) {
 }
 
 TEST_F(StartPage, PreviousDuringTheSecondCycleEndsTheScanAfterThatCycle) {
-    s().link.setConnected(true);
+    app->link().link.setConnected(true);
     f("pScanSiteNumbers").setVisible(true);
     auto scan = test::start(wizard().btnScanSiteNumbersClick());
     clock.advance(4000);
@@ -250,7 +243,7 @@ TEST_F(StartPage, EverySiteUpToNinetyInUseSuggestsNinetyOne) {
 }
 
 TEST_F(StartPage, ReturnOnTheCountryPanelScansAgain) {
-    s().link.setConnected(true);
+    app->link().link.setConnected(true);
     f("pCountryCode").setVisible(true);
     wizard().BitBtn53Click();
     EXPECT_FALSE(visible("pCountryCode"));
@@ -326,9 +319,9 @@ TEST_F(StartPage, CountryFromTheTopBarAndInstructionVideo) {
     EXPECT_EQ(f("Netherlands").color(), "white");
 
     wizard().btnInstructionVideoClick();
-    EXPECT_EQ(app->recordedLaunches().urls, QStringList{ProjectWizard::instructionVideoDefault()});
+    EXPECT_EQ(launcher.urls, QStringList{ProjectWizard::instructionVideoDefault()});
     dir.write("inifiles/setings.ini", "[init]\nInstructionVideo=https://video.example/howto\n");
     s().settings.setPath(s().folders.settingsFile());
     wizard().btnInstructionVideoClick();
-    EXPECT_EQ(app->recordedLaunches().urls.last(), "https://video.example/howto");
+    EXPECT_EQ(launcher.urls.last(), "https://video.example/howto");
 }

@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/ui/main_window.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
 
@@ -23,13 +23,14 @@ struct StartPageWidgets : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
     std::unique_ptr<Application> app;
     std::unique_ptr<ui::MainWindow> window;
     StartPageWidgets() {
         dir.write("projects/Flat3.RF",
                   "[MAIN]\nprojectname=Flat3\nnCountryCode=1\n[ROOM0]\nsRuimteNaam=Living\n");
         dir.write("manuals/Install.pdf", "%PDF");
-        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs);
+        app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         window = std::make_unique<ui::MainWindow>(*app);
         app->projects().refreshFileLists();
         window->show();

@@ -2,7 +2,7 @@
 // radio link as the PC writes it, answered by the simulator behind the in-memory port on the virtual
 // clock, the answer bytes are cut into frames and decoded through the sequencer as the program does,
 // and the answer state, device table, UID list and console fields show what each answer must set.
-#include "app/application.h"
+#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "sim/sim_network.h"
@@ -105,7 +105,7 @@ QString hkcGroup(const QString& command) {
 // The program with its decoder wired as the sequencer's frame handler, the radio link writing to an
 // in-memory port, and the simulator behind that port.
 struct SimDecoderTest : ::testing::Test, test::AppHarness {
-    AnswerState& a = s.answers;
+    AnswerState& a = l.answers;
     MemorySerialPort port;
     SimNetwork net{clock};
     test::FrameCutter cutter{port, s.seq};
@@ -116,8 +116,8 @@ struct SimDecoderTest : ::testing::Test, test::AppHarness {
         net.load(network());
         net.attach(port);
         port.open(QStringLiteral("mem"), {});
-        s.link.setPort(&port);
-        s.link.setConnected(true);
+        l.link.setPort(&port);
+        l.link.setConnected(true);
         QObject::connect(&net, &SimNetwork::frameIgnored,
                          [this](const QString& f, const QString& why) { ignored << f + " " + why; });
         // The console's box type list, as its page fills it.
@@ -130,7 +130,7 @@ struct SimDecoderTest : ::testing::Test, test::AppHarness {
 
     // Writes the frame as the PC does and lets a simulated second pass, so that its answers are decoded.
     void send(const QString& f) {
-        s.link.SendRaw(f);
+        l.link.SendRaw(f);
         clock.advance(1000);
     }
     // Command codes (positions 19-21) of the frames handed over since `from`.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/application.h"
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "app/launcher.h"
+#include "shell/application.h"
 
 #include "support/temp_folder.h"
 
@@ -14,8 +15,10 @@ struct AppHarness {
     TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs};
+    RecordingLauncher launcher;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     Session& s = app.session();
+    LinkSession& l = app.link();
 };
 
 } // namespace veltrix::test

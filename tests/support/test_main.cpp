@@ -1,5 +1,13 @@
-// Test entry: a QApplication on the offscreen platform, so that core and widget tests share one main.
+// Test entry. Tests of the logic run with a QCoreApplication, so that nothing in them can lean on a
+// widget; widget tests are built with VELTRIX_WIDGET_TESTS and get a QApplication on the offscreen
+// platform.
+#ifdef VELTRIX_WIDGET_TESTS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -9,7 +17,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // Number texts must not depend on the user's locale: run the tests under one that uses ",".
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

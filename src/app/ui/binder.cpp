@@ -1,6 +1,9 @@
 #include "app/ui/binder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QTabBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +21,20 @@ namespace veltrix::ui {
 namespace {
 
 const char* kBoundProperty = "veltrixBound";
+
+// Remembers which row was current when the mouse went down, before the list moves its current row.
+class RowAtPress : public QObject {
+public:
+    explicit RowAtPress(QListWidget* list) : QObject(list), m_list(list) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) row = m_list->currentRow();
+        return QObject::eventFilter(watched, event);
+    }
+    int row = -1;
+
+private:
+    QListWidget* m_list;
+};
 
 // Forwards double clicks on memos to "<name>DblClick".
 class DoubleClickFilter : public QObject {
@@ -45,52 +62,49 @@ void applyColours(QWidget* w, const Field& f) {
 }
 
 void bindCommon(QWidget* w, Field& f) {
-    // Pages of a page control are shown by the control, not by their own flag.
+    // Pages of a page control are shown by the control, windows by their owner.
     const bool isPage = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr;
     if (!isPage && !w->isWindow()) {
-        if (!f.visible())
-            w->setVisible(false);
-        else
-            f.setVisible(!w->isHidden());
+        w->setVisible(f.visible());
         QObject::connect(&f, &Field::visibleChanged, w, &QWidget::setVisible);
     }
-    if (!f.enabled())
-        w->setEnabled(false);
-    else
-        f.setEnabled(w->isEnabled());
+    w->setEnabled(f.enabled());
     QObject::connect(&f, &Field::enabledChanged, w, &QWidget::setEnabled);
+    if (!f.toolTip().isEmpty()) w->setToolTip(f.toolTip());
+    QObject::connect(&f, &Field::toolTipChanged, w, &QWidget::setToolTip);
     if (!f.color().isEmpty() || !f.textColor().isEmpty()) applyColours(w, f);
     QObject::connect(&f, &Field::colorChanged, w, [w, &f]() { applyColours(w, f); });
     QObject::connect(&f, &Field::textColorChanged, w, [w, &f]() { applyColours(w, f); });
 }
 
-template <typename W> void syncText(W* w, Field& f) {
-    if (!f.text().isEmpty())
-        w->setText(f.text());
-    else
-        f.setText(w->text());
+// Edits show the field's text always; captions only once the logic has given one.
+template <typename W> void syncText(W* w, Field& f, bool caption) {
+    if (!caption || f.hasText()) w->setText(f.text());
     QObject::connect(&f, &Field::textChanged, w, [w](const QString& t) {
         if (w->text() != t) w->setText(t);
     });
 }
 
+// Brings the list's rows to the field's lines, changing only the rows that differ.
+void updateRows(QListWidget* w, const QStringList& lines) {
+    QSignalBlocker block(w);
+    const int common = std::min<int>(w->count(), int(lines.size()));
+    for (int i = 0; i < common; ++i)
+        if (w->item(i)->text() != lines.at(i)) w->item(i)->setText(lines.at(i));
+    while (w->count() > lines.size())
+        delete w->takeItem(w->count() - 1);
+    for (int i = common; i < lines.size(); ++i)
+        w->addItem(lines.at(i));
+}
+
 void syncItems(QListWidget* w, Field& f) {
-    auto refill = [w, &f]() {
+    auto refresh = [w, &f]() {
+        updateRows(w, f.items());
         QSignalBlocker block(w);
-        w->clear();
-        w->addItems(f.items());
         w->setCurrentRow(f.index());
     };
-    if (f.items().isEmpty() && w->count() > 0) {
-        QStringList items;
-        for (int i = 0; i < w->count(); ++i)
-            items << w->item(i)->text();
-        f.setItems(items);
-        f.setIndex(w->currentRow());
-    } else {
-        refill();
-    }
-    QObject::connect(&f, &Field::itemsChanged, w, refill);
+    refresh();
+    QObject::connect(&f, &Field::itemsChanged, w, refresh);
     QObject::connect(&f, &Field::appended, w, [w](const QString& line) {
         QSignalBlocker block(w);
         w->addItem(line);
@@ -104,32 +118,16 @@ void syncItems(QListWidget* w, Field& f) {
 void syncItems(QComboBox* w, Field& f) {
     auto refill = [w, &f]() {
         QSignalBlocker block(w);
-        const QString text = w->currentText();
         w->clear();
         w->addItems(f.items());
         w->setCurrentIndex(f.index());
-        if (w->isEditable()) w->setEditText(f.text().isEmpty() ? text : f.text());
+        if (w->isEditable()) w->setEditText(f.text());
     };
-    if (f.items().isEmpty() && w->count() > 0) {
-        QStringList items;
-        for (int i = 0; i < w->count(); ++i)
-            items << w->itemText(i);
-        f.setItems(items);
-        f.setIndex(w->currentIndex());
-    } else if (!f.items().isEmpty()) {
-        refill();
-    }
-    if (!f.text().isEmpty()) {
-        QSignalBlocker block(w);
-        w->setCurrentText(f.text());
-    } else {
-        f.setText(w->currentText());
-    }
+    refill();
     QObject::connect(&f, &Field::itemsChanged, w, refill);
-    QObject::connect(&f, &Field::indexChanged, w, [w, &f](int i) {
+    QObject::connect(&f, &Field::indexChanged, w, [w](int i) {
         QSignalBlocker block(w);
         w->setCurrentIndex(i);
-        f.setText(w->currentText());
     });
     QObject::connect(&f, &Field::textChanged, w, [w](const QString& t) {
         if (w->currentText() == t) return;
@@ -151,7 +149,7 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
     bindCommon(w, f);
 
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        syncText(edit, f);
+        syncText(edit, f, false);
         QObject::connect(edit, &QLineEdit::textEdited, &f, [&f, &fields, name](const QString& t) {
             f.setText(t);
             fields.trigger(name + QStringLiteral("Change"));
@@ -161,12 +159,10 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         QObject::connect(edit, &QLineEdit::returnPressed, &f,
                          [&fields, name]() { fields.trigger(name + QStringLiteral("KeyPress")); });
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        syncText(label, f);
+        syncText(label, f, true);
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        if (f.checked())
-            check->setChecked(true);
-        else
-            f.setChecked(check->isChecked());
+        syncText(check, f, true);
+        check->setChecked(f.checked());
         QObject::connect(&f, &Field::checkedChanged, check, [check](bool c) {
             QSignalBlocker block(check);
             check->setChecked(c);
@@ -175,14 +171,11 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         QObject::connect(check, &QCheckBox::clicked, &f,
                          [&fields, name]() { fields.trigger(name + QStringLiteral("Click")); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        syncText(button, f);
+        syncText(button, f, true);
         QObject::connect(button, &QAbstractButton::clicked, &f,
                          [&fields, name]() { fields.trigger(name + QStringLiteral("Click")); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        if (f.items().isEmpty() && !memo->toPlainText().isEmpty())
-            f.setItems(memo->toPlainText().split(QLatin1Char('\n')));
-        else
-            memo->setPlainText(f.items().join(QLatin1Char('\n')));
+        memo->setPlainText(f.items().join(QLatin1Char('\n')));
         QObject::connect(&f, &Field::itemsChanged, memo,
                          [memo, &f]() { memo->setPlainText(f.items().join(QLatin1Char('\n'))); });
         QObject::connect(&f, &Field::appended, memo,
@@ -191,9 +184,17 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
             new DoubleClickFilter(fields, name + QStringLiteral("DblClick"), memo));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         syncItems(list, f);
-        QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f](int row) { f.setIndex(row); });
-        QObject::connect(list, &QListWidget::itemClicked, &f,
-                         [&fields, name]() { fields.trigger(name + QStringLiteral("Click")); });
+        // Any change of the current item chooses it, by mouse or by keyboard; a click on the item
+        // that was already current chooses it again.
+        QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f, &fields, name](int row) {
+            f.setIndex(row);
+            fields.trigger(name + QStringLiteral("Click"));
+        });
+        auto* press = new RowAtPress(list);
+        list->viewport()->installEventFilter(press);
+        QObject::connect(list, &QListWidget::itemClicked, &f, [&fields, list, press, name](QListWidgetItem* item) {
+            if (list->row(item) == press->row) fields.trigger(name + QStringLiteral("Click"));
+        });
         QObject::connect(list, &QListWidget::itemDoubleClicked, &f,
                          [&fields, name]() { fields.trigger(name + QStringLiteral("DblClick")); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -206,11 +207,6 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         QObject::connect(combo, &QComboBox::editTextChanged, &f, [&f](const QString& t) { f.setText(t); });
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         if (f.index() >= 0) tabs->setCurrentIndex(f.index());
-        QStringList captions;
-        for (int i = 0; i < tabs->count(); ++i)
-            captions << tabs->tabText(i);
-        f.setItems(captions);
-        f.setIndex(tabs->currentIndex());
         QObject::connect(&f, &Field::indexChanged, tabs, [tabs](int i) {
             if (i >= 0) tabs->setCurrentIndex(i);
         });
@@ -219,19 +215,31 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
             fields.trigger(name + QStringLiteral("Change"));
         });
     } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
-        if (!f.text().isEmpty()) text->setPlainText(f.text());
+        text->setPlainText(f.text());
         QObject::connect(&f, &Field::textChanged, text, [text](const QString& t) { text->setPlainText(t); });
     }
+}
+
+bool isQtInternal(const QWidget* w) {
+    if (w->objectName().startsWith(QLatin1String("qt_"))) return true;
+    // Parts that composite widgets make for themselves: a tab bar's scroll buttons, a combo's edit
+    // and popup, a spin box's edit, an item view's editors and headers.
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return true;
+        if (p->isWindow()) break;
+    }
+    return false;
 }
 
 void bindWidgets(QWidget* root, FieldRegistry& fields) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {
-        const QString name = w->objectName();
-        // Qt's own helper widgets carry names starting with "qt_".
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-        bindWidget(w, fields[name], fields);
+        if (w->objectName().isEmpty() || isQtInternal(w)) continue;
+        // Only declared controls are bound; the window's contract test names any other.
+        if (Field* f = fields.find(w->objectName())) bindWidget(w, *f, fields);
     }
 }
 

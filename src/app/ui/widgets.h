@@ -16,17 +16,24 @@ template <typename W> W* named(const QString& name, QWidget* parent) {
     return w;
 }
 
-inline QPushButton* button(const QString& name, const QString& caption, QWidget* parent, bool flat = false) {
+// Whether a control is shown or enabled is its field's business, not the builder's.
+inline QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setFlat(flat);
     return b;
 }
 
-inline QLineEdit* edit(const QString& name, QWidget* parent, bool readOnly = false) {
+inline QLineEdit* edit(const QString& name, QWidget* parent, int maxWidth = 0) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setReadOnly(readOnly);
+    if (maxWidth > 0) e->setMaximumWidth(maxWidth);
+    return e;
+}
+
+// A status edit that shows what the logic writes and takes no typing.
+inline QLineEdit* display(const QString& name, QWidget* parent) {
+    auto* e = edit(name, parent);
+    e->setReadOnly(true);
     return e;
 }
 

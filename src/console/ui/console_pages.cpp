@@ -1,7 +1,8 @@
 #include "console/ui/console_pages.h"
 
-#include "app/application.h"
-#include "app/ui/main_window.h"
+#include "app/field.h"
+#include "app/ui/widgets.h"
+#include "console/device_console.h"
 #include "console/ui/grid_view.h"
 
 #include <QCheckBox>
@@ -23,22 +24,9 @@ namespace veltrix::ui {
 
 namespace {
 
-template <typename W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent, bool hidden = false) {
-    auto* b = named(new QPushButton(caption, parent), name);
-    if (hidden) b->setVisible(false);
-    return b;
-}
-
-QLineEdit* edit(const QString& name, QWidget* parent, int width = 60) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setMaximumWidth(width);
-    return e;
-}
+// Address edits are narrow; a UID takes its 16 digits.
+constexpr int kAddressWidth = 60;
+constexpr int kUidWidth = 170;
 
 struct BlockNames {
     QString caption;
@@ -50,28 +38,27 @@ QGroupBox* connectionBlock(const BlockNames& n, QWidget* parent) {
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(QStringLiteral("Not assigned to SGI"), box), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Assigned to SGI"), box), 0, 1);
-    auto* notCoupled = named(new QListWidget(box), n.notCoupled);
-    auto* coupled = named(new QListWidget(box), n.coupled);
+    auto* notCoupled = named<QListWidget>(n.notCoupled, box);
+    auto* coupled = named<QListWidget>(n.coupled, box);
     for (QListWidget* l : {notCoupled, coupled})
         l->setMinimumSize(170, 160);
     grid->addWidget(notCoupled, 1, 0);
     grid->addWidget(coupled, 1, 1);
-    grid->addWidget(named(new QCheckBox(QStringLiteral("filter"), box), n.filter), 2, 0);
+    auto* filter = named<QCheckBox>(n.filter, box);
+    filter->setText(QStringLiteral("filter"));
+    grid->addWidget(filter, 2, 0);
 
     auto* fields = new QGridLayout();
     fields->addWidget(new QLabel(QStringLiteral("serial number"), box), 0, 0);
-    fields->addWidget(edit(n.uid, box, 170), 0, 1, 1, 3);
+    fields->addWidget(edit(n.uid, box, kUidWidth), 0, 1, 1, 3);
     fields->addWidget(new QLabel(QStringLiteral("site"), box), 1, 0);
-    fields->addWidget(edit(n.site, box), 1, 1);
+    fields->addWidget(edit(n.site, box, kAddressWidth), 1, 1);
     fields->addWidget(new QLabel(QStringLiteral("group"), box), 2, 0);
-    fields->addWidget(edit(n.group, box), 2, 1);
+    fields->addWidget(edit(n.group, box, kAddressWidth), 2, 1);
     fields->addWidget(new QLabel(QStringLiteral("id"), box), 3, 0);
-    fields->addWidget(edit(n.id, box), 3, 1);
-    auto* couple = edit(n.couple, box);
-    couple->setText(QStringLiteral("1"));
-    couple->setVisible(false);
-    fields->addWidget(couple, 4, 1);
-    fields->addWidget(button(n.setSid, QStringLiteral("Set SID"), box, true), 4, 2);
+    fields->addWidget(edit(n.id, box, kAddressWidth), 3, 1);
+    fields->addWidget(edit(n.couple, box, kAddressWidth), 4, 1);
+    fields->addWidget(button(n.setSid, QStringLiteral("Set SID"), box), 4, 2);
     grid->addLayout(fields, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(button(n.connect, QStringLiteral("Connect to S G I"), box));
@@ -92,11 +79,10 @@ void sizeColumns(QTableView* view, const QStringList& captions) {
 
 } // namespace
 
-void buildProductsPage(QWidget* page, Application& app) {
-    DeviceConsole& console = app.deviceConsole();
+void buildProductsPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields) {
     auto* layout = new QVBoxLayout(page);
     auto* tabs = new QTabWidget(page);
-    auto* ventilation = named(new QWidget(tabs), QStringLiteral("TabSheet9"));
+    auto* ventilation = named<QWidget>(QStringLiteral("TabSheet9"), tabs);
     auto* ventilationLayout = new QHBoxLayout(ventilation);
     ventilationLayout->addWidget(connectionBlock(
         {QStringLiteral("Refresh units"), QStringLiteral("UIDSNOTCOUPLEDREF"),
@@ -113,7 +99,7 @@ void buildProductsPage(QWidget* page, Application& app) {
          QStringLiteral("BitBtn8"), QStringLiteral("BitBtn9")},
         ventilation));
     tabs->addTab(ventilation, QStringLiteral("Ventilation"));
-    auto* heating = named(new QWidget(tabs), QStringLiteral("TabSheet10"));
+    auto* heating = named<QWidget>(QStringLiteral("TabSheet10"), tabs);
     auto* heatingLayout = new QHBoxLayout(heating);
     heatingLayout->addWidget(connectionBlock(
         {QStringLiteral("Heating / Cooling units"), QStringLiteral("UIDSNOTCOUPLEDHKC"),
@@ -129,26 +115,23 @@ void buildProductsPage(QWidget* page, Application& app) {
     layout->addWidget(new QLabel(QStringLiteral("SGI = SITE GROUP IDnr"), page));
     auto* bottom = new QHBoxLayout();
     auto* uidGrid =
-        gridView(QStringLiteral("StringGridUID"), console.StringGridUID, app.session().main, page);
+        gridView(QStringLiteral("StringGridUID"), console.StringGridUID, fields, page);
     uidGrid->setMinimumSize(560, 260);
     sizeColumns(uidGrid, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
                           QStringLiteral("GroupNr"), QStringLiteral("ID")});
     bottom->addWidget(uidGrid, 1);
     auto* sites = new QVBoxLayout();
     sites->addWidget(new QLabel(QStringLiteral("Site numbers in use"), page));
-    auto* siteList = named(new QListWidget(page), QStringLiteral("SiteNrsInUse"));
+    auto* siteList = named<QListWidget>(QStringLiteral("SiteNrsInUse"), page);
     siteList->setMaximumWidth(120);
     sites->addWidget(siteList);
     sites->addWidget(button(QStringLiteral("btnScanSiteNumbers"), QStringLiteral("scan"), page));
     bottom->addLayout(sites);
     layout->addLayout(bottom);
-    layout->addWidget(
-        button(QStringLiteral("btnUpdateUIDGrid"), QStringLiteral("Update UID grid"), page, true));
+    layout->addWidget(button(QStringLiteral("btnUpdateUIDGrid"), QStringLiteral("Update UID grid"), page));
 }
 
-void buildVentilationPage(QWidget* page, Application& app) {
-    DeviceConsole& console = app.deviceConsole();
-    FieldRegistry& fields = app.session().main;
+void buildVentilationPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Refresh units"), page));
     auto* grid1 = gridView(QStringLiteral("StringGrid1"), console.StringGrid1, fields, page);
@@ -168,7 +151,7 @@ void buildVentilationPage(QWidget* page, Application& app) {
     for (const auto& [name, caption] : {std::pair{"dspSite", "site"}, std::pair{"dspGroup", "group"},
                                         std::pair{"dspID", "id"}, std::pair{"dspQnom", "Q nom"}}) {
         refLayout->addWidget(new QLabel(QLatin1String(caption), ref));
-        refLayout->addWidget(edit(QLatin1String(name), ref));
+        refLayout->addWidget(edit(QLatin1String(name), ref, kAddressWidth));
     }
     selected->addWidget(ref);
     auto* exh = new QGroupBox(QStringLiteral("Exhaust box"), page);
@@ -176,47 +159,46 @@ void buildVentilationPage(QWidget* page, Application& app) {
     for (const auto& [name, caption] :
          {std::pair{"dspSiteEXH", "site"}, std::pair{"dspGroupEXH", "group"}, std::pair{"dspIDEXH", "id"}}) {
         exhLayout->addWidget(new QLabel(QLatin1String(caption), exh));
-        exhLayout->addWidget(edit(QLatin1String(name), exh));
+        exhLayout->addWidget(edit(QLatin1String(name), exh, kAddressWidth));
     }
     selected->addWidget(exh);
-    selected->addWidget(named(new QCheckBox(QStringLiteral("Expert"), page), QStringLiteral("Expert")));
+    auto* expert = named<QCheckBox>(QStringLiteral("Expert"), page);
+    expert->setText(QStringLiteral("Expert"));
+    selected->addWidget(expert);
     selected->addStretch(1);
     layout->addLayout(selected);
 
     // The command panel is shown while "Expert" is ticked; the device commands go into it.
-    auto* panel =
-        named(new QGroupBox(QStringLiteral("communication info"), page), QStringLiteral("CommandPanel"));
+    auto* panel = named<QGroupBox>(QStringLiteral("CommandPanel"), page);
+    panel->setTitle(QStringLiteral("communication info"));
     auto* panelLayout = new QVBoxLayout(panel);
     auto* uidRow = new QHBoxLayout();
     uidRow->addWidget(new QLabel(QStringLiteral("UID"), panel));
-    uidRow->addWidget(edit(QStringLiteral("dspUID"), panel, 170));
+    uidRow->addWidget(edit(QStringLiteral("dspUID"), panel, kUidWidth));
     uidRow->addStretch(1);
     panelLayout->addLayout(uidRow);
-    auto* memo = named(new QPlainTextEdit(panel), QStringLiteral("Memo1"));
-    memo->setReadOnly(true);
-    memo->setMinimumHeight(120);
-    panelLayout->addWidget(memo);
-    panel->setVisible(false);
+    auto* log = memo(QStringLiteral("Memo1"), panel);
+    log->setMinimumHeight(120);
+    panelLayout->addWidget(log);
     layout->addWidget(panel);
     for (const char* name : {"btnUpdateGrid", "UPDATESGIDINFIELDSREF", "UPDATESGIDINFIELDSEXH"})
         layout->addWidget(button(QLatin1String(name),
                                  name == QLatin1String("btnUpdateGrid") ? QStringLiteral("Udate Grid")
                                                                         : QLatin1String(name),
-                                 page, true));
+                                 page));
 }
 
-void routeSiteFilter(MainWindow& window, Application& app) {
-    auto* combo = window.findChild<QComboBox*>(QStringLiteral("SiteFilter"));
+void routeSiteFilter(QWidget* window, FieldRegistry& fields) {
+    auto* combo = window->findChild<QComboBox*>(QStringLiteral("SiteFilter"));
     if (!combo) return;
-    FieldRegistry& fields = app.session().main;
     // Typing changes the filter as it goes (the binder routes picking an item; the field's own changes
     // reach the combo with its signals blocked, so they do not come back here).
-    QObject::connect(combo, &QComboBox::editTextChanged, &window, [&fields, combo](const QString& text) {
+    QObject::connect(combo, &QComboBox::editTextChanged, window, [&fields](const QString& text) {
         fields[QStringLiteral("SiteFilter")].setText(text);
         fields.trigger(QStringLiteral("SiteFilterChange"));
     });
     if (QLineEdit* line = combo->lineEdit())
-        QObject::connect(line, &QLineEdit::editingFinished, &window,
+        QObject::connect(line, &QLineEdit::editingFinished, window,
                          [&fields]() { fields.trigger(QStringLiteral("SiteFilterExit")); });
 }
 

@@ -1,6 +1,6 @@
 #include "link/ui/communication_window.h"
 
-#include "app/application.h"
+#include "app/field.h"
 #include "app/ui/binder.h"
 #include "app/ui/widgets.h"
 
@@ -22,9 +22,9 @@ QComboBox* combo(const QString& name, QWidget* parent) {
 }
 } // namespace
 
-CommunicationWindow::CommunicationWindow(Application& app, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_app(app),
-      m_visible(app.session().rs232[QStringLiteral("TRS232")]) {
+CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_fields(fields),
+      m_visible(fields[QStringLiteral("TRS232")]) {
     setObjectName(QStringLiteral("TRS232"));
     setWindowTitle(QStringLiteral("Communication box"));
     auto* root = new QHBoxLayout(this);
@@ -33,7 +33,7 @@ CommunicationWindow::CommunicationWindow(Application& app, QWidget* parent)
     auto* left = new QVBoxLayout;
     auto* current = new QFormLayout;
     current->addRow(QStringLiteral("Current comport : "),
-                    edit(QStringLiteral("dspCurrentComport"), this, true));
+                    display(QStringLiteral("dspCurrentComport"), this));
     left->addLayout(current);
     auto* listBox = new QGroupBox(QStringLiteral("Comport list"), this);
     auto* listLayout = new QVBoxLayout(listBox);
@@ -71,7 +71,7 @@ CommunicationWindow::CommunicationWindow(Application& app, QWidget* parent)
     right->addWidget(button(QStringLiteral("BitBtn1"), QStringLiteral("Clear Log"), this));
     auto* status = new QHBoxLayout;
     status->addWidget(new QLabel(QStringLiteral("Comprort status : "), this));
-    status->addWidget(edit(QStringLiteral("comEdit"), this, true));
+    status->addWidget(display(QStringLiteral("comEdit"), this));
     status->addWidget(shape(QStringLiteral("ComStatus"), this));
     right->addLayout(status);
     auto* command = new QHBoxLayout;
@@ -87,7 +87,7 @@ CommunicationWindow::CommunicationWindow(Application& app, QWidget* parent)
     root->addLayout(right, 1);
 
     resize(900, 560);
-    bindWidgets(this, app.session().rs232);
+    bindWidgets(this, fields);
     connect(&m_visible, &Field::visibleChanged, this, &QWidget::setVisible);
     setVisible(m_visible.visible());
 }
@@ -95,7 +95,7 @@ CommunicationWindow::CommunicationWindow(Application& app, QWidget* parent)
 void CommunicationWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_visible.setVisible(true);
-    m_app.session().rs232.trigger(QStringLiteral("FormShow"));
+    m_fields.trigger(QStringLiteral("FormShow"));
 }
 
 void CommunicationWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 namespace veltrix {
-class Application;
+class FieldRegistry;
 class Field;
 } // namespace veltrix
 
@@ -14,14 +14,14 @@ namespace veltrix::ui {
 class CommunicationWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CommunicationWindow(Application& app, QWidget* parent = nullptr);
+    explicit CommunicationWindow(FieldRegistry& fields, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Application& m_app;
+    FieldRegistry& m_fields;
     Field& m_visible;
 };
 

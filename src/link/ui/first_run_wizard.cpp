@@ -1,6 +1,6 @@
 #include "link/ui/first_run_wizard.h"
 
-#include "app/application.h"
+#include "app/field.h"
 #include "app/ui/binder.h"
 #include "app/ui/widgets.h"
 
@@ -27,7 +27,7 @@ QLabel* text(const QString& t, QWidget* parent) {
 }
 } // namespace
 
-FirstRunWizard::FirstRunWizard(Application& app, QWidget* parent) : QWidget(parent, Qt::Window), m_app(app) {
+FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent) : QWidget(parent, Qt::Window), m_fields(fields) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("First time run"));
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ FirstRunWizard::FirstRunWizard(Application& app, QWidget* parent) : QWidget(pare
     l1->addWidget(
         text(QStringLiteral("Connect the ZRMU.001 to the PC and click on the button \"Next\""), step1));
     l1->addStretch(1);
-    l1->addWidget(button(QStringLiteral("BitBtn3"), QStringLiteral("Next"), step1, true), 0, Qt::AlignRight);
+    l1->addWidget(button(QStringLiteral("BitBtn3"), QStringLiteral("Next"), step1), 0, Qt::AlignRight);
 
     QWidget* step2 = page(tabs, QStringLiteral("TabSheet2"), QStringLiteral("Step 2"));
     auto* l2 = new QVBoxLayout(step2);
@@ -52,9 +52,9 @@ FirstRunWizard::FirstRunWizard(Application& app, QWidget* parent) : QWidget(pare
     l2->addStretch(1);
     auto* b2 = new QHBoxLayout;
     b2->addWidget(
-        button(QStringLiteral("BitBtn2"), QStringLiteral("Start manual installation"), step2, true));
+        button(QStringLiteral("BitBtn2"), QStringLiteral("Start manual installation"), step2));
     b2->addStretch(1);
-    b2->addWidget(button(QStringLiteral("BitBtn4"), QStringLiteral("Next"), step2, true));
+    b2->addWidget(button(QStringLiteral("BitBtn4"), QStringLiteral("Next"), step2));
     l2->addLayout(b2);
 
     QWidget* step3 = page(tabs, QStringLiteral("TabSheet3"), QStringLiteral("Step3"));
@@ -64,14 +64,14 @@ FirstRunWizard::FirstRunWizard(Application& app, QWidget* parent) : QWidget(pare
     list->setObjectName(QStringLiteral("ListBox1"));
     l3->addWidget(list, 1);
     auto* b3 = new QHBoxLayout;
-    b3->addWidget(button(QStringLiteral("BitBtn1"), QStringLiteral("Save and exit"), step3, true));
+    b3->addWidget(button(QStringLiteral("BitBtn1"), QStringLiteral("Save and exit"), step3));
     b3->addStretch(1);
-    b3->addWidget(button(QStringLiteral("exit"), QStringLiteral("exit"), step3, true));
+    b3->addWidget(button(QStringLiteral("exit"), QStringLiteral("exit"), step3));
     l3->addLayout(b3);
 
     resize(520, 360);
-    bindWidgets(this, app.session().form3);
-    app.session().form3.trigger(QStringLiteral("FormCreate"));
+    bindWidgets(this, fields);
+    fields.trigger(QStringLiteral("FormCreate"));
 }
 
 void FirstRunWizard::closeEvent(QCloseEvent* event) {
@@ -82,7 +82,7 @@ void FirstRunWizard::closeEvent(QCloseEvent* event) {
     // The close box: the program ends the way the main window ends (a changed project is offered
     // for saving first).
     event->ignore();
-    m_app.session().form3.trigger(QStringLiteral("FormClose"));
+    m_fields.trigger(QStringLiteral("FormClose"));
 }
 
 } // namespace veltrix::ui

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 namespace veltrix {
-class Application;
+class FieldRegistry;
 }
 
 namespace veltrix::ui {
@@ -13,13 +13,13 @@ namespace veltrix::ui {
 class FirstRunWizard : public QWidget {
     Q_OBJECT
 public:
-    explicit FirstRunWizard(Application& app, QWidget* parent = nullptr);
+    explicit FirstRunWizard(FieldRegistry& fields, QWidget* parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Application& m_app;
+    FieldRegistry& m_fields;
 };
 
 } // namespace veltrix::ui

@@ -1,7 +1,5 @@
 #include "link/ui/usb_info_page.h"
 
-#include "app/application.h"
-#include "app/ui/main_window.h"
 #include "app/ui/widgets.h"
 
 #include <QCheckBox>
@@ -12,9 +10,7 @@
 
 namespace veltrix::ui {
 
-void buildUsbInfoPage(MainWindow& window, Application& app) {
-    (void)app; // the main window binds the page to the main window's fields
-    QWidget* page = window.page(QStringLiteral("USB Veltrix info"));
+void buildUsbInfoPage(QWidget* page) {
     if (!page) return;
     auto* layout = new QVBoxLayout(page);
     auto* panel = new QGroupBox(QStringLiteral("USB Veltrix info"), page);
@@ -30,21 +26,18 @@ void buildUsbInfoPage(MainWindow& window, Application& app) {
                     1);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("Current comport : "), panel), row, 0);
-    grid->addWidget(edit(QStringLiteral("dspCurrentComportUser"), panel, true), row, 1, 1, 2);
+    grid->addWidget(display(QStringLiteral("dspCurrentComportUser"), panel), row, 1, 1, 2);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("Comport status : "), panel), row, 0);
     auto* status = new QHBoxLayout;
-    status->addWidget(edit(QStringLiteral("comEdit"), panel, true), 1);
+    status->addWidget(display(QStringLiteral("comEdit"), panel), 1);
     status->addWidget(shape(QStringLiteral("ComStatus"), panel));
     grid->addLayout(status, row, 1, 1, 2);
     ++row;
     auto* delay = new QCheckBox(QStringLiteral("Use delay in sending :"), panel);
     delay->setObjectName(QStringLiteral("ckDelay"));
     grid->addWidget(delay, row, 0);
-    QLineEdit* sleepTime = edit(QStringLiteral("dspSleepTime"), panel);
-    sleepTime->setText(QStringLiteral("1"));
-    sleepTime->setMaximumWidth(80);
-    grid->addWidget(sleepTime, row, 1);
+    grid->addWidget(edit(QStringLiteral("dspSleepTime"), panel, 80), row, 1);
     ++row;
     grid->addWidget(memo(QStringLiteral("ComLog"), panel), row, 0, 1, 3);
     ++row;

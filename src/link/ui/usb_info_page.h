@@ -1,15 +1,12 @@
 #pragma once
 
-namespace veltrix {
-class Application;
-}
+class QWidget;
 
 namespace veltrix::ui {
 
-class MainWindow;
-
 // Fills the main window's page "USB Veltrix info": link status, the communication log ComLog, the
-// manual command box and the buttons that open the communication window and the wizard.
-void buildUsbInfoPage(MainWindow& window, Application& app);
+// manual command box and the buttons that open the communication window and the wizard. The main
+// window binds it to its fields.
+void buildUsbInfoPage(QWidget* page);
 
 } // namespace veltrix::ui

@@ -1,6 +1,6 @@
 #include "project/ui/start_page.h"
 
-#include "app/application.h"
+#include "app/field.h"
 #include "app/ui/widgets.h"
 
 #include <QGridLayout>
@@ -111,7 +111,7 @@ QWidget* manualsPanel(QWidget* parent) {
 
 } // namespace
 
-void buildStartPage(QWidget* page, Application& app) {
+void buildStartPage(QWidget* page, FieldRegistry& fields) {
     if (!page) return;
     auto* layout = new QVBoxLayout(page);
     QLineEdit* nameEdit = nullptr;
@@ -122,7 +122,7 @@ void buildStartPage(QWidget* page, Application& app) {
     layout->addWidget(manualsPanel(page));
     layout->addStretch(1);
     // Naming a new project starts with the keyboard in the name edit.
-    QObject::connect(&app.session().main[QStringLiteral("pProjectName")], &Field::visibleChanged, nameEdit,
+    QObject::connect(&fields[QStringLiteral("pProjectName")], &Field::visibleChanged, nameEdit,
                      [nameEdit](bool visible) {
                          if (!visible) return;
                          // This runs before the binding shows the panel: show it first so that

@@ -1,6 +1,6 @@
 #include "testpage/ui/test_page_window.h"
 
-#include "app/application.h"
+#include "app/field.h"
 #include "app/ui/binder.h"
 
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 
 namespace veltrix::ui {
 
-TestPageWindow::TestPageWindow(Application& app, QWidget* parent) : QWidget(parent, Qt::Window) {
+TestPageWindow::TestPageWindow(FieldRegistry& fields, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TBCCAF"));
     setWindowTitle(QStringLiteral("Test page"));
     auto* layout = new QVBoxLayout(this);
@@ -18,7 +18,7 @@ TestPageWindow::TestPageWindow(Application& app, QWidget* parent) : QWidget(pare
     layout->addWidget(message);
     layout->addStretch(1);
     resize(900, 600);
-    bindWidgets(this, app.session().bcca);
+    bindWidgets(this, fields);
 }
 
 } // namespace veltrix::ui

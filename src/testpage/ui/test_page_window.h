@@ -3,7 +3,7 @@
 #include <QWidget>
 
 namespace veltrix {
-class Application;
+class FieldRegistry;
 }
 
 namespace veltrix::ui {
@@ -12,7 +12,7 @@ namespace veltrix::ui {
 class TestPageWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TestPageWindow(Application& app, QWidget* parent = nullptr);
+    explicit TestPageWindow(FieldRegistry& fields, QWidget* parent = nullptr);
 };
 
 } // namespace veltrix::ui

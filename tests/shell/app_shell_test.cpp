@@ -1,5 +1,7 @@
-#include "app/app_shell.h"
-#include "app/application.h"
+#include "shell/app_shell.h"
+
+#include "link/link_session.h"
+#include "project/project_pages.h"
 
 #include "support/coro.h"
 #include "support/temp_folder.h"
@@ -13,13 +15,53 @@ using namespace veltrix;
 
 namespace {
 
+// The subsystems as start-up and closing see them, recording what they were asked.
+struct FakeParts : ShellParts {
+    int opens = 0, closes = 0, saves = 0, deviceClears = 0, projectClears = 0, refreshes = 0;
+    int siteNr = -1;
+    bool connects = false;
+    bool saveWrites = true;
+    void refreshFileLists() override {}
+    void clearDevices() override { ++deviceClears; }
+    void clearProject() override { ++projectClears; }
+    void resizePages() override {}
+    void setSiteNr(int site) override { siteNr = site; }
+    QCoro::Task<> openPort() override {
+        ++opens;
+        co_return;
+    }
+    QCoro::Task<> closePort() override {
+        ++closes;
+        co_return;
+    }
+    bool isConnected() const override { return connects; }
+    void refreshDevices() override { ++refreshes; }
+    QCoro::Task<bool> saveProject() override {
+        ++saves;
+        co_return saveWrites;
+    }
+};
+
+struct World {
+    World(Clock& clock, const QString& dir, Dialogs& dialogs)
+        : session(clock, Folders::fromStart(dir)), link(session), startPage(session.main),
+          shell(session, dialogs, parts) {}
+    Session session;
+    LinkSession link;
+    StartPageModel startPage;
+    FakeParts parts;
+    AppShell shell;
+};
+
 struct Shell : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Application> app;
-    Session& s() { return app->session(); }
-    void make() { app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs); }
+    std::unique_ptr<World> world;
+    Session& s() { return world->session; }
+    AppShell& shell() { return world->shell; }
+    FakeParts& parts() { return world->parts; }
+    void make() { world = std::make_unique<World>(clock, dir.path(), dialogs); }
     void settings(const QByteArray& text) { dir.write("inifiles/setings.ini", text); }
 };
 
@@ -28,7 +70,7 @@ struct Shell : ::testing::Test {
 TEST_F(Shell, FoldersAreCreatedAndExistingOnesKeepTheirFiles) {
     dir.write("projects/Flat3.RF", "[MAIN]\r\n");
     make();
-    app->shell().FormCreate();
+    shell().FormCreate();
     for (const char* name : {"settings", "logfiles", "inifiles", "projects", "reports", "manuals", "BCCA"})
         EXPECT_TRUE(QDir(dir.file(name)).exists()) << name;
     EXPECT_EQ(dir.read("projects/Flat3.RF"), "[MAIN]\r\n");
@@ -41,12 +83,12 @@ TEST_F(Shell, FoldersAreCreatedAndExistingOnesKeepTheirFiles) {
 TEST_F(Shell, UnwritableWorkingFolderIsReportedAndStartUpGoesOn) {
     dir.write("reports", "a file where a folder should be");
     make();
-    app->shell().FormCreate();
+    shell().FormCreate();
     EXPECT_EQ(s().message.colour(), "red");
     EXPECT_TRUE(s().message.text().contains("reports")) << s().message.text().toStdString();
     settings("[init]\nstart=1\n");
     clock.advance(1000);
-    EXPECT_TRUE(app->shell().startupDone());
+    EXPECT_TRUE(shell().startupDone());
 }
 
 TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
@@ -65,35 +107,29 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
     for (const Case& c : cases) {
         dir.write("inifiles/setings.ini", c.ini);
         make();
-        int opens = 0, closes = 0;
-        app->shell().hooks.openPort = [&]() -> QCoro::Task<> {
-            ++opens;
-            co_return;
-        };
-        app->shell().hooks.closePort = [&]() -> QCoro::Task<> {
-            ++closes;
-            co_return;
-        };
-        app->shell().hooks.isConnected = [&]() { return c.connects; };
+        parts().connects = c.connects;
         Field& wizard = s().form3["TForm3"];
         wizard.setVisible(false);
-        app->shell().FormCreate();
+        shell().FormCreate();
         clock.advance(1000);
         EXPECT_EQ(wizard.visible(), c.wizardShown) << c.ini.constData();
         EXPECT_EQ(s().main["TSerialPortMonitor"].visible(), !c.wizardShown) << c.ini.constData();
-        EXPECT_EQ(opens, c.opens) << c.ini.constData();
+        EXPECT_EQ(parts().opens, c.opens) << c.ini.constData();
+        EXPECT_EQ(parts().siteNr, 2);
+        EXPECT_EQ(parts().deviceClears, 1);
+        EXPECT_EQ(parts().projectClears, 1);
         EXPECT_EQ(s().main["SiteFilter"].text(), "2");
         if (c.opens && !c.connects) {
             // Start-up waits for the wizard before it finishes.
-            EXPECT_EQ(closes, 1);
-            EXPECT_FALSE(app->shell().startupDone());
+            EXPECT_EQ(parts().closes, 1);
+            EXPECT_FALSE(shell().startupDone());
             // A stop request (from a commissioning Stop) does not end the wait for the wizard.
             s().seq.requestStop();
             EXPECT_EQ(s().seq.running(), 1);
             wizard.setVisible(false);
             s().seq.notify();
         }
-        EXPECT_TRUE(app->shell().startupDone()) << c.ini.constData();
+        EXPECT_TRUE(shell().startupDone()) << c.ini.constData();
     }
 }
 
@@ -101,40 +137,35 @@ TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
     make();
     s().message.attention("Scanning");
     for (int tick = 1; tick <= 2; ++tick)
-        app->shell().Timer1Timer();
+        shell().Timer1Timer();
     // The same text written again does not restart the count.
     s().message.attention("Scanning");
     for (int tick = 3; tick <= 4; ++tick)
-        app->shell().Timer1Timer();
+        shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "Scanning");
     EXPECT_EQ(s().bcca["Message"].text(), "Scanning");
     EXPECT_EQ(s().bcca["Message"].color(), "yellow");
-    app->shell().Timer1Timer();
+    shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "");
     EXPECT_EQ(s().message.colour(), "white");
 
     // A new text restarts the count.
     s().message.success("one");
-    app->shell().Timer1Timer();
-    app->shell().Timer1Timer();
+    shell().Timer1Timer();
+    shell().Timer1Timer();
     s().message.success("two");
     for (int tick = 0; tick < 4; ++tick)
-        app->shell().Timer1Timer();
+        shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "two");
-    app->shell().Timer1Timer();
+    shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "");
 }
 
 TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
     make();
-    int saves = 0;
-    app->shell().hooks.saveProject = [&]() -> QCoro::Task<bool> {
-        ++saves;
-        co_return true;
-    };
     s().bProjectChanged = true;
     dialogs.answer = true;
-    auto refused = test::start(app->shell().FormClose());
+    auto refused = test::start(shell().FormClose());
     ASSERT_TRUE(refused.done());
     EXPECT_FALSE(refused.value());
     EXPECT_EQ(s().message.text(), "Please enter a filename");
@@ -143,10 +174,10 @@ TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
     EXPECT_EQ(dialogs.asked, QStringList{"Attention0: Do you want to save your changes?"});
 
     s().main["dspProjectNaam"].setText("Flat3");
-    auto closed = test::start(app->shell().FormClose());
+    auto closed = test::start(shell().FormClose());
     ASSERT_TRUE(closed.done());
     EXPECT_TRUE(closed.value());
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(parts().saves, 1);
     EXPECT_EQ(s().main["dspFileName"].text(), "Flat3");
     EXPECT_TRUE(s().bClosing());
     EXPECT_TRUE(s().seq.stopRequested());
@@ -155,12 +186,11 @@ TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
 TEST_F(Shell, ClosingWhileStartUpWaitsForTheWizardUnwindsIt) {
     settings("[init]\nstart=0\n");
     make();
-    app->shell().hooks.isConnected = []() { return false; };
-    app->shell().FormCreate();
+    shell().FormCreate();
     clock.advance(1000);
     EXPECT_EQ(s().seq.running(), 1);
-    auto closed = test::start(app->shell().FormClose());
+    auto closed = test::start(shell().FormClose());
     ASSERT_TRUE(closed.done());
     EXPECT_EQ(s().seq.running(), 0);
-    EXPECT_FALSE(app->shell().timersEnabled());
+    EXPECT_FALSE(shell().timersEnabled());
 }

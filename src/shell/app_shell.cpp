@@ -1,20 +1,11 @@
-#include "app/app_shell.h"
+#include "shell/app_shell.h"
 
 #include <QFile>
 
 namespace veltrix {
 
-namespace {
-template <typename F, typename... A> void call(const F& hook, A&&... args) {
-    if (hook) hook(std::forward<A>(args)...);
-}
-} // namespace
-
-AppShell::AppShell(Session& session, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(session), m_dialogs(dialogs) {
-    m_s.main.setHandler(QStringLiteral("btnBCCATestClick"),
-                        [this]() { m_s.bcca[QStringLiteral("TBCCAF")].setVisible(true); });
-}
+AppShell::AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs), m_parts(parts) {}
 
 AppShell::~AppShell() {
     if (m_timer1) m_s.clock.cancel(m_timer1);
@@ -43,31 +34,28 @@ void AppShell::FormCreate() {
 
 QCoro::Task<> AppShell::StartupTimerTimer() {
     auto running = m_s.seq.begin();
-    call(hooks.refreshFileLists);
-    call(hooks.clearids);
-    call(hooks.clearids);
-    call(hooks.ClearDevicesGrid);
-    call(hooks.ClearRooms);
-    call(hooks.btnResize);
-    call(hooks.setSiteNr, 2);
-    m_s.main[QStringLiteral("SiteFilter")].setText(QStringLiteral("2"));
-    for (const char* name : {"btnScan", "clearids", "ClearDevicesGrid", "btnBCCATest"})
-        m_s.main[QLatin1String(name)].setVisible(true);
-    m_s.main[QStringLiteral("PageControl2")].setIndex(0);
-    m_s.main[QStringLiteral("Wizzard")].setIndex(0);
-    call(hooks.assignFieldsToArrays);
+    m_parts.refreshFileLists();
+    m_parts.clearDevices();
+    m_parts.clearProject();
+    m_parts.resizePages();
+    m_parts.setSiteNr(2);
+    MainFrame& frame = m_s.frame;
+    frame.SiteFilter.setText(QStringLiteral("2"));
+    for (Field* f : {&frame.btnScan, &frame.clearids, &frame.ClearDevicesGrid, &m_s.main[QStringLiteral("btnBCCATest")]})
+        f->setVisible(true);
+    frame.PageControl2.setIndex(0);
+    frame.Wizzard.setIndex(0);
     m_s.sStartKey = m_s.settings.start();
 
     Field& wizard = m_s.form3[QStringLiteral("TForm3")];
-    Field& mainWindow = m_s.main[QStringLiteral("TSerialPortMonitor")];
+    Field& mainWindow = frame.TSerialPortMonitor;
     if (m_s.sStartKey == QLatin1String("1")) {
         wizard.setVisible(true);
         mainWindow.setVisible(false);
     } else {
-        if (hooks.openPort) co_await hooks.openPort();
-        const bool connected = hooks.isConnected && hooks.isConnected();
-        if (!connected && !m_s.bClosing()) {
-            if (hooks.closePort) co_await hooks.closePort();
+        co_await m_parts.openPort();
+        if (!m_parts.isConnected() && !m_s.bClosing()) {
+            co_await m_parts.closePort();
             wizard.setVisible(true);
             mainWindow.setVisible(false);
             // Wait (without blocking) until the wizard is done.
@@ -97,12 +85,9 @@ void AppShell::scheduleTimer1() {
 }
 
 void AppShell::Timer1Timer() {
-    call(hooks.updateUidGrid);
-    call(hooks.ageDevices);
-    call(hooks.updateHcGrid);
-    call(hooks.updateGrid);
-    Field& own = m_s.main[QStringLiteral("Message")];
-    Field& testPage = m_s.bcca[QStringLiteral("Message")];
+    m_parts.refreshDevices();
+    Field& own = m_s.frame.Message;
+    Field& testPage = m_s.testPageFrame.Message;
     testPage.setText(own.text());
     testPage.setColor(own.color());
     m_s.message.tick();
@@ -118,7 +103,7 @@ QCoro::Task<bool> AppShell::FormClose() {
         const bool save = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to save your changes?"),
                                                       QStringLiteral("Attention0"));
         if (save) {
-            Field& name = m_s.main[QStringLiteral("dspProjectNaam")];
+            Field& name = m_s.frame.dspProjectNaam;
             m_s.main[QStringLiteral("dspFileName")].setText(name.text());
             if (name.text().isEmpty()) {
                 m_s.message.error(QStringLiteral("Please enter a filename"));
@@ -129,7 +114,7 @@ QCoro::Task<bool> AppShell::FormClose() {
             }
             // A save that wrote nothing (refused or failed) keeps the window open: closing would lose
             // the changes.
-            if (hooks.saveProject && !co_await hooks.saveProject()) {
+            if (!co_await m_parts.saveProject()) {
                 m_timer1Enabled = true;
                 scheduleTimer1();
                 co_return false;

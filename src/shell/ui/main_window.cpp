@@ -1,8 +1,8 @@
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 
-#include "app/application.h"
+#include "shell/application.h"
 #include "app/ui/binder.h"
-#include "app/ui/pages.h"
+#include "shell/ui/pages.h"
 #include "app/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -31,25 +31,16 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     auto* bar = new QHBoxLayout(top);
     bar->setContentsMargins(4, 4, 4, 4);
     bar->addWidget(new QLabel(QStringLiteral("project"), top));
-    auto* projectName = new QLineEdit(top);
-    projectName->setObjectName(QStringLiteral("dspProjectNaam"));
-    projectName->setReadOnly(true);
+    auto* projectName = display(QStringLiteral("dspProjectNaam"), top);
     projectName->setMinimumWidth(180);
     bar->addWidget(projectName);
     bar->addWidget(button(QStringLiteral("btnSaveProject"), QStringLiteral("save"), top));
     bar->addSpacing(16);
     bar->addWidget(new QLabel(QStringLiteral("site filter"), top));
-    auto* siteFilter = new QComboBox(top);
-    siteFilter->setObjectName(QStringLiteral("SiteFilter"));
+    auto* siteFilter = named<QComboBox>(QStringLiteral("SiteFilter"), top);
     siteFilter->setEditable(true);
-    for (int i = 1; i <= 20; ++i)
-        siteFilter->addItem(QString::number(i));
-    siteFilter->setCurrentText(QStringLiteral("1"));
     bar->addWidget(siteFilter);
-    auto* country = new QComboBox(top);
-    country->setObjectName(QStringLiteral("CountrycodeSelection"));
-    country->addItems({QStringLiteral("be"), QStringLiteral("nl")});
-    bar->addWidget(country);
+    bar->addWidget(named<QComboBox>(QStringLiteral("CountrycodeSelection"), top));
     bar->addSpacing(16);
     bar->addWidget(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top));
     bar->addWidget(button(QStringLiteral("clearids"), QStringLiteral("Clear items"), top));
@@ -60,9 +51,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     top->setStyleSheet(QStringLiteral("#pTop { background: white; }"));
     layout->addWidget(top);
 
-    auto* message = new QLineEdit(central);
-    message->setObjectName(QStringLiteral("Message"));
-    message->setReadOnly(true);
+    auto* message = display(QStringLiteral("Message"), central);
     message->setFocusPolicy(Qt::NoFocus);
     QFont f = message->font();
     f.setPointSizeF(f.pointSizeF() * 1.2);
@@ -70,15 +59,13 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     message->setFont(f);
     layout->addWidget(message);
 
-    m_pages = new QTabWidget(central);
-    m_pages->setObjectName(QStringLiteral("PageControl2"));
+    m_pages = named<QTabWidget>(QStringLiteral("PageControl2"), central);
     layout->addWidget(m_pages, 1);
 
     QWidget* settingsPage = addPage(m_pages, QStringLiteral("tsSettings"), QStringLiteral("Nimbal settings"));
     auto* settingsLayout = new QVBoxLayout(settingsPage);
     settingsLayout->setContentsMargins(0, 0, 0, 0);
-    m_wizard = new QTabWidget(settingsPage);
-    m_wizard->setObjectName(QStringLiteral("Wizzard"));
+    m_wizard = named<QTabWidget>(QStringLiteral("Wizzard"), settingsPage);
     settingsLayout->addWidget(m_wizard);
     for (const auto& [name, caption] : wizardPages())
         addPage(m_wizard, name, caption);
@@ -87,8 +74,8 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
 
     setCentralWidget(central);
     buildPages(*this, m_app);
-    bindWidgets(this, m_app.session().main);
     m_app.session().main.setHandler(QStringLiteral("btnResizeClick"), [this]() { btnResizeClick(); });
+    bindWidgets(this, m_app.session().main);
     btnResizeClick();
 
     connect(&m_app.shell(), &AppShell::quitRequested, this, [this]() {

@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/ui/main_window.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 
 #include "support/temp_folder.h"
 
@@ -16,7 +16,8 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     test::TempFolder dir;
     VirtualClock clock;
     ScriptedDialogs dialogs;
-    Application app(clock, Folders::fromStart(dir.path()), dialogs);
+    RecordingLauncher launcher;
+    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
     ui::MainWindow window(app);
     EXPECT_EQ(window.objectName(), "TSerialPortMonitor");
     EXPECT_EQ(window.windowTitle(), "Veltrix");

@@ -1,7 +1,7 @@
-#include "app/ui/pages.h"
+#include "shell/ui/pages.h"
 
-#include "app/application.h"
-#include "app/ui/main_window.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 #include "console/ui/console_pages.h"
 #include "link/ui/usb_info_page.h"
 #include "project/ui/start_page.h"
@@ -26,11 +26,12 @@ QList<QPair<QString, QString>> consolePages() {
 
 void buildPages(MainWindow& window, Application& app) {
     // Each subsystem's view fills its own pages; pages of subsystems not built yet stay empty.
-    buildProductsPage(window.page(QStringLiteral("products")), app);
-    buildVentilationPage(window.page(QStringLiteral("Ventilation")), app);
-    routeSiteFilter(window, app);
-    buildStartPage(window.page(QStringLiteral("Start")), app);
-    buildUsbInfoPage(window, app);
+    FieldRegistry& fields = app.session().main;
+    buildProductsPage(window.page(QStringLiteral("products")), app.deviceConsole(), fields);
+    buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole(), fields);
+    routeSiteFilter(&window, fields);
+    buildStartPage(window.page(QStringLiteral("Start")), fields);
+    buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 
 } // namespace veltrix::ui

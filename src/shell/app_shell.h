@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/session.h"
+
+#include <QCoro/QCoroTask>
+
+namespace veltrix {
+
+// What start-up, the one-second timer and closing ask of the subsystems. The composition root
+// implements it with the real controllers; tests give their own.
+class ShellParts {
+public:
+    virtual ~ShellParts() = default;
+    virtual void refreshFileLists() = 0;
+    // Empties the UID lists (twice, as the lists are filled twice per scan) and the device grids.
+    virtual void clearDevices() = 0;
+    virtual void clearProject() = 0;
+    virtual void resizePages() = 0;
+    virtual void setSiteNr(int site) = 0;
+    virtual QCoro::Task<> openPort() = 0;
+    virtual QCoro::Task<> closePort() = 0;
+    virtual bool isConnected() const = 0;
+    // Once a second: the identity grid, the ageing of the device table, the device grids.
+    virtual void refreshDevices() = 0;
+    // Saves the project; false when nothing was written.
+    virtual QCoro::Task<bool> saveProject() = 0;
+};
+
+// Start-up, the one-second housekeeping timer and closing of the main window. UI thread.
+class AppShell : public QObject {
+    Q_OBJECT
+public:
+    AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent = nullptr);
+    ~AppShell() override;
+
+    // Main window created: folders, welcome message, start-up timer in one second.
+    void FormCreate();
+    // One second after FormCreate, once.
+    QCoro::Task<> StartupTimerTimer();
+    // Every second.
+    void Timer1Timer();
+    // The close box: returns whether the window may close (false when the save question is
+    // answered Yes and there is no project name).
+    QCoro::Task<bool> FormClose();
+
+    bool startupDone() const { return m_startupDone; }
+    bool timersEnabled() const { return m_timer1Enabled; }
+    // Path of the executable whose ".old" copy is deleted at start.
+    QString executablePath;
+    // Failed folder creations at start, shown in the message line.
+    QStringList folderErrors;
+
+signals:
+    void startupFinished();
+    void restartRequested();
+    void quitRequested();
+
+private:
+    void scheduleTimer1();
+
+    Session& m_s;
+    Dialogs& m_dialogs;
+    ShellParts& m_parts;
+    Clock::TimerId m_timer1 = 0;
+    Clock::TimerId m_startupTimer = 0;
+    bool m_timer1Enabled = false;
+    bool m_startupDone = false;
+};
+
+} // namespace veltrix

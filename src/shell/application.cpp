@@ -1,0 +1,78 @@
+#include "shell/application.h"
+
+namespace veltrix {
+
+Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs, Launcher& launcher,
+                         QObject* parent)
+    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders),
+      m_linkController(*m_link, dialogs), m_projects(m_session, dialogs, *m_project, launcher),
+      m_projectWizard(*m_link, m_projects, launcher), m_shell(m_session, dialogs, *this) {
+    // The test page is not built yet: its button says so instead of opening an empty window.
+    m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
+
+    // Received frames are decoded into the device table and answer state; the console's grids follow.
+    m_session.seq.setFrameHandler([this](const QString& frame) { m_decoder.DecodeData(frame); });
+    m_decoder.btnUpdateGridClick = [this]() { m_deviceConsole.btnUpdateGridClick(); };
+    // The project's site number follows the console's site filter.
+    m_deviceConsole.setSiteNr = [this](int site) { m_projects.setSiteNr(site); };
+    // Deleting a project also empties the expert page's device lists.
+    connect(&m_projects, &ProjectController::deviceListsCleared, this, [this]() { clearDevices(); });
+    // The wizard's close box closes the program the way the main window does.
+    connect(&m_linkController, &LinkController::closeRequested, this, [this]() {
+        m_shell.FormClose().then([this](bool closes) {
+            if (!closes) m_linkController.exitClick();
+        });
+    });
+}
+
+Application::~Application() {
+    // Running sequences unwind before the objects they use go away.
+    if (!m_session.bClosing()) m_session.seq.close();
+}
+
+void Application::refreshFileLists() {
+    m_projects.refreshFileLists();
+}
+
+void Application::clearDevices() {
+    m_deviceConsole.clearidsClick();
+    m_deviceConsole.clearidsClick();
+    m_deviceConsole.ClearDevicesGridClick();
+}
+
+void Application::clearProject() {
+    m_projects.ClearRoomsClick();
+}
+
+void Application::resizePages() {
+    // The view lays the pages out; without a window nothing needs doing.
+    m_session.main.trigger(QStringLiteral("btnResizeClick"));
+}
+
+void Application::setSiteNr(int site) {
+    m_projects.setSiteNr(site);
+}
+
+QCoro::Task<> Application::openPort() {
+    return m_linkController.OpenRelaisBoxCommunictionPortClick();
+}
+
+QCoro::Task<> Application::closePort() {
+    return m_linkController.CloseRelaisBoxCommunictionPortClick();
+}
+
+bool Application::isConnected() const {
+    return m_link->link.bConnected();
+}
+
+void Application::refreshDevices() {
+    m_deviceConsole.btnUpdateUIDGridClick();
+    m_deviceConsole.ageDevices();
+    m_deviceConsole.btnUpdateGridClick();
+}
+
+QCoro::Task<bool> Application::saveProject() {
+    return m_projects.btnSaveProjectClick();
+}
+
+} // namespace veltrix

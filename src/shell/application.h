@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/launcher.h"
+#include "app/session.h"
+#include "console/device_console.h"
+#include "link/decoder.h"
+#include "link/link_controller.h"
+#include "link/link_session.h"
+#include "project/project_controller.h"
+#include "project/project_records.h"
+#include "project/project_wizard.h"
+#include "shell/app_shell.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace veltrix {
+
+// The composition root of the logic: the session, each subsystem's state and controllers, built in
+// floor order and connected to each other here and nowhere else. The GUI binds its windows to it; the
+// tests drive it on a virtual clock. UI thread.
+class Application : public QObject, private ShellParts {
+    Q_OBJECT
+public:
+    Application(Clock& clock, const Folders& folders, Dialogs& dialogs, Launcher& launcher,
+                QObject* parent = nullptr);
+    ~Application() override;
+
+    Session& session() { return m_session; }
+    LinkSession& link() { return *m_link; }
+    AppShell& shell() { return m_shell; }
+    Dialogs& dialogs() { return m_dialogs; }
+    Decoder& decoder() { return m_decoder; }
+    DeviceConsole& deviceConsole() { return m_deviceConsole; }
+    Project& project() { return *m_project; }
+    ProjectController& projects() { return m_projects; }
+    ProjectWizard& projectWizard() { return m_projectWizard; }
+    LinkController& linkController() { return m_linkController; }
+
+private:
+    // ShellParts
+    void refreshFileLists() override;
+    void clearDevices() override;
+    void clearProject() override;
+    void resizePages() override;
+    void setSiteNr(int site) override;
+    QCoro::Task<> openPort() override;
+    QCoro::Task<> closePort() override;
+    bool isConnected() const override;
+    void refreshDevices() override;
+    QCoro::Task<bool> saveProject() override;
+
+    Dialogs& m_dialogs;
+    Session m_session;
+    // The large tables (device answers, the project's records) live on the heap: the application is
+    // often a local of main() or of a test.
+    std::unique_ptr<LinkSession> m_link = std::make_unique<LinkSession>(m_session);
+    Decoder m_decoder{*m_link};
+    LinkController m_linkController;
+    DeviceConsole m_deviceConsole{*m_link};
+    std::unique_ptr<Project> m_project = std::make_unique<Project>();
+    ProjectController m_projects;
+    ProjectWizard m_projectWizard;
+    AppShell m_shell;
+};
+
+} // namespace veltrix

@@ -1,0 +1,122 @@
+#include "shell/ui/gui.h"
+
+#include "app/clock.h"
+#include "app/options.h"
+#include "app/single_instance.h"
+#include "app/ui/desktop_launcher.h"
+#include "app/ui/qt_dialogs.h"
+#include "app/ui/splash_window.h"
+#include "link/ui/communication_window.h"
+#include "link/ui/first_run_wizard.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
+#include "sim/demo_mode.h"
+#include "sim/ui/simulator_window.h"
+#include "testpage/ui/test_page_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace veltrix::ui {
+
+namespace {
+// A copy started by "restart after update" waits this long for the ending copy to let go of the lock.
+const char* kRestartWaitVariable = "VELTRIX_RESTART_WAIT_MS";
+constexpr int kRestartWaitMs = 5000;
+constexpr int kSplashMs = 3000;
+} // namespace
+
+int runGui(QApplication& qapp, const Options& given) {
+    QApplication::setApplicationName(QStringLiteral("Veltrix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
+    Options options = given;
+
+    SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
+    if (!instance.acquire(qEnvironmentVariableIntValue(kRestartWaitVariable))) {
+        std::fprintf(stderr, "Program Already running\n");
+        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"), QStringLiteral("Program Already running"));
+        return 1;
+    }
+
+    const QString start = options.startFolder.isEmpty() ? QDir::currentPath() : options.startFolder;
+    const Folders folders = Folders::fromStart(start);
+    AppClock clock;
+
+    // Demo mode: the simulator serves its scenario on a pty inside this process, and that pty is the
+    // module (discovery lists it as the virtual module).
+    std::unique_ptr<sim::DemoMode> demo;
+    if (options.simulate) {
+        demo = std::make_unique<sim::DemoMode>(clock);
+        QString error;
+        if (!demo->start(options.scenario, &error)) {
+            std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+            QMessageBox::critical(nullptr, QStringLiteral("Simulator"), error);
+            return 2;
+        }
+        options.module = demo->portPath();
+        std::fprintf(stderr, "simulator: module at %s\n", qPrintable(options.module));
+    }
+    QtDialogs dialogs;
+    DesktopLauncher launcher;
+    Application app(clock, folders, dialogs, launcher);
+    app.shell().executablePath = QApplication::applicationFilePath();
+    // --module (or the simulator's pty) counts as a radio module on any path.
+    app.linkController().discovery().setModulePath(options.module);
+
+    // The windows in their fixed order; creating the main window runs its FormCreate.
+    Session& s = app.session();
+    MainWindow mainWindow(app);
+    dialogs.setParent(&mainWindow);
+    app.shell().FormCreate();
+    CommunicationWindow rs232(s.rs232);
+    SplashWindow splash;
+    FirstRunWizard wizard(s.form3);
+    TestPageWindow testPage(s.bcca);
+    std::unique_ptr<SimulatorWindow> simulatorWindow;
+    if (demo) {
+        simulatorWindow = std::make_unique<SimulatorWindow>(demo->network(), demo->portPath());
+        simulatorWindow->show();
+    }
+
+    // Top-level windows follow their visibility fields.
+    Field& wizardShown = app.link().wizard.TForm3;
+    QObject::connect(&s.frame.TSerialPortMonitor, &Field::visibleChanged, &mainWindow, &QWidget::setVisible);
+    QObject::connect(&wizardShown, &Field::visibleChanged, &wizard, &QWidget::setVisible);
+    QObject::connect(&s.testPageFrame.TBCCAF, &Field::visibleChanged, &testPage, &QWidget::setVisible);
+
+    QObject::connect(&app.shell(), &AppShell::restartRequested, [&]() {
+        QProcess restart;
+        restart.setProgram(QApplication::applicationFilePath());
+        restart.setArguments(QApplication::arguments().mid(1));
+        restart.setWorkingDirectory(folders.sStartFolder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kRestartWaitVariable), QString::number(kRestartWaitMs));
+        restart.setProcessEnvironment(env);
+        restart.startDetached();
+    });
+    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit, Qt::QueuedConnection);
+
+    auto showMain = [&]() {
+        if (!wizardShown.visible()) mainWindow.show();
+    };
+    if (s.settings.splash() != QLatin1String("0")) {
+        splash.show();
+        QTimer::singleShot(kSplashMs, &splash, [&]() {
+            splash.hide();
+            showMain();
+        });
+    } else {
+        QTimer::singleShot(0, &mainWindow, showMain);
+    }
+    return qapp.exec();
+}
+
+} // namespace veltrix::ui
