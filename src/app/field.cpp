@@ -6,19 +6,32 @@ namespace veltrix {
 
 const char* controlName(Control c) {
     switch (c) {
-    case Control::Window: return "window";
-    case Control::Panel: return "panel";
-    case Control::Button: return "button";
-    case Control::CheckBox: return "check box";
-    case Control::Edit: return "edit";
-    case Control::Label: return "label";
-    case Control::List: return "list";
-    case Control::Combo: return "combo";
-    case Control::Memo: return "memo";
-    case Control::Pages: return "page control";
-    case Control::Grid: return "grid";
-    case Control::Shape: return "shape";
-    case Control::Text: return "text";
+    case Control::Window:
+        return "window";
+    case Control::Panel:
+        return "panel";
+    case Control::Button:
+        return "button";
+    case Control::CheckBox:
+        return "check box";
+    case Control::Edit:
+        return "edit";
+    case Control::Label:
+        return "label";
+    case Control::List:
+        return "list";
+    case Control::Combo:
+        return "combo";
+    case Control::Memo:
+        return "memo";
+    case Control::Pages:
+        return "page control";
+    case Control::Grid:
+        return "grid";
+    case Control::Shape:
+        return "shape";
+    case Control::Text:
+        return "text";
     }
     return "control";
 }

@@ -187,7 +187,7 @@ private:
     FieldRegistry& m_window;
 };
 
-#define VELTRIX_FIELD(name, kind, ...)                                                                  \
+#define VELTRIX_FIELD(name, kind, ...)                                                                       \
     Field& name = declare(#name, ::veltrix::Control::kind __VA_OPT__(, ::veltrix::FieldInit{__VA_ARGS__}))
 
 } // namespace veltrix

@@ -43,7 +43,7 @@ struct LinkMainFields : PageModel {
     }
     // The UID lists in device-kind order, not coupled then coupled.
     std::array<Field*, 6> uidLists() const {
-        return {&UIDSNOTCOUPLEDREF, &UIDSCOUPLEDREF, &UIDSNOTCOUPLEDEXH,
+        return {&UIDSNOTCOUPLEDREF, &UIDSCOUPLEDREF,    &UIDSNOTCOUPLEDEXH,
                 &UIDSCOUPLEDEXH,    &UIDSNOTCOUPLEDHKC, &UIDSCOUPLEDHKC};
     }
 

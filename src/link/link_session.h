@@ -13,7 +13,8 @@ namespace veltrix {
 class LinkSession {
 public:
     explicit LinkSession(Session& session)
-        : app(session), fields(session.main), comWindow(session.rs232), wizard(session.form3), link(session) {}
+        : app(session), fields(session.main), comWindow(session.rs232), wizard(session.form3), link(session) {
+    }
     LinkSession(const LinkSession&) = delete;
     LinkSession& operator=(const LinkSession&) = delete;
 

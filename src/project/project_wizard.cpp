@@ -56,6 +56,9 @@ ProjectWizard::ProjectWizard(LinkSession& link, ProjectController& projects, Lau
     f.setHandler(QStringLiteral("dspProjectNameKeyPress"), [this]() { dspProjectNameKeyUp(); });
     f.setHandler(QStringLiteral("btnScanSiteNumbers2Click"),
                  [this]() { btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2")); });
+    // The products page's "scan" runs the same scan with its own button.
+    f.setHandler(QStringLiteral("btnScanSiteNumbersClick"),
+                 [this]() { btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers")); });
     f.setHandler(QStringLiteral("btnPreviousClick"), [this]() { btnPreviousClick(); });
     f.setHandler(QStringLiteral("btnScanDoneClick"), [this]() { btnScanDoneClick(); });
     f.setHandler(QStringLiteral("BelgiumClick"), [this]() { BelgiumClick(); });

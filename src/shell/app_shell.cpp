@@ -41,7 +41,8 @@ QCoro::Task<> AppShell::StartupTimerTimer() {
     m_parts.setSiteNr(2);
     MainFrame& frame = m_s.frame;
     frame.SiteFilter.setText(QStringLiteral("2"));
-    for (Field* f : {&frame.btnScan, &frame.clearids, &frame.ClearDevicesGrid, &m_s.main[QStringLiteral("btnBCCATest")]})
+    for (Field* f :
+         {&frame.btnScan, &frame.clearids, &frame.ClearDevicesGrid, &m_s.main[QStringLiteral("btnBCCATest")]})
         f->setVisible(true);
     frame.PageControl2.setIndex(0);
     frame.Wizzard.setIndex(0);

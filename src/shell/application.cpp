@@ -4,9 +4,9 @@ namespace veltrix {
 
 Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs, Launcher& launcher,
                          QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders),
-      m_linkController(*m_link, dialogs), m_projects(m_session, dialogs, *m_project, launcher),
-      m_projectWizard(*m_link, m_projects, launcher), m_shell(m_session, dialogs, *this) {
+    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders), m_linkController(*m_link, dialogs),
+      m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
+      m_shell(m_session, dialogs, *this) {
     // The test page is not built yet: its button says so instead of opening an empty window.
     m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
 

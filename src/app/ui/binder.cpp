@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QTabBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -13,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -192,9 +192,11 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         });
         auto* press = new RowAtPress(list);
         list->viewport()->installEventFilter(press);
-        QObject::connect(list, &QListWidget::itemClicked, &f, [&fields, list, press, name](QListWidgetItem* item) {
-            if (list->row(item) == press->row) fields.trigger(name + QStringLiteral("Click"));
-        });
+        QObject::connect(list, &QListWidget::itemClicked, &f,
+                         [&fields, list, press, name](QListWidgetItem* item) {
+                             if (list->row(item) == press->row)
+                                 fields.trigger(name + QStringLiteral("Click"));
+                         });
         QObject::connect(list, &QListWidget::itemDoubleClicked, &f,
                          [&fields, name]() { fields.trigger(name + QStringLiteral("DblClick")); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

@@ -42,7 +42,8 @@ int runGui(QApplication& qapp, const Options& given) {
     SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
     if (!instance.acquire(qEnvironmentVariableIntValue(kRestartWaitVariable))) {
         std::fprintf(stderr, "Program Already running\n");
-        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"), QStringLiteral("Program Already running"));
+        QMessageBox::critical(nullptr, QStringLiteral("Sharing error"),
+                              QStringLiteral("Program Already running"));
         return 1;
     }
 
@@ -102,7 +103,8 @@ int runGui(QApplication& qapp, const Options& given) {
         restart.setProcessEnvironment(env);
         restart.startDetached();
     });
-    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit,
+                     Qt::QueuedConnection);
 
     auto showMain = [&]() {
         if (!wizardShown.visible()) mainWindow.show();

@@ -1,9 +1,9 @@
 #include "shell/ui/main_window.h"
 
-#include "shell/application.h"
 #include "app/ui/binder.h"
-#include "shell/ui/pages.h"
 #include "app/ui/widgets.h"
+#include "shell/application.h"
+#include "shell/ui/pages.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

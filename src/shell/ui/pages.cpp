@@ -1,10 +1,10 @@
 #include "shell/ui/pages.h"
 
-#include "shell/application.h"
-#include "shell/ui/main_window.h"
 #include "console/ui/console_pages.h"
 #include "link/ui/usb_info_page.h"
 #include "project/ui/start_page.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 
 namespace veltrix::ui {
 
