@@ -1,5 +1,8 @@
 #include "app/text_codec.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace veltrix {
 
 namespace {
@@ -55,6 +58,28 @@ QString decodeWindows1252(const QByteArray& bytes) {
         out.append(b >= 0x80 && b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(b));
     }
     return out;
+}
+
+std::optional<QByteArray> encodeWindows1252(QStringView text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out.append(char(c));
+            continue;
+        }
+        const char16_t* end = std::end(kCp1252High);
+        const char16_t* hit = std::find(std::begin(kCp1252High), end, c);
+        if (hit == end) return std::nullopt;
+        out.append(char(0x80 + (hit - std::begin(kCp1252High))));
+    }
+    return out;
+}
+
+QByteArray encodeText(QStringView text) {
+    if (std::optional<QByteArray> bytes = encodeWindows1252(text)) return *std::move(bytes);
+    return text.toUtf8();
 }
 
 QString decodeText(const QByteArray& bytes) {
