@@ -18,7 +18,7 @@ class Clock {
 public:
     using TimerId = std::uint64_t;
     virtual ~Clock() = default;
-    // Milliseconds since the clock started (the original's "millisecond clock from program start").
+    // Milliseconds since the clock started: waits and the RF log measure time from it.
     virtual qint64 nowMs() const = 0;
     // Calls fn once, ms milliseconds from now, on the UI thread. Returns an id for cancel().
     virtual TimerId callAfter(qint64 ms, std::function<void()> fn) = 0;

@@ -9,7 +9,7 @@ namespace veltrix {
 // Numbers as text always use "." whatever the user's locale: QString's own conversions are
 // locale-independent, and these helpers are the only conversions the logic uses.
 
-// An integer from text, like the original's StrToInt: optional sign and decimal digits, surrounding
+// An integer from text, as handlers parse what is typed or received: optional sign and decimal digits, surrounding
 // spaces allowed; anything else is no number.
 std::optional<int> toInt(const QString& text);
 // A real number with "." as separator; no number when the text does not convert.

@@ -62,7 +62,8 @@ public:
     Clock& clock() const { return m_clock; }
     qint64 nowMs() const { return m_clock.nowMs(); }
 
-    // A wait that keeps events flowing (the original's pumping sleep, SleepForXTime). Ends early on
+    // A wait that keeps events flowing (SleepForXTime): the window stays alive and frames are decoded
+    // as they come. Ends early on
     // stop or closing.
     WaitAwaiter sleep(qint64 ms);
     // Resumes as soon as condition() holds (checked now, after every decoded frame and every flag
@@ -70,7 +71,7 @@ public:
     // A wait that is not a step of a sequence (start-up waiting for a window) passes stoppable=false:
     // a stop request then does not cut it short; closing still does.
     WaitAwaiter waitFor(std::function<bool()> condition, qint64 ms, bool stoppable = true);
-    // A blocking pause of the original: the UI stays alive, but frames that arrive meanwhile are held
+    // A blocking pause: the UI stays alive, but frames that arrive meanwhile are held
     // and decoded, in order, right after it. Only closing ends it early.
     WaitAwaiter pause(qint64 ms);
 
@@ -108,7 +109,8 @@ public:
     int pendingWaits() const { return int(m_waits.size()); }
 
     // Start tick and elapsed seconds of the last finished handler wait (nWaitStartTick, fWaitElapsed).
-    // fWaitElapsed is 300 when the wait ended by its condition or by closing, as in the original.
+    // fWaitElapsed is 300 when the wait ended by its condition or by closing: the handlers' logs and
+    // checks read 300 as "did not run out of time".
     qint64 nWaitStartTick = 0;
     double fWaitElapsed = 0;
 

@@ -5,7 +5,7 @@
 namespace veltrix {
 
 // "setings.ini" in the ini folder: the few keys the program reads, with their defaults. Every read goes
-// to the file (the original reads the profile each time), so a hand edit is seen without a restart.
+// to the file, so a hand edit is seen without a restart.
 class Settings {
 public:
     explicit Settings(QString path = {}) : m_path(std::move(path)) {}

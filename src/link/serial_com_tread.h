@@ -53,7 +53,8 @@ private:
 class SerialComTread : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kHeartbeatMs = 250; // five turns of the original 50 ms poll
+    // Slow enough to cost nothing, fast enough that a technician sees the link blink.
+    static constexpr int kHeartbeatMs = 250;
 
     // The thread starts at once. makePort creates the port on the reader thread (a QtSerialPort by
     // default).

@@ -8,7 +8,7 @@
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
 #include "support/coro.h"
-#include "support/frame_cutter.h"
+#include "support/framed_port.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ namespace {
 struct DemoScan : ::testing::Test, test::AppHarness {
     MemorySerialPort port;
     sim::SimNetwork net{clock};
-    test::FrameCutter cutter{port, s.seq};
+    test::FramedPort cutter{port, s.seq};
     sim::Scenario demo;
 
     DemoScan() {

@@ -6,7 +6,7 @@
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "sim/sim_network.h"
-#include "support/frame_cutter.h"
+#include "support/framed_port.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ struct SimDecoderTest : ::testing::Test, test::AppHarness {
     AnswerState& a = l.answers;
     MemorySerialPort port;
     SimNetwork net{clock};
-    test::FrameCutter cutter{port, s.seq};
+    test::FramedPort cutter{port, s.seq};
     const QStringList& handedOver = cutter.handedOver;
     QStringList ignored; // frames the simulated devices did not take
 

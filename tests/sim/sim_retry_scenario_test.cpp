@@ -2,6 +2,7 @@
 // a coroutine sends, waits up to 3 s for its confirmation and retries, all on the virtual clock.
 #include "app/sequencer.h"
 #include "link/frame.h"
+#include "link/framer.h"
 #include "link/memory_serial_port.h"
 #include "sim/answer_cut.h"
 #include "sim/sim_network.h"
@@ -21,7 +22,7 @@ struct SimRetryTest : ::testing::Test {
     Sequencer seq{clock};
     MemorySerialPort port;
     SimNetwork net{clock};
-    QByteArray rx;
+    Framer framer;
     QStringList decoded;
     int connectState = -1; // what a decoder would take from the unit's scan answer
     std::vector<qint64> sentAt;
@@ -35,20 +36,13 @@ struct SimRetryTest : ::testing::Test {
         net.load(s);
         net.attach(port);
         port.open(QStringLiteral("sim"), PortSettings{});
-        // The reading side: cut frames at "<" ">" and hand each to the sequencer.
+        // The reading side: the product's framer cuts frames and hands each to the sequencer.
         QObject::connect(&port, &SerialPort::readyRead, [this]() {
-            rx += port.readAll();
-            qsizetype end;
-            while ((end = rx.indexOf('>')) >= 0) {
-                const qsizetype start = rx.lastIndexOf('<', end);
-                const QByteArray f = start >= 0 ? rx.mid(start, end - start + 1) : QByteArray();
-                rx.remove(0, end + 1);
-                if (!f.isEmpty()) seq.deliverFrame(QString::fromLatin1(f));
-            }
+            framer.feed(port.readAll(), [this](const QString& frame) { seq.deliverFrame(frame); });
         });
         seq.setFrameHandler([this](const QString& f) {
-            decoded << f;
-            const test::AnswerCut c(f);
+            decoded << QLatin1Char('<') + f + QLatin1Char('>');
+            const test::AnswerCut c(QLatin1Char('<') + f + QLatin1Char('>'));
             if (c.command() == "UID" && c.addresseeType() == "ALL" && c.uid() == kUnit)
                 connectState = c.state() == '1' || c.state() == '3' ? 1 : 0;
         });
