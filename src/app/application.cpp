@@ -17,17 +17,18 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // Received frames are decoded into the device table and answer state; the console's grids follow.
     m_session->seq.setFrameHandler([this](const QString& frame) { m_decoder->DecodeData(frame); });
     AppShell::Hooks& hooks = m_shell->hooks;
-    // The heating/cooling grid and the project site number belong to other subsystems: looked up when
-    // called, so the order in which the subsystems fill their hooks does not matter.
-    auto updateHcGrid = [this]() {
+    // The console redraws what the decoder changed, once per event-loop pass. The heating/cooling grid
+    // and the project site number belong to other subsystems: looked up when called, so the order in
+    // which the subsystems fill their hooks does not matter.
+    connect(m_decoder.get(), &Decoder::devicesChanged, m_deviceConsole.get(), &DeviceConsole::deviceChanged);
+    connect(m_decoder.get(), &Decoder::hcDevicesChanged, m_deviceConsole.get(),
+            &DeviceConsole::hcDeviceChanged);
+    connect(m_deviceConsole.get(), &DeviceConsole::hcGridRefreshNeeded, this, [this]() {
         if (m_shell->hooks.updateHcGrid) m_shell->hooks.updateHcGrid();
-    };
-    m_decoder->btnUpdateGridClick = [this]() { m_deviceConsole->btnUpdateGridClick(); };
-    m_decoder->btnUpdateHCGridClick = updateHcGrid;
-    m_deviceConsole->btnUpdateHCGridClick = updateHcGrid;
-    m_deviceConsole->setSiteNr = [this](int site) {
+    });
+    connect(m_deviceConsole.get(), &DeviceConsole::siteNrChanged, this, [this](int site) {
         if (m_shell->hooks.setSiteNr) m_shell->hooks.setSiteNr(site);
-    };
+    });
     hooks.clearids = [this]() { m_deviceConsole->clearidsClick(); };
     hooks.ClearDevicesGrid = [this]() { m_deviceConsole->ClearDevicesGridClick(); };
     hooks.updateUidGrid = [this]() { m_deviceConsole->btnUpdateUIDGridClick(); };

@@ -19,7 +19,7 @@ namespace veltrix {
 class LinkController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kComMemoMaxLines = 10000;
+    static constexpr int kComMemoMaxLines = protocol::kComMemoLines;
     static constexpr int kWizardScanMs = 500;
 
     LinkController(Session& session, Dialogs& dialogs, QObject* parent = nullptr);

@@ -231,7 +231,7 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     EXPECT_EQ(c.StringGrid1.cell(1, 16), "1024000000004011");
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
     // The heating/cooling unit of site 4 is in the device table for its own grid.
-    EXPECT_EQ(s.answers.sProduct.get(4, 1).nKind, 3);
+    EXPECT_EQ(s.answers.sProduct.get(4, 1).nKind, veltrix::DeviceKind::Hkc);
     EXPECT_EQ(s.answers.sProduct.get(4, 1).sUID, "3072000000004001");
 
     // The one-second timer fills the identity grid: every device of the scenario, with its address.
