@@ -1,7 +1,13 @@
-// Decoder throughput on a realistic mix of answers, the cost of the console's once-a-second work, and
-// the memory of a device table that has heard 1000 devices.
-#include "shell/application.h"
+// Decoder throughput on a realistic mix of answers, with and without the console's grids; the cost of
+// frames while the filtered site holds 100 live devices (frames from that site and from another one);
+// the cost of a scan answer once many devices have been heard; the console's once-a-second work; and
+// the memory that the device table takes for 1000 devices heard through the decoder.
+//
+// Every frame goes through the sequencer into the decoder as in the running program. After each frame
+// the virtual clock is advanced by zero, which runs whatever the frame queued for the next event-loop
+// pass: with one frame per pass this is the most refreshing the grids can be asked to do.
 #include "app/dialogs.h"
+#include "shell/application.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -32,16 +38,17 @@ QString scan(int site, const char* type, int id, const char* group, int n, const
            QLatin1String(state) + pad3(site) + QLatin1String(group) + pad3(id) + QStringLiteral("123");
 }
 
+const QString kRefData = QStringLiteral("1120+12.5+45.008001000250080");
+const QString kExhData = QStringLiteral("1500504501055.51203021.5");
+
 // What a commissioned dwelling sends while the console is open: status of six refresh units and two
 // boxes, heating/cooling status, scan answers, reads, and the odd non-frame.
 QStringList realisticMix() {
     QStringList mix;
-    const QString refData = QStringLiteral("1120+12.5+45.008001000250080");
-    const QString exhData = QStringLiteral("1500504501055.51203021.5");
     for (int id = 1; id <= 6; ++id)
-        mix << answer(1, "VNU", id, "A", "MSA", refData);
+        mix << answer(1, "VNU", id, "A", "MSA", kRefData);
     for (int id = 7; id <= 8; ++id)
-        mix << answer(1, "EXH", id, "D", "M3H", exhData);
+        mix << answer(1, "EXH", id, "D", "M3H", kExhData);
     mix << answer(1, "HKC", 10, "H", "MH2", QStringLiteral("ab3456789X+21.5Y045"));
     mix << answer(1, "HKC", 10, "H", "SDI", QStringLiteral("1+35.02+18.0314"));
     for (int id = 1; id <= 6; ++id)
@@ -60,46 +67,96 @@ struct Fixture {
     RecordingLauncher launcher;
     Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     Fixture() { app.session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1")); }
+
+    // One frame in one event-loop pass.
+    void deliver(const QString& frame) {
+        app.session().seq.deliverFrame(frame);
+        clock.advance(0);
+    }
+    // The decoder alone: nothing listens for the devices it changed.
+    void gridsOff() { QObject::disconnect(&app.decoder(), nullptr, &app.deviceConsole(), nullptr); }
 };
 
-// Frames through the sequencer into the decoder, with the grid refresh after each device answer, as in
-// the running program.
+void countFrames(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The mix with the grids following every frame, as in the running program.
 void BM_DecodeRealisticMix(benchmark::State& state) {
     Fixture f;
     const QStringList mix = realisticMix();
     qsizetype i = 0;
     for (auto _ : state) {
-        f.app.session().seq.deliverFrame(mix.at(i));
+        f.deliver(mix.at(i));
         i = (i + 1) % mix.size();
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["frames_per_s"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    countFrames(state);
 }
 BENCHMARK(BM_DecodeRealisticMix);
 
-// The decoder alone, without grid refreshes.
+// The mix through the decoder alone, without grids.
 void BM_DecodeOnly(benchmark::State& state) {
     Fixture f;
-    f.app.decoder().btnUpdateGridClick = nullptr;
+    f.gridsOff();
     const QStringList mix = realisticMix();
     qsizetype i = 0;
     for (auto _ : state) {
-        f.app.decoder().DecodeData(mix.at(i));
+        f.deliver(mix.at(i));
         i = (i + 1) % mix.size();
     }
-    state.counters["frames_per_s"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    countFrames(state);
 }
 BENCHMARK(BM_DecodeOnly);
 
-// Feeds status answers of `devices` refresh units spread over sites of 100 ids each.
+// 100 live refresh units on the filtered site 1 (and 100 on site 2), shown in the console's grid;
+// then status answers from site 1 (argument 1) or from site 2 (argument 2), one frame per pass.
+void BM_Decode100DevicesOnFilteredSite(benchmark::State& state) {
+    Fixture f;
+    for (int site : {1, 2})
+        for (int id = 1; id <= 100; ++id)
+            f.deliver(answer(site, "VNU", id, "A", "MSA", kRefData));
+    f.app.deviceConsole().btnUpdateGridClick();
+    const int site = int(state.range(0));
+    QStringList frames;
+    for (int id = 1; id <= 100; ++id)
+        frames << answer(site, "VNU", id, "A", "MSA", kRefData);
+    qsizetype i = 0;
+    for (auto _ : state) {
+        f.deliver(frames.at(i));
+        i = (i + 1) % frames.size();
+    }
+    countFrames(state);
+}
+BENCHMARK(BM_Decode100DevicesOnFilteredSite)->ArgName("site")->Arg(1)->Arg(2);
+
+// A scan answer of a known, not coupled refresh unit after `devices` others have been heard (so that
+// the "not assigned" list holds that many UIDs); the decoder alone.
+void BM_ScanAnswerWithDevicesHeard(benchmark::State& state) {
+    Fixture f;
+    f.gridsOff();
+    const int devices = int(state.range(0));
+    for (int n = 0; n < devices; ++n)
+        f.deliver(scan(1 + n / 100, "VNU", 1 + n % 100, "A", n + 1, "0"));
+    QStringList frames;
+    for (int n = devices - 50; n < devices; ++n)
+        frames << scan(1 + n / 100, "VNU", 1 + n % 100, "A", n + 1, "0");
+    qsizetype i = 0;
+    for (auto _ : state) {
+        f.deliver(frames.at(i));
+        i = (i + 1) % frames.size();
+    }
+    countFrames(state);
+}
+BENCHMARK(BM_ScanAnswerWithDevicesHeard)->ArgName("devices")->Arg(1000)->Arg(10000);
+
+// Scan and status answers of `devices` refresh units spread over sites of 100 ids each.
 void hear(Fixture& f, int devices) {
-    const QString refData = QStringLiteral("1120+12.5+45.008001000250080");
     for (int n = 0; n < devices; ++n) {
         const int site = 1 + n / 100, id = 1 + n % 100;
-        f.app.decoder().DecodeData(scan(site, "VNU", id, "A", n + 1, "1"));
-        f.app.decoder().DecodeData(answer(site, "VNU", id, "A", "MSA", refData));
+        f.deliver(scan(site, "VNU", id, "A", n + 1, "1"));
+        f.deliver(answer(site, "VNU", id, "A", "MSA", kRefData));
     }
 }
 
@@ -107,6 +164,7 @@ void hear(Fixture& f, int devices) {
 // units on the filtered site.
 void BM_OneSecondTick(benchmark::State& state) {
     Fixture f;
+    f.gridsOff();
     hear(f, 1000);
     DeviceConsole& c = f.app.deviceConsole();
     for (auto _ : state) {
@@ -117,39 +175,25 @@ void BM_OneSecondTick(benchmark::State& state) {
 }
 BENCHMARK(BM_OneSecondTick);
 
-// Heap taken by the device table (and its UID list entries) after hearing 1000 devices.
+// Heap taken by the device table after the decoder has heard 1000 refresh units (a scan answer and a
+// status answer each): what the table gives back when it is emptied. `heap_growth_bytes` is all that
+// the decoding kept (table, UID lists, memos, UID list entries).
 void BM_DeviceTableMemory1000(benchmark::State& state) {
-    double bytes = 0;
+    double tableBytes = 0, growth = 0;
     for (auto _ : state) {
         Fixture f;
-        f.app.decoder().btnUpdateGridClick = nullptr;
-        // Memos and lists are bounded or shared with the view; the table itself is what is measured.
-        DeviceTable table;
-        const QString refData = QStringLiteral("1120+12.5+45.008001000250080");
+        f.gridsOff();
         const size_t before = mallinfo2().uordblks;
-        for (int n = 0; n < 1000; ++n) {
-            DeviceRecord& r = table.at(1 + n / 100, 1 + n % 100);
-            r.sUID = uid(n + 1);
-            r.sSite = pad3(1 + n / 100);
-            r.sID = pad3(1 + n % 100);
-            r.sGroupNr = QStringLiteral("A");
-            r.sProductType = QStringLiteral("man co2");
-            r.sMode = QStringLiteral("AUTOMATIC");
-            r.sAirvalveStat = refData.mid(0, 1);
-            r.sM3H = refData.mid(1, 3);
-            r.sOutsideAir = refData.mid(4, 5);
-            r.sAvgWaterTemp = refData.mid(9, 5);
-            r.sCO2Level = refData.mid(14, 4);
-            r.sMaxM3H = refData.mid(22, 3);
-            r.sM3HforRH = refData.mid(25, 3);
-            r.nKind = 1;
-            r.nAliveTime = 3600;
-        }
-        bytes = double(mallinfo2().uordblks - before);
-        benchmark::DoNotOptimize(table);
+        hear(f, 1000);
+        const size_t heard = mallinfo2().uordblks;
+        f.app.link().answers.sProduct.clear();
+        const size_t emptied = mallinfo2().uordblks;
+        tableBytes = double(heard) - double(emptied);
+        growth = double(heard) - double(before);
     }
-    state.counters["table_bytes"] = bytes;
-    state.counters["bytes_per_device"] = bytes / 1000;
+    state.counters["table_bytes"] = tableBytes;
+    state.counters["bytes_per_device"] = tableBytes / 1000;
+    state.counters["heap_growth_bytes"] = growth;
     state.counters["dense_table_bytes"] = double(sizeof(DeviceRecord)) * 1000 * 1000;
 }
 BENCHMARK(BM_DeviceTableMemory1000)->Iterations(3);

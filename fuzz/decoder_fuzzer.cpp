@@ -1,14 +1,16 @@
 // libFuzzer target for the decoder inside the whole logic: any received frames, with the one-second
 // timer running in between, must neither crash nor hang, and must leave the device table, the UID
-// table and the lists they feed consistent.
+// table and the lists they feed consistent; the console's grids, redrawn device by device after each
+// frame, must read the same as when drawn whole.
 //
 // Input: lines split on '\n', each one frame (Latin-1), as the serial worker hands them over. A line
 // that starts with byte 0x01 is not a frame but a tick: its second byte says how many seconds (0-7) pass
 // (the one-second timer runs each second); byte 0x02 lets an hour pass, so that devices age out.
-#include "shell/application.h"
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "link/device_table.h"
+#include "link/protocol.h"
+#include "shell/application.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -52,9 +54,10 @@ void checkLists(Session& s) {
         if (f->index() < -1 || f->index() >= f->count()) fail("list index out of range", f->name());
     }
     for (const char* memo : {"ComLog", "Memo1", "Memo3"}) {
-        if (s.main[QLatin1String(memo)].count() > Decoder::kComLogLines) fail("memo beyond its bound", memo);
+        if (s.main[QLatin1String(memo)].count() > protocol::kLogMemoLines)
+            fail("memo beyond its bound", memo);
     }
-    if (s.rs232[QStringLiteral("ComInfo")].count() > Decoder::kComInfoLines)
+    if (s.rs232[QStringLiteral("ComInfo")].count() > protocol::kLogMemoLines)
         fail("ComInfo beyond its bound", QString::number(s.rs232[QStringLiteral("ComInfo")].count()));
     // A UID is in at most one list of a kind, and at most once.
     static const char* const pairs[][2] = {{"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
@@ -79,14 +82,15 @@ void checkLists(Session& s) {
 void checkTable(const AnswerState& a) {
     // Every record sits at a valid address: those at sites 0..999 add up to all the table holds.
     int counted = 0;
-    for (int site = 0; site <= DeviceTable::kMaxAddress; ++site) {
+    for (int site = 0; site <= protocol::kMaxSite; ++site) {
         a.sProduct.forEachInSite(site, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                                  [&](int id, const DeviceRecord& r) {
                                      if (!DeviceTable::validAddress(site, id))
                                          fail("record at an invalid address", QString::number(id));
-                                     if (r.nKind < 0 || r.nKind > 3)
-                                         fail("unknown kind", QString::number(r.nKind));
-                                     if (r.nAliveTime < 0 || r.nAliveTime > 3600)
+                                     if (int(r.nKind) < int(DeviceKind::None) ||
+                                         int(r.nKind) > int(DeviceKind::Hkc))
+                                         fail("unknown kind", QString::number(int(r.nKind)));
+                                     if (r.nAliveTime < 0 || r.nAliveTime > protocol::kAliveTime)
                                          fail("alive time out of range", QString::number(r.nAliveTime));
                                      ++counted;
                                  });
@@ -95,14 +99,32 @@ void checkTable(const AnswerState& a) {
         fail("records outside sites 0..999", QString::number(a.sProduct.size()));
 }
 
+QStringList cellsOf(const StringGridModel& g) {
+    QStringList out;
+    for (int r = 0; r < g.gridRows(); ++r)
+        for (int c = 0; c < g.gridColumns(); ++c)
+            out << g.cell(r, c);
+    return out;
+}
+
+// The grids as the decoder's changes left them must be what a whole redraw gives.
+void checkGrids(DeviceConsole& console) {
+    const QStringList refs = cellsOf(console.StringGrid1), boxes = cellsOf(console.StringGrid2);
+    console.btnUpdateGridClick();
+    if (cellsOf(console.StringGrid1) != refs) fail("refresh-unit grid differs from a whole redraw", "");
+    if (cellsOf(console.StringGrid2) != boxes) fail("exhaust-box grid differs from a whole redraw", "");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication qapp(*argc, *argv);
     world = new World;
     if (!world->dir.isValid()) fail("no temporary folder", world->dir.errorString());
-    world->app =
-        std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()), world->dialogs, world->launcher);
+    world->app = std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()),
+                                               world->dialogs, world->launcher);
+    // The grids show the site most seeds talk from.
+    world->app->session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1"));
     return 0;
 }
 
@@ -117,15 +139,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // 3599 one-second ageing steps at once (running them one by one would slow the fuzzer
             // down a thousandfold), then the timer's own step.
             w.clock.advance(3599 * 1000);
-            for (int site = 0; site <= DeviceTable::kAgedSites; ++site)
-                l.answers.sProduct.forEachInSite(site, 0, DeviceTable::kAgedIds, [](int, DeviceRecord& r) {
+            for (int site = 0; site <= protocol::kMaxAgedSite; ++site)
+                l.answers.sProduct.forEachInSite(site, 0, protocol::kMaxAgedId, [](int, DeviceRecord& r) {
                     r.nAliveTime = std::min(r.nAliveTime, 1);
                 });
             tick(w, 1);
         } else {
             s.seq.deliverFrame(QString::fromLatin1(line));
+            w.clock.advance(0); // one frame per event-loop pass: the grids follow each
         }
     }
+    checkGrids(w.app->deviceConsole());
     w.dialogs.asked.clear();
     // Noise reaches at most a million addresses, each a record of some kilobytes under the
     // sanitizers: the fuzzer starts on an empty table now and then to stay within its memory limit.

@@ -1,12 +1,24 @@
 #include "console/device_console.h"
 
 #include "app/numbers.h"
-#include "link/link_session.h"
 #include "link/frame.h"
+#include "link/link_session.h"
+#include "link/protocol.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace veltrix {
 
 namespace {
+
+// The identity grid shows entries 1..126 of the UID list.
+constexpr int kUidGridEntries = 126;
+
+// Per kind (DeviceKind::Ref, Exh, Hkc in that order, from index 0).
+int kindIndex(DeviceKind kind) {
+    return int(kind) - int(DeviceKind::Ref);
+}
 
 const char* const kFilterBoxes[] = {"cbxAddOnlyFromButtonConfirmREFUnits",
                                     "cbxAddOnlyFromButtonConfirmEXHUnits",
@@ -40,8 +52,9 @@ const QStringList kExhButtons{QStringLiteral("BitBtn11"), QStringLiteral("BitBtn
 } // namespace
 
 DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_products(link.app.main),
-      m_ventilation(link.app.main), m_siteFilter(link.app.frame.SiteFilter) {
+    : QObject(parent), m_s(link.app), m_l(link), m_products(link.app.main), m_ventilation(link.app.main),
+      m_siteFilter(link.app.frame.SiteFilter) {
+    connect(&m_siteFilter, &Field::textChanged, this, &DeviceConsole::forgetShownSite);
     FieldRegistry& f = m_s.main;
     // The group edits take what is typed in upper case.
     for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
@@ -70,11 +83,15 @@ DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
                      [this]() { UPDATESGIDINFIELDSEXHClick(); });
     }
     for (int i = 0; i < 6; ++i) {
-        const Kind kind = Kind(i / 2);
+        const DeviceKind kind = DeviceKind(int(DeviceKind::Ref) + i / 2);
         const bool coupled = i % 2 == 1;
         f.setHandler(QLatin1String(kLists[i]) + QStringLiteral("Click"),
                      [this, kind, coupled]() { listClick(kind, coupled); });
     }
+}
+
+DeviceConsole::~DeviceConsole() {
+    if (m_refreshQueued) m_s.clock.cancel(m_refreshTimer);
 }
 
 QStringList DeviceConsole::refreshUnitCaptions() {
@@ -181,7 +198,7 @@ void DeviceConsole::clearidsClick() {
     for (const auto& block : kBlocks)
         m_s.main[QLatin1String(block.uid)].setText(QString());
     m_l.answers.sIDDATA.clear();
-    for (int row = 1; row <= 126; ++row)
+    for (int row = 1; row <= kUidGridEntries; ++row)
         StringGridUID.setRow(row, {QString::number(row), QString(), QString(), QString(), QString()});
 }
 
@@ -194,9 +211,9 @@ std::optional<int> DeviceConsole::filteredSite() {
 void DeviceConsole::ClearDevicesGridClick() {
     const auto site = filteredSite();
     if (!site) return;
-    m_l.answers.sProduct.forEachInSite(*site, 0, DeviceTable::kMaxAddress, [](int, DeviceRecord& r) {
+    m_l.answers.sProduct.forEachInSite(*site, 0, protocol::kMaxId, [](int, DeviceRecord& r) {
         r.nAliveTime = 1;
-        r.nKind = 0;
+        r.nKind = DeviceKind::None;
         for (QString* text : {&r.sMode,
                               &r.sSite,
                               &r.sGroupNr,
@@ -224,71 +241,153 @@ void DeviceConsole::ClearDevicesGridClick() {
     });
     StringGrid1.blankAll();
     StringGrid2.blankAll();
+    forgetShownSite();
 }
 
-void DeviceConsole::fillGrid(StringGridModel& grid, int site, int kind) {
-    int row = 1;
-    m_l.answers.sProduct.forEachInSite(site, 1, 254, [&](int id, const DeviceRecord& r) {
-        if (r.nAliveTime <= 10 || r.nKind != kind || row >= grid.gridRows()) return;
-        QStringList cells;
-        if (kind == 1) {
-            cells = {QString::number(id),
-                     r.sGroupNr,
-                     r.sMode,
-                     r.sAirvalveStat,
-                     r.sM3H,
-                     r.sOutsideAir,
-                     r.sAvgWaterTemp,
-                     r.sCO2Level,
-                     r.sUseRemoteCO2Level,
-                     r.sFilterToBeCleaned,
-                     r.sErrorMessage,
-                     r.sFrostProtectionActive,
-                     r.sMaxM3H,
-                     r.sM3HforRH,
-                     QString::number(r.nAliveTime),
-                     r.sSite,
-                     r.sUID};
-        } else {
-            cells = {QString::number(id),
-                     r.sGroupNr,
-                     r.sDIPmode,
-                     r.sAverageRH,
-                     r.sExhM3H,
-                     r.sMinM3HCap,
-                     r.sExhMaxM3H,
-                     r.sM3HRF,
-                     r.sOverCAP,
-                     r.sAirTemp,
-                     boxModeName(r.sExhModeLetter),
-                     QString(),
-                     QString(),
-                     QString(),
-                     QString::number(r.nAliveTime),
-                     r.sSite,
-                     r.sUID};
+bool DeviceConsole::shown(const DeviceRecord* r, DeviceKind kind) const {
+    return r && r->nAliveTime > protocol::kShownAboveAliveTime && r->nKind == kind;
+}
+
+QStringList DeviceConsole::cells(const Grid& grid, int id, const DeviceRecord& r) const {
+    if (grid.kind == DeviceKind::Ref) {
+        return {QString::number(id),
+                r.sGroupNr,
+                r.sMode,
+                r.sAirvalveStat,
+                r.sM3H,
+                r.sOutsideAir,
+                r.sAvgWaterTemp,
+                r.sCO2Level,
+                r.sUseRemoteCO2Level,
+                r.sFilterToBeCleaned,
+                r.sErrorMessage,
+                r.sFrostProtectionActive,
+                r.sMaxM3H,
+                r.sM3HforRH,
+                QString::number(r.nAliveTime),
+                r.sSite,
+                r.sUID};
+    }
+    return {QString::number(id),
+            r.sGroupNr,
+            r.sDIPmode,
+            r.sAverageRH,
+            r.sExhM3H,
+            r.sMinM3HCap,
+            r.sExhMaxM3H,
+            r.sM3HRF,
+            r.sOverCAP,
+            r.sAirTemp,
+            boxModeName(r.sExhModeLetter),
+            QString(),
+            QString(),
+            QString(),
+            QString::number(r.nAliveTime),
+            r.sSite,
+            r.sUID};
+}
+
+void DeviceConsole::fillGrid(Grid& grid, int site, int fromId) {
+    // The rows before the device keep their ids; the packed list is drawn on from there.
+    const auto kept = std::lower_bound(grid.ids.begin(), grid.ids.end(), fromId);
+    grid.ids.erase(kept, grid.ids.end());
+    int row = int(grid.ids.size()) + 1;
+    StringGridModel& model = grid.model;
+    m_l.answers.sProduct.forEachInSite(site, std::max(fromId, protocol::kMinGridId), protocol::kMaxGridId,
+                                       [&](int id, const DeviceRecord& r) {
+                                           if (row >= model.gridRows() || !shown(&r, grid.kind)) return;
+                                           model.setRow(row++, cells(grid, id, r));
+                                           grid.ids.push_back(id);
+                                       });
+    model.blankRows(row, model.gridRows() - 1);
+}
+
+void DeviceConsole::updateRows(Grid& grid, int site, const std::vector<int>& ids) {
+    const DeviceTable& table = m_l.answers.sProduct;
+    const std::size_t capacity = std::size_t(grid.model.gridRows() - 1);
+    for (int id : ids) {
+        if (id < protocol::kMinGridId || id > protocol::kMaxGridId) continue;
+        const DeviceRecord* r = table.find(site, id);
+        const bool live = shown(r, grid.kind);
+        const auto at = std::lower_bound(grid.ids.begin(), grid.ids.end(), id);
+        const bool listed = at != grid.ids.end() && *at == id;
+        if (live && listed) {
+            grid.model.setRow(int(at - grid.ids.begin()) + 1, cells(grid, id, *r));
+            continue;
         }
-        grid.setRow(row++, cells);
-    });
-    grid.blankRows(row, grid.gridRows() - 1);
+        if (!live && !listed) continue;
+        // A device after the last row of a full grid has no row to join.
+        if (live && at == grid.ids.end() && grid.ids.size() >= capacity) continue;
+        // It joins or leaves: the rows from it on move. The ids are ascending, so the redraw covers
+        // every later device of the list too.
+        fillGrid(grid, site, id);
+        return;
+    }
 }
 
 void DeviceConsole::btnUpdateGridClick() {
     StringGrid1.setRow(0, refreshUnitCaptions());
     StringGrid2.setRow(0, exhaustBoxCaptions());
     const auto site = filteredSite();
-    if (!site) return;
-    fillGrid(StringGrid2, *site, 2);
-    fillGrid(StringGrid1, *site, 1);
+    m_changedIds.clear();
+    if (!site) {
+        m_shownSite.reset();
+        return;
+    }
+    m_exhGrid.ids.clear();
+    m_refGrid.ids.clear();
+    fillGrid(m_exhGrid, *site, protocol::kMinGridId);
+    fillGrid(m_refGrid, *site, protocol::kMinGridId);
+    m_shownSite = *site;
+}
+
+void DeviceConsole::forgetShownSite() {
+    m_shownSite.reset();
+    m_changedIds.clear();
+}
+
+void DeviceConsole::deviceChanged(int site, int id) {
+    if (m_shownSite) {
+        if (site != *m_shownSite) return;
+        m_changedIds.push_back(id);
+    }
+    queueRefresh();
+}
+
+void DeviceConsole::hcDeviceChanged(int site, int) {
+    if (m_shownSite && site != *m_shownSite) return;
+    m_hcChanged = true;
+    queueRefresh();
+}
+
+void DeviceConsole::queueRefresh() {
+    if (m_refreshQueued) return;
+    m_refreshQueued = true;
+    m_refreshTimer = m_s.clock.callAfter(0, [this]() { refreshChanged(); });
+}
+
+void DeviceConsole::refreshChanged() {
+    m_refreshQueued = false;
+    if (!m_shownSite) {
+        btnUpdateGridClick();
+    } else if (!m_changedIds.empty()) {
+        std::vector<int> ids;
+        ids.swap(m_changedIds);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        updateRows(m_exhGrid, *m_shownSite, ids);
+        updateRows(m_refGrid, *m_shownSite, ids);
+    }
+    if (std::exchange(m_hcChanged, false)) emit hcGridRefreshNeeded();
 }
 
 void DeviceConsole::btnUpdateUIDGridClick() {
     StringGridUID.setRow(0, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
                              QStringLiteral("GroupNr"), QStringLiteral("ID")});
     const UidTable& ids = m_l.answers.sIDDATA;
-    for (int i = 1; i <= 126; ++i) {
+    for (int i = 1; i <= kUidGridEntries; ++i) {
         const UidEntry& e = ids[i];
-        if (e.sUID.size() >= 16)
+        if (e.sUID.size() >= protocol::kUidLength)
             StringGridUID.setRow(i, {QString::number(i), e.sUID, e.sSite, e.sGroup, e.sID});
     }
 }
@@ -304,21 +403,21 @@ void DeviceConsole::SiteFilterChange() {
         m_s.message.error(QStringLiteral("'%1' is not a valid integer value").arg(text));
         return;
     }
-    if (setSiteNr) setSiteNr(*site);
+    emit siteNrChanged(*site);
     btnUpdateGridClick();
-    if (btnUpdateHCGridClick) btnUpdateHCGridClick();
+    emit hcGridRefreshNeeded();
 }
 
 void DeviceConsole::SiteFilterExit() {
     btnUpdateGridClick();
-    if (btnUpdateHCGridClick) btnUpdateHCGridClick();
+    emit hcGridRefreshNeeded();
 }
 
-void DeviceConsole::listClick(Kind kind, bool coupled) {
-    const Field& list = m_s.main[QLatin1String(kLists[int(kind) * 2 + (coupled ? 1 : 0)])];
+void DeviceConsole::listClick(DeviceKind kind, bool coupled) {
+    const Field& list = m_s.main[QLatin1String(kLists[kindIndex(kind) * 2 + (coupled ? 1 : 0)])];
     const QString uid = list.currentItem();
     if (uid.isEmpty()) return;
-    const BlockFields& block = kBlocks[int(kind)];
+    const BlockFields& block = kBlocks[kindIndex(kind)];
     m_s.main[QLatin1String(block.uid)].setText(uid);
     // A UID the full identity table could not take leaves the address edits as they are.
     const int entry = m_l.answers.sIDDATA.FindDeviceIDFromSlist(uid);
@@ -329,7 +428,7 @@ void DeviceConsole::listClick(Kind kind, bool coupled) {
     m_s.main[QLatin1String(block.id)].setText(e.sID);
 }
 
-void DeviceConsole::selectRow(const StringGridModel& grid, int kind, const QStringList& buttons,
+void DeviceConsole::selectRow(const StringGridModel& grid, DeviceKind kind, const QStringList& buttons,
                               const char* site, const char* group, const char* id, const char* uid) {
     const auto rowId = toInt(grid.cell(grid.currentRow(), 0));
     if (!rowId || grid.currentRow() < 1) return;
@@ -355,11 +454,11 @@ void DeviceConsole::selectRow(const StringGridModel& grid, int kind, const QStri
 }
 
 void DeviceConsole::UPDATESGIDINFIELDSREFClick() {
-    selectRow(StringGrid1, 1, kRefButtons, "dspSite", "dspGroup", "dspID", "dspUID");
+    selectRow(StringGrid1, DeviceKind::Ref, kRefButtons, "dspSite", "dspGroup", "dspID", "dspUID");
 }
 
 void DeviceConsole::UPDATESGIDINFIELDSEXHClick() {
-    selectRow(StringGrid2, 2, kExhButtons, "dspSiteEXH", "dspGroupEXH", "dspIDEXH", nullptr);
+    selectRow(StringGrid2, DeviceKind::Exh, kExhButtons, "dspSiteEXH", "dspGroupEXH", "dspIDEXH", nullptr);
 }
 
 void DeviceConsole::ExpertClick() {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/clock.h"
 #include "console/console_pages_model.h"
 #include "console/string_grid_model.h"
+#include "link/device_kind.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 namespace veltrix {
 
@@ -19,7 +21,9 @@ struct DeviceRecord;
 // The expert console's view of the devices on the air: the broadcast scan, the six UID lists and the
 // identity grid, the live grids of refresh units and exhaust boxes of the filtered site, the one-second
 // ageing, and the selection of a device from a list or a grid row into the command fields. It reads
-// what the decoder keeps and writes only fields and grid models. UI thread.
+// what the decoder keeps and writes only fields and grid models. The decoder's changes reach the grids
+// once per event-loop pass, whatever number of frames arrived in it, and only the rows of the devices
+// that changed are redrawn (all rows from a device on, when one joins or leaves the grid). UI thread.
 class DeviceConsole : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +32,7 @@ public:
     static constexpr int kUidColumns = 5;
 
     explicit DeviceConsole(LinkSession& link, QObject* parent = nullptr);
+    ~DeviceConsole() override;
 
     StringGridModel StringGrid1{kGridRows, kDeviceColumns}; // refresh units
     StringGridModel StringGrid2{kGridRows, kDeviceColumns}; // exhaust boxes
@@ -39,6 +44,7 @@ public:
     bool scanning() const { return m_scanning; }
     void clearidsClick();
     void ClearDevicesGridClick();
+    // Redraws both ventilation grids whole (the one-second timer, the filter, the hidden button).
     void btnUpdateGridClick();
     void btnUpdateUIDGridClick();
     // The one-second ageing of the device table.
@@ -54,17 +60,42 @@ public:
     static QStringList refreshUnitCaptions();
     static QStringList exhaustBoxCaptions();
 
-    // The project's site number follows the site filter; the heating/cooling grid refreshes with it.
-    std::function<void(int)> setSiteNr;
-    std::function<void()> btnUpdateHCGridClick;
+    // The decoder wrote the record at [site][id] (ventilation grids) or a heating/cooling unit's record
+    // there: noted, and drawn in the next event-loop pass. Devices of a site the grids do not show
+    // cost nothing more.
+    void deviceChanged(int site, int id);
+    void hcDeviceChanged(int site, int id);
+
+signals:
+    // The site filter changed to a valid number: the project's site number follows it.
+    void siteNrChanged(int site);
+    // The heating/cooling grid (kept by its own console) is to be redrawn: after the filter changed,
+    // and once per event-loop pass in which a unit of the filtered site answered.
+    void hcGridRefreshNeeded();
 
 private:
-    enum class Kind { Ref, Exh, Hkc };
-    void listClick(Kind kind, bool coupled);
-    void selectRow(const StringGridModel& grid, int kind, const QStringList& buttons, const char* site,
+    // One ventilation grid and the ids of the devices in its data rows 1..n, in ascending id order.
+    struct Grid {
+        StringGridModel& model;
+        DeviceKind kind;
+        std::vector<int> ids;
+    };
+
+    void listClick(DeviceKind kind, bool coupled);
+    void selectRow(const StringGridModel& grid, DeviceKind kind, const QStringList& buttons, const char* site,
                    const char* group, const char* id, const char* uid);
     std::optional<int> filteredSite();
-    void fillGrid(StringGridModel& grid, int site, int kind);
+    // Rows from the device with id `fromId` on, drawn anew from the table; the rows before stay.
+    void fillGrid(Grid& grid, int site, int fromId);
+    // The rows of the given devices (ascending ids); from the first that joins or leaves the grid on,
+    // every row is drawn anew.
+    void updateRows(Grid& grid, int site, const std::vector<int>& ids);
+    bool shown(const DeviceRecord* r, DeviceKind kind) const;
+    QStringList cells(const Grid& grid, int id, const DeviceRecord& r) const;
+    void queueRefresh();
+    void refreshChanged();
+    // The grids no longer show what they were drawn from: the next change redraws them whole.
+    void forgetShownSite();
 
     Session& m_s;
     LinkSession& m_l;
@@ -72,6 +103,16 @@ private:
     VentilationPageModel m_ventilation;
     Field& m_siteFilter;
     bool m_scanning = false;
+    Grid m_refGrid{StringGrid1, DeviceKind::Ref, {}};
+    Grid m_exhGrid{StringGrid2, DeviceKind::Exh, {}};
+    // The site the ventilation grids were last drawn whole for; unset until then, and after anything
+    // that makes them stale as a whole (the filter's text changed, "Clear All").
+    std::optional<int> m_shownSite;
+    // Devices of the shown site changed since the last pass; whether a heating/cooling unit answered.
+    std::vector<int> m_changedIds;
+    bool m_hcChanged = false;
+    bool m_refreshQueued = false;
+    Clock::TimerId m_refreshTimer = 0;
 };
 
 } // namespace veltrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/device_table.h"
+#include "link/protocol.h"
 #include "link/uid_table.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ namespace veltrix {
 // values that handlers wait on. Flags are cleared by the handler that waits for them, never by the
 // decoder. Lives on the UI thread, owned by the Session.
 struct AnswerState {
-    static constexpr int kEepromSize = 1024;
+    static constexpr int kEepromSize = protocol::kEepromSize;
 
     DeviceTable sProduct;
     UidTable sIDDATA;

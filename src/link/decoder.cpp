@@ -2,20 +2,22 @@
 
 #include "app/numbers.h"
 #include "link/link_session.h"
+#include "link/protocol.h"
 
 #include <cmath>
 #include <limits>
 
 namespace veltrix {
 
+using namespace protocol;
+
 namespace {
 
 const QString kZeroUid = QStringLiteral("0000000000000000");
-
-// Characters at 1-based position pos, len long; shorter or empty past the end of the text.
-QString cut(const QString& text, int pos, int len) {
-    return text.mid(pos - 1, len);
-}
+// The sender types, shared by every record that holds one instead of a copy per frame.
+const QString kVnu = QStringLiteral("VNU");
+const QString kExh = QStringLiteral("EXH");
+const QString kHkc = QStringLiteral("HKC");
 
 // Appends a line to a log memo and clears the memo once it holds more than `limit` lines.
 void appendBounded(Field& memo, const QString& line, int limit) {
@@ -23,40 +25,82 @@ void appendBounded(Field& memo, const QString& line, int limit) {
     if (memo.count() > limit) memo.clear();
 }
 
+// Writes a text field only when it changes: a device repeats its status, and an unchanged field then
+// costs a comparison instead of an allocation.
+void assign(QString& to, QStringView from) {
+    if (to != from) to = from.toString();
+}
+
+void assignSenderType(QString& to, QStringView from) {
+    for (const QString* known : {&kVnu, &kExh, &kHkc}) {
+        if (from == *known) {
+            to = *known;
+            return;
+        }
+    }
+    assign(to, from);
+}
+
 QString fromTable(const QStringList& table, int index) {
     return index >= 0 && index < table.size() ? table.at(index) : QString();
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 } // namespace
 
-// One frame being decoded: the header fields and the record the frame writes to.
+// One frame being decoded: views on the header fields of the handed-over text, and the record the
+// frame writes to. Lives for one DecodeData call, as does the text it looks at.
 struct Decoder::Frame {
-    QString text;
-    QString siteText;
-    QString senderType;
-    QString senderId;
-    QString addresseeType;
-    QString addresseeId;
-    QString group;
-    QString command;
-    QString data;
-    DeviceRecord* record = nullptr;
+    explicit Frame(const QString& t) : text(t) {}
 
+    const QString& text;
+    QStringView siteText;
+    QStringView senderType;
+    QStringView senderId;
+    QStringView addresseeType;
+    QStringView addresseeId;
+    QStringView group;
+    QStringView command;
+    QStringView data;
+    // The header's record, written by every frame; a scan answer then moves on to the device's own
+    // record at the address it reports (scanSite, scanGroup, scanId).
+    int headerSite = 0;
+    int headerId = 0;
+    int site = 0;
+    int id = 0;
+    DeviceRecord* record = nullptr;
+    QString scanSite;
+    QString scanGroup;
+    QString scanId;
+
+    // Characters at 1-based position pos, len long; shorter or empty past the end of the text.
+    QStringView at(int pos, int len) const { return QStringView(text).mid(pos - 1, len); }
     // DATA a..b (1-based, inclusive).
-    QString dataAt(int a, int b) const { return data.mid(a - 1, b - a + 1); }
-    // DATA a up to but excluding the three checksum digits.
-    QString dataToChecksum(int a) const {
-        const int len = int(data.size()) - 3 - (a - 1);
-        return len > 0 ? data.mid(a - 1, len) : QString();
+    QStringView dataAt(int a, int b) const { return data.mid(a - 1, b - a + 1); }
+    // DATA a up to but excluding the checksum digits.
+    QStringView dataToChecksum(int a) const {
+        const qsizetype len = data.size() - kChecksumDigits - (a - 1);
+        return len > 0 ? data.mid(a - 1, len) : QStringView();
     }
     bool isScanAnswer() const {
         return command == QLatin1String("UID") && addresseeType == QLatin1String("ALL");
     }
 };
 
-Decoder::Decoder(LinkSession& link)
-    : m_s(link.app), m_l(link), m_a(link.answers), m_comLog(link.fields.ComLog),
-      m_memo1(link.fields.Memo1), m_memo3(link.fields.Memo3), m_comInfo(link.comWindow.ComInfo) {}
+Decoder::Decoder(LinkSession& link, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_a(link.answers), m_comLog(link.fields.ComLog),
+      m_memo1(link.fields.Memo1), m_memo3(link.fields.Memo3), m_comInfo(link.comWindow.ComInfo),
+      m_exhBoxType(link.fields.EXHBoxType), m_dspQnom(link.fields.dspQnom),
+      m_siteNrsInUse(link.fields.SiteNrsInUse), m_siteNrsInUse2(link.fields.SiteNrsInUse2),
+      m_refButtonOnly(link.fields.cbxAddOnlyFromButtonConfirmREFUnits),
+      m_exhButtonOnly(link.fields.cbxAddOnlyFromButtonConfirmEXHUnits),
+      m_hkcButtonOnly(link.fields.cbxAddOnlyFromButtonConfirmHKCUnits),
+      m_refNotCoupled(link.fields.UIDSNOTCOUPLEDREF), m_refCoupled(link.fields.UIDSCOUPLEDREF),
+      m_exhNotCoupled(link.fields.UIDSNOTCOUPLEDEXH), m_exhCoupled(link.fields.UIDSCOUPLEDEXH),
+      m_hkcNotCoupled(link.fields.UIDSNOTCOUPLEDHKC), m_hkcCoupled(link.fields.UIDSCOUPLEDHKC) {}
 
 QString Decoder::productTypeName(int index) {
     static const QStringList table{QStringLiteral("NA"),      QStringLiteral("manual"),
@@ -87,76 +131,87 @@ QString Decoder::fanTypeName(int index) {
 }
 
 void Decoder::DecodeData(const QString& text) {
-    appendBounded(m_comLog, text, kComLogLines);
+    appendBounded(m_comLog, text, kLogMemoLines);
     if (text == QLatin1String("OK")) m_a.bOkReceived = true;
     if (text.size() <= 3 || !text.startsWith(QLatin1String("00"))) return;
 
-    Frame f;
-    f.text = text;
-    f.siteText = cut(text, 3, 3);
-    f.senderType = cut(text, 6, 3);
-    f.senderId = cut(text, 9, 3);
-    f.addresseeType = cut(text, 12, 3);
-    f.addresseeId = cut(text, 15, 3);
-    f.group = cut(text, 18, 1);
-    f.command = cut(text, 19, 3);
-    f.data = text.mid(21);
+    Frame f(text);
+    f.siteText = f.at(kSitePos, kAddressWidth);
+    f.senderType = f.at(kSenderTypePos, kAddressWidth);
+    f.senderId = f.at(kSenderIdPos, kAddressWidth);
+    f.addresseeType = f.at(kAddresseeTypePos, kAddressWidth);
+    f.addresseeId = f.at(kAddresseeIdPos, kAddressWidth);
+    f.group = f.at(kGroupPos, 1);
+    f.command = f.at(kCommandPos, kAddressWidth);
+    f.data = QStringView(text).mid(kDataPos - 1);
 
     const auto site = integer(f, f.siteText);
     if (!site) return;
     m_a.nCurrentSite = *site;
     const auto id = integer(f, f.senderId);
     if (!id || !DeviceTable::validAddress(*site, *id)) return;
+    f.headerSite = f.site = *site;
+    f.headerId = f.id = *id;
     f.record = &m_a.sProduct.at(*site, *id);
-    f.record->sSite = f.siteText;
-    f.record->sProductType = f.senderType;
-    f.record->sGroupNr = f.group;
-    f.record->sID = f.senderId;
+    DeviceRecord& r = *f.record;
+    assign(r.sSite, f.siteText);
+    assignSenderType(r.sProductType, f.senderType);
+    assign(r.sGroupNr, f.group);
+    assign(r.sID, f.senderId);
 
-    if (f.senderType == QLatin1String("HKC"))
+    if (f.senderType == kHkc)
         decodeHkc(f);
-    else if (f.senderType == QLatin1String("EXH"))
+    else if (f.senderType == kExh)
         decodeExh(f);
-    else if (f.senderType == QLatin1String("VNU"))
+    else if (f.senderType == kVnu)
         decodeVnu(f);
+
+    // Every record the frame wrote, also when its decoding stopped early: what was written stays.
+    emit devicesChanged(f.headerSite, f.headerId);
+    if (f.site != f.headerSite || f.id != f.headerId) emit devicesChanged(f.site, f.id);
+}
+
+void Decoder::touch(Frame& f, DeviceKind kind) {
+    f.record->nKind = kind;
+    f.record->nAliveTime = kAliveTime;
 }
 
 bool Decoder::decodeHkc(Frame& f) {
-    appendBounded(m_memo3, f.text, kConsoleMemoLines);
-    f.record->nKind = 3;
-    f.record->nAliveTime = 3600;
-    const QString& cmd = f.command;
+    appendBounded(m_memo3, f.text, kLogMemoLines);
+    touch(f, DeviceKind::Hkc);
+    const QStringView cmd = f.command;
     if (cmd == QLatin1String("REA")) readAddressValue(f);
     if (cmd == QLatin1String("ADD") && !decodeAdd(f)) return false;
     if (f.isScanAnswer()) {
-        if (!scanPreamble(f, Kind::Hkc)) return false;
-        f.record->sHkcScanChar = cut(f.text, 40, 1);
-        if (!fileScanAnswer(f, Kind::Hkc)) return false;
+        if (!scanPreamble(f, DeviceKind::Hkc)) return false;
+        assign(f.record->sHkcScanChar, f.at(kScanLetterPos, 1));
+        if (!fileScanAnswer(f, DeviceKind::Hkc)) return false;
     }
     if (cmd.startsWith(QLatin1Char('M'))) {
-        const QString mode = cmd.mid(1, 1);
+        DeviceRecord& r = *f.record;
+        const QStringView mode = cmd.mid(1, 1);
         if (mode == QLatin1String("H"))
-            f.record->sMode = QStringLiteral("HEATING");
+            r.sMode = QStringLiteral("HEATING");
         else if (mode == QLatin1String("C"))
-            f.record->sMode = QStringLiteral("COOLING");
+            r.sMode = QStringLiteral("COOLING");
         else if (mode == QLatin1String("O"))
-            f.record->sMode = QStringLiteral("OFF");
-        f.record->sLevel = cmd.mid(2, 1);
-        f.record->sHkcStatusD3 = f.dataAt(3, 3);
-        f.record->sHkcStatusD4 = f.dataAt(4, 8);
-        f.record->sHkcStatusD9 = f.dataAt(9, 9);
-        f.record->sRoomTemp = f.dataAt(10, 14);
-        f.record->sHkcStatusD15 = f.dataAt(15, 15);
-        f.record->sFanSpeed = f.dataAt(16, 18);
+            r.sMode = QStringLiteral("OFF");
+        assign(r.sLevel, cmd.mid(2, 1));
+        assign(r.sHkcStatusD3, f.dataAt(3, 3));
+        assign(r.sHkcStatusD4, f.dataAt(4, 8));
+        assign(r.sHkcStatusD9, f.dataAt(9, 9));
+        assign(r.sRoomTemp, f.dataAt(10, 14));
+        assign(r.sHkcStatusD15, f.dataAt(15, 15));
+        assign(r.sFanSpeed, f.dataAt(16, 18));
     }
     if (cmd == QLatin1String("SDI")) {
         DeviceRecord& r = *f.record;
-        r.sSdiD1 = f.dataAt(1, 1);
-        r.sWaterTemp1 = f.dataAt(2, 6);
-        r.sSdiD7 = f.dataAt(7, 7);
-        r.sWaterTemp2 = f.dataAt(8, 12);
-        r.sSdiD13 = f.dataAt(13, 13);
-        const QString valves = f.dataAt(14, 14);
+        assign(r.sSdiD1, f.dataAt(1, 1));
+        assign(r.sWaterTemp1, f.dataAt(2, 6));
+        assign(r.sSdiD7, f.dataAt(7, 7));
+        assign(r.sWaterTemp2, f.dataAt(8, 12));
+        assign(r.sSdiD13, f.dataAt(13, 13));
+        const QStringView valves = f.dataAt(14, 14);
         const QString closed = QStringLiteral("closed"), open = QStringLiteral("open");
         if (valves == QLatin1String("0"))
             r.sValveH = closed, r.sValveC = closed;
@@ -166,24 +221,27 @@ bool Decoder::decodeHkc(Frame& f) {
             r.sValveH = closed, r.sValveC = open;
         else
             r.sValveH = r.sValveC = QStringLiteral("unknown");
-        r.s2or4Pipe = f.dataAt(15, 15);
+        assign(r.s2or4Pipe, f.dataAt(15, 15));
         m_a.bHkcAnswerReceived = true;
     }
-    refreshHcGrid();
+    hcGridChanged(f);
     return true;
 }
 
 bool Decoder::decodeExh(Frame& f) {
-    appendBounded(m_memo1, f.text, kConsoleMemoLines);
-    f.record->nKind = 2;
-    f.record->nAliveTime = 3600;
-    const QString& cmd = f.command;
+    appendBounded(m_memo1, f.text, kLogMemoLines);
+    touch(f, DeviceKind::Exh);
+    const QStringView cmd = f.command;
     if (cmd == QLatin1String("REA")) {
         readAddressValue(f);
         if (m_a.sEeAddress == QLatin1String("262")) {
             const auto type = truncated(f, m_a.sEeValue);
             if (!type) return false;
-            m_s.main[QStringLiteral("EXHBoxType")].setIndex(*type - 1);
+            // Box types count from 1. The value may be any 32-bit number, so it is checked against
+            // the combo's items before anything is subtracted from it; outside them nothing is
+            // selected.
+            const int item = *type >= 1 && *type <= m_exhBoxType.count() ? *type - 1 : -1;
+            m_exhBoxType.setIndex(item);
             m_s.message.success(QStringLiteral("read boxtype OK"));
         }
     } else if (cmd == QLatin1String("ADD")) {
@@ -193,82 +251,80 @@ bool Decoder::decodeExh(Frame& f) {
         if (m_a.sEeAddress == QLatin1String("001") && m_a.sEeValue == QLatin1String("0.000"))
             m_a.bExhDevicesDeleted = true;
     } else if (cmd == QLatin1String("CLR") && f.addresseeType == QLatin1String("ALL")) {
-        m_a.sLastUID = cut(f.text, 22, 16);
+        assign(m_a.sLastUID, f.at(kUidPos, kUidLength));
         m_a.bExhListCleared = true;
     } else if (cmd == QLatin1String("RSD")) {
         m_a.bExhRestartDone = true;
     } else if (f.isScanAnswer()) {
-        if (!scanPreamble(f, Kind::Exh)) return false;
-        f.record->sExhModeLetter = cut(f.text, 40, 1);
-        m_a.nLastUnitKind = 2;
-        if (!fileScanAnswer(f, Kind::Exh)) return false;
-        refreshGrid();
+        if (!scanPreamble(f, DeviceKind::Exh)) return false;
+        assign(f.record->sExhModeLetter, f.at(kScanLetterPos, 1));
+        m_a.nLastUnitKind = int(DeviceKind::Exh);
+        if (!fileScanAnswer(f, DeviceKind::Exh)) return false;
     } else if (cmd == QLatin1String("M3H")) {
         DeviceRecord& r = *f.record;
-        r.sExhM3H = f.dataAt(1, 3);
-        r.sMinM3HCap = f.dataAt(4, 6);
-        r.sExhMaxM3H = f.dataAt(7, 9);
-        r.sOverCAP = f.dataAt(10, 10);
-        r.sAverageRH = f.dataAt(11, 14);
-        r.sM3HRF = f.dataAt(15, 17);
-        r.sDIPmode = f.dataAt(18, 18);
-        r.sAirTemp = f.dataAt(19, 22);
+        assign(r.sExhM3H, f.dataAt(1, 3));
+        assign(r.sMinM3HCap, f.dataAt(4, 6));
+        assign(r.sExhMaxM3H, f.dataAt(7, 9));
+        assign(r.sOverCAP, f.dataAt(10, 10));
+        assign(r.sAverageRH, f.dataAt(11, 14));
+        assign(r.sM3HRF, f.dataAt(15, 17));
+        assign(r.sDIPmode, f.dataAt(18, 18));
+        assign(r.sAirTemp, f.dataAt(19, 22));
         m_a.bExhStatusReceived = true;
     }
     // "BLV" and "MOD" are known answers without effect.
-    refreshGrid();
     return true;
 }
 
 bool Decoder::decodeVnu(Frame& f) {
-    appendBounded(m_memo1, f.text, kConsoleMemoLines);
-    f.record->nKind = 1;
-    f.record->nAliveTime = 3600;
-    const QString& cmd = f.command;
+    appendBounded(m_memo1, f.text, kLogMemoLines);
+    touch(f, DeviceKind::Ref);
+    const QStringView cmd = f.command;
     if (cmd == QLatin1String("RPN")) {
         readAddressValue(f);
         if (m_a.sEeAddress == QLatin1String("027")) {
             const auto mode = truncated(f, m_a.sEeValue);
             if (!mode) return false;
-            if (*mode == 11) m_a.bFineTuningConfirmed = true;
-            if (*mode == 2) m_a.bNormalModeConfirmed = true;
+            if (*mode == kFineTuningMode) m_a.bFineTuningConfirmed = true;
+            if (*mode == kNormalMode) m_a.bNormalModeConfirmed = true;
         }
     } else if (cmd == QLatin1String("REA")) {
         readAddressValue(f);
-        if (!storeEeprom(f, m_a.sEeAddress, m_a.sEeValue)) return false;
+        const auto cell = storeEeprom(f, m_a.sEeAddress, m_a.sEeValue);
+        if (!cell) return false;
         if (m_a.sEeAddress == QLatin1String("021")) {
-            const QString qnom = QString::number(m_a.nEepromValue[std::size_t(m_a.fEeAddress)]);
-            m_s.main[QStringLiteral("dspQnom")].setText(qnom);
+            const QString qnom = QString::number(m_a.nEepromValue[std::size_t(*cell)]);
+            m_dspQnom.setText(qnom);
             f.record->sQnom = qnom;
             m_s.message.success(QStringLiteral("Q nom read OK"));
         }
         if (m_a.sEeAddress == QLatin1String("020")) f.record->sMinM3HCap = m_a.sEeValue;
     } else if (cmd == QLatin1String("UIE")) {
-        m_a.sLastUID = cut(f.text, 22, 16);
-        if (!storeEeprom(f, cut(f.text, 42, 3), cut(f.text, 45, 3))) return false;
+        assign(m_a.sLastUID, f.at(kUidPos, kUidLength));
+        if (!storeEeprom(f, f.at(kUieAddressPos, kAddressWidth), f.at(kUieValuePos, kAddressWidth)))
+            return false;
     } else if (f.isScanAnswer()) {
-        if (!scanPreamble(f, Kind::Ref)) return false;
-        const auto productType = integer(f, cut(f.text, 38, 2));
+        if (!scanPreamble(f, DeviceKind::Ref)) return false;
+        const auto productType = integer(f, f.at(kScanNumberPos, 2));
         if (!productType) return false;
         DeviceRecord& r = *f.record;
         r.nProductType = *productType;
         r.sProductType = productTypeName(*productType);
-        const auto country = integer(f, cut(f.text, 40, 1));
+        const auto country = integer(f, f.at(kScanLetterPos, 1));
         if (!country) return false;
         r.nCountryCode = *country;
         r.sCountryCode = countryName(*country);
-        const auto fan = integer(f, cut(f.text, 41, 1));
+        const auto fan = integer(f, f.at(kScanTypePos, 1));
         if (!fan) return false;
         r.nFanType = *fan;
         r.sFanType = fanTypeName(*fan);
         m_a.nLastUnitCountryCode = r.nCountryCode;
-        m_a.nLastUnitKind = 1;
+        m_a.nLastUnitKind = int(DeviceKind::Ref);
         m_a.nLastUnitProductType = r.nProductType;
         m_a.sLastUnitCountryCode = r.sCountryCode;
         m_a.sLastUnitProductType = r.sProductType;
         m_a.sLastUnitFanType = r.sFanType;
-        if (!fileScanAnswer(f, Kind::Ref)) return false;
-        refreshGrid();
+        if (!fileScanAnswer(f, DeviceKind::Ref)) return false;
     } else if (cmd.startsWith(QLatin1Char('M'))) {
         DeviceRecord& r = *f.record;
         const QChar mode = cmd.size() > 2 ? cmd.at(2) : QChar();
@@ -280,109 +336,115 @@ bool Decoder::decodeVnu(Frame& f) {
             r.sMode = QStringLiteral("BMS");
         else if (mode >= QLatin1Char('0') && mode <= QLatin1Char('5'))
             r.sMode = QStringLiteral("MAN L ") + mode;
-        r.sAirvalveStat = f.dataAt(1, 1);
-        r.sM3H = f.dataAt(2, 4);
-        r.sOutsideAir = f.dataAt(5, 9);
-        r.sAvgWaterTemp = f.dataAt(10, 14);
-        r.sCO2Level = f.dataAt(15, 18);
-        r.sUseRemoteCO2Level = f.dataAt(19, 19);
-        r.sFilterToBeCleaned = f.dataAt(20, 20);
-        r.sErrorMessage = f.dataAt(21, 21);
-        r.sFrostProtectionActive = f.dataAt(22, 22);
-        r.sMaxM3H = f.dataAt(23, 25);
-        r.sM3HforRH = f.dataAt(26, 28);
-        refreshGrid();
+        assign(r.sAirvalveStat, f.dataAt(1, 1));
+        assign(r.sM3H, f.dataAt(2, 4));
+        assign(r.sOutsideAir, f.dataAt(5, 9));
+        assign(r.sAvgWaterTemp, f.dataAt(10, 14));
+        assign(r.sCO2Level, f.dataAt(15, 18));
+        assign(r.sUseRemoteCO2Level, f.dataAt(19, 19));
+        assign(r.sFilterToBeCleaned, f.dataAt(20, 20));
+        assign(r.sErrorMessage, f.dataAt(21, 21));
+        assign(r.sFrostProtectionActive, f.dataAt(22, 22));
+        assign(r.sMaxM3H, f.dataAt(23, 25));
+        assign(r.sM3HforRH, f.dataAt(26, 28));
         m_a.bRefStatusReceived = true;
     }
     // "SSM" is a known answer without effect: fine-tuning mode is confirmed by "RPN".
     return true;
 }
 
-bool Decoder::scanPreamble(Frame& f, Kind kind) {
-    m_a.sLastUID = cut(f.text, 22, 16);
-    const QString state = cut(f.text, 42, 1);
-    if (kind == Kind::Exh) {
-        m_a.sLastExhMode = cut(f.text, 38, 2);
-        m_a.sLastExhModeLetter = cut(f.text, 40, 1);
-        m_a.sLastExhBoxType = cut(f.text, 41, 1);
+bool Decoder::scanPreamble(Frame& f, DeviceKind kind) {
+    assign(m_a.sLastUID, f.at(kUidPos, kUidLength));
+    const QStringView state = f.at(kScanStatePos, 1);
+    if (kind == DeviceKind::Exh) {
+        assign(m_a.sLastExhMode, f.at(kScanNumberPos, 2));
+        assign(m_a.sLastExhModeLetter, f.at(kScanLetterPos, 1));
+        assign(m_a.sLastExhBoxType, f.at(kScanTypePos, 1));
     }
+    const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
     if (state == QLatin1String("0"))
-        m_a.sLastCoupled = QStringLiteral("0"), m_a.sLastButton = QStringLiteral("0");
+        m_a.sLastCoupled = zero, m_a.sLastButton = zero;
     else if (state == QLatin1String("1"))
-        m_a.sLastCoupled = QStringLiteral("1"), m_a.sLastButton = QStringLiteral("0");
+        m_a.sLastCoupled = one, m_a.sLastButton = zero;
     else if (state == QLatin1String("2"))
-        m_a.sLastCoupled = QStringLiteral("0"), m_a.sLastButton = QStringLiteral("1");
+        m_a.sLastCoupled = zero, m_a.sLastButton = one;
     else if (state == QLatin1String("3"))
-        m_a.sLastCoupled = QStringLiteral("1"), m_a.sLastButton = QStringLiteral("1");
+        m_a.sLastCoupled = one, m_a.sLastButton = one;
     else
-        m_a.sLastCoupled = state;
+        assign(m_a.sLastCoupled, state);
 
-    const QString siteText = cut(f.text, 43, 3);
-    const QString group = cut(f.text, 46, 1);
-    const QString idText = cut(f.text, 47, 3);
+    const QStringView siteText = f.at(kScanSitePos, kAddressWidth);
+    const QStringView group = f.at(kScanGroupPos, 1);
+    const QStringView idText = f.at(kScanIdPos, kAddressWidth);
     const auto site = integer(f, siteText);
     if (!site) return false;
     m_a.nCurrentSite = *site;
     const auto id = integer(f, idText);
     if (!id || !DeviceTable::validAddress(*site, *id)) return false;
-    f.siteText = siteText;
-    f.senderId = idText;
-    f.group = group;
 
     if (m_a.sLastCoupled == QLatin1String("1")) addSiteInUse(*site);
 
-    static const char* const filters[] = {"", "cbxAddOnlyFromButtonConfirmREFUnits",
-                                          "cbxAddOnlyFromButtonConfirmEXHUnits",
-                                          "cbxAddOnlyFromButtonConfirmHKCUnits"};
-    if (m_s.main[QLatin1String(filters[int(kind)])].checked() && m_a.sLastButton != QLatin1String("1"))
-        return false;
+    Field& buttonOnly = kind == DeviceKind::Ref   ? m_refButtonOnly
+                        : kind == DeviceKind::Exh ? m_exhButtonOnly
+                                                  : m_hkcButtonOnly;
+    if (buttonOnly.checked() && m_a.sLastButton != QLatin1String("1")) return false;
 
     // The record is taken only now, so that rejected answers leave the table as it was.
+    f.site = *site;
+    f.id = *id;
+    f.scanSite = siteText.toString();
+    f.scanGroup = group.toString();
+    f.scanId = idText.toString();
     f.record = &m_a.sProduct.at(*site, *id);
     DeviceRecord& r = *f.record;
-    r.sUID = m_a.sLastUID;
-    r.sSite = siteText;
-    r.sGroupNr = group;
-    r.sID = idText;
-    r.nKind = int(kind);
-    r.nAliveTime = 3600;
+    if (r.sUID != m_a.sLastUID) r.sUID = m_a.sLastUID;
+    r.sSite = f.scanSite;
+    r.sGroupNr = f.scanGroup;
+    r.sID = f.scanId;
+    touch(f, kind);
     return true;
 }
 
-bool Decoder::fileScanAnswer(Frame& f, Kind kind) {
+Decoder::KindLists Decoder::lists(DeviceKind kind) {
+    switch (kind) {
+    case DeviceKind::Exh:
+        return {m_exhNotCoupled, m_exhCoupled};
+    case DeviceKind::Hkc:
+        return {m_hkcNotCoupled, m_hkcCoupled};
+    default:
+        return {m_refNotCoupled, m_refCoupled};
+    }
+}
+
+bool Decoder::fileScanAnswer(Frame& f, DeviceKind kind) {
     const QString uid = m_a.sLastUID;
     if (uid == kZeroUid) return false;
     const bool coupled = m_a.sLastCoupled == QLatin1String("1");
     const bool notCoupled = m_a.sLastCoupled == QLatin1String("0");
-    if (kind != Kind::Hkc && notCoupled && m_a.bCaptureNextUID) {
+    if (kind != DeviceKind::Hkc && notCoupled && m_a.bCaptureNextUID) {
         m_a.bCaptureNextUID = false;
         m_a.sCapturedUID = uid;
         m_a.bUIDCaptured = true;
     }
-    static const char* const lists[][2] = {{"", ""},
-                                           {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
-                                           {"UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
-                                           {"UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}};
-    Field& notCoupledList = m_s.main[QLatin1String(lists[int(kind)][0])];
-    Field& coupledList = m_s.main[QLatin1String(lists[int(kind)][1])];
-    const QString connectUid = kind == Kind::Ref   ? m_a.sRefConnectUID
-                               : kind == Kind::Exh ? m_a.sExhConnectUID
-                                                   : m_a.sHkcConnectUID;
-    int& connectState = kind == Kind::Ref   ? m_a.nRefConnectState
-                        : kind == Kind::Exh ? m_a.nExhConnectState
-                                            : m_a.nHkcConnectState;
+    const KindLists l = lists(kind);
+    const QString& connectUid = kind == DeviceKind::Ref   ? m_a.sRefConnectUID
+                                : kind == DeviceKind::Exh ? m_a.sExhConnectUID
+                                                          : m_a.sHkcConnectUID;
+    int& connectState = kind == DeviceKind::Ref   ? m_a.nRefConnectState
+                        : kind == DeviceKind::Exh ? m_a.nExhConnectState
+                                                  : m_a.nHkcConnectState;
     if (notCoupled || coupled) {
-        addToList(coupled ? coupledList : notCoupledList, uid);
-        removeFromList(coupled ? notCoupledList : coupledList, uid);
+        (coupled ? l.coupled : l.notCoupled).add(uid);
+        (coupled ? l.notCoupled : l.coupled).remove(uid);
         if (uid == connectUid) connectState = coupled ? 1 : 0;
     }
-    m_a.sIDDATA.FindOrAddDeviceIDToSlist(uid, f.siteText, m_a.sLastCoupled, f.senderId, f.group);
+    m_a.sIDDATA.FindOrAddDeviceIDToSlist(uid, f.scanSite, m_a.sLastCoupled, f.scanId, f.scanGroup);
     return true;
 }
 
 void Decoder::readAddressValue(const Frame& f) {
-    m_a.sEeAddress = f.dataAt(1, 3);
-    m_a.sEeValue = f.dataToChecksum(4);
+    assign(m_a.sEeAddress, f.dataAt(1, kAddressWidth));
+    assign(m_a.sEeValue, f.dataToChecksum(kAddressWidth + 1));
 }
 
 bool Decoder::decodeAdd(Frame& f) {
@@ -396,35 +458,52 @@ bool Decoder::decodeAdd(Frame& f) {
     return true;
 }
 
-bool Decoder::storeEeprom(Frame& f, const QString& address, const QString& value) {
+std::optional<int> Decoder::storeEeprom(Frame& f, QStringView address, QStringView value) {
     const auto a = real(f, address);
-    if (!a) return false;
+    if (!a) return std::nullopt;
     m_a.fEeAddress = *a;
     const auto v = real(f, value);
-    if (!v) return false;
+    if (!v) return std::nullopt;
     m_a.fEeValue = *v;
-    const double index = std::trunc(*a);
-    if (index < 0 || index >= AnswerState::kEepromSize) return false;
+    // Checked as a real before it becomes an index: the address may be any number the text holds.
+    const double cell = std::trunc(*a);
+    if (cell < 0 || cell >= kEepromSize) return std::nullopt;
     const auto truncatedValue = truncated(f, value);
-    if (!truncatedValue) return false;
-    m_a.nEepromValue[std::size_t(index)] = *truncatedValue;
-    m_a.nEepromValid[std::size_t(index)] = 1;
-    return true;
+    if (!truncatedValue) return std::nullopt;
+    const auto index = std::size_t(cell);
+    m_a.nEepromValue[index] = *truncatedValue;
+    m_a.nEepromValid[index] = 1;
+    return int(index);
 }
 
-std::optional<int> Decoder::integer(Frame& f, const QString& text) {
-    const auto v = toInt(text);
+std::optional<int> Decoder::integer(Frame& f, QStringView text) {
+    // Plain digits (every address on the air) convert without a copy of the text; signs, spaces and
+    // anything else take the general conversion, which also reports what is no number.
+    constexpr qsizetype kPlainDigits = 9; // below 10^9: cannot overflow
+    if (!text.isEmpty() && text.size() <= kPlainDigits) {
+        int value = 0;
+        bool plain = true;
+        for (QChar c : text) {
+            if (!isAsciiDigit(c)) {
+                plain = false;
+                break;
+            }
+            value = value * 10 + (c.unicode() - '0');
+        }
+        if (plain) return value;
+    }
+    const auto v = toInt(text.toString());
     if (!v) conversionError(f, text);
     return v;
 }
 
-std::optional<double> Decoder::real(Frame& f, const QString& text) {
-    const auto v = toReal(text);
+std::optional<double> Decoder::real(Frame& f, QStringView text) {
+    const auto v = toReal(text.toString());
     if (!v) conversionError(f, text);
     return v;
 }
 
-std::optional<int> Decoder::truncated(Frame& f, const QString& text) {
+std::optional<int> Decoder::truncated(Frame& f, QStringView text) {
     const auto v = real(f, text);
     if (!v) return std::nullopt;
     const double t = std::trunc(*v);
@@ -435,50 +514,31 @@ std::optional<int> Decoder::truncated(Frame& f, const QString& text) {
     return int(t);
 }
 
-void Decoder::conversionError(const Frame& f, const QString& value) {
-    appendBounded(m_comInfo, QStringLiteral("Error : '%1' is not a valid number in %2").arg(value, f.text),
-                  kComInfoLines);
-}
-
-void Decoder::addToList(Field& list, const QString& uid) {
-    if (!list.items().contains(uid)) list.append(uid);
-}
-
-void Decoder::removeFromList(Field& list, const QString& uid) {
-    const int at = int(list.items().indexOf(uid));
-    if (at < 0) return;
-    QStringList items = list.items();
-    items.removeAt(at);
-    const int current = list.index();
-    const int index = current == at ? -1 : current > at ? current - 1 : current;
-    list.setIndex(-1);
-    list.setItems(items);
-    list.setIndex(index);
+void Decoder::conversionError(const Frame& f, QStringView value) {
+    appendBounded(m_comInfo,
+                  QStringLiteral("Error : '%1' is not a valid number in %2").arg(value.toString(), f.text),
+                  kLogMemoLines);
 }
 
 void Decoder::addSiteInUse(int site) {
-    const QString text = zeroPad(site, 3);
+    const QString text = zeroPad(site, kAddressWidth);
     if (!m_a.SiteNrsInUse.contains(site)) {
         m_a.SiteNrsInUse.append(site);
-        m_s.main[QStringLiteral("SiteNrsInUse")].append(text);
+        m_siteNrsInUse.append(text);
     }
     if (!m_a.SiteNrsInUse2.contains(site)) {
         m_a.SiteNrsInUse2.append(site);
         // The site-number page shows its copy sorted.
-        Field& list = m_s.main[QStringLiteral("SiteNrsInUse2")];
-        QStringList items = list.items();
+        QStringList items = m_siteNrsInUse2.items();
         items.append(text);
         items.sort();
-        list.setItems(items);
+        m_siteNrsInUse2.setItems(items);
     }
 }
 
-void Decoder::refreshGrid() {
-    if (btnUpdateGridClick) btnUpdateGridClick();
-}
-
-void Decoder::refreshHcGrid() {
-    if (btnUpdateHCGridClick) btnUpdateHCGridClick();
+void Decoder::hcGridChanged(const Frame& f) {
+    emit hcDevicesChanged(f.headerSite, f.headerId);
+    if (f.site != f.headerSite || f.id != f.headerId) emit hcDevicesChanged(f.site, f.id);
 }
 
 } // namespace veltrix

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "link/device_kind.h"
+#include "link/uid_table.h"
+
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
-#include <functional>
 #include <optional>
 
 namespace veltrix {
@@ -18,70 +22,85 @@ struct DeviceRecord;
 // console, the sites in use, the answer state that handlers wait on, and the log memos. Decoding is
 // positional; received checksums are not verified. A value that does not convert ends the decoding of
 // that frame where it stood and is reported in the communication window's info memo. It never sends
-// and never blocks. UI thread.
-class Decoder {
+// and never blocks; the grids learn what changed from its signals. UI thread.
+class Decoder : public QObject {
+    Q_OBJECT
 public:
-    explicit Decoder(LinkSession& link);
+    explicit Decoder(LinkSession& link, QObject* parent = nullptr);
 
     // One frame as handed over by the serial worker: without "<" and ">", with its checksum digits.
     void DecodeData(const QString& text);
-
-    // Grid refreshes the decoder asks for after device answers (ventilation grids, heating/cooling
-    // grid); empty hooks do nothing.
-    std::function<void()> btnUpdateGridClick;
-    std::function<void()> btnUpdateHCGridClick;
-
-    // ComLog is cleared as soon as it holds more lines than this.
-    static constexpr int kComLogLines = 2000;
-    // The console memos Memo1 and Memo3 are bounded the same way, so that a console left open for
-    // days does not grow without end.
-    static constexpr int kConsoleMemoLines = 2000;
-    // Conversion errors go to the communication window's ComInfo, bounded the same way: a noisy radio
-    // produces them for as long as the port is open.
-    static constexpr int kComInfoLines = 2000;
 
     // Lookup tables indexed by the numbers of a scan answer; an index outside yields "".
     static QString productTypeName(int index);
     static QString countryName(int index);
     static QString fanTypeName(int index);
 
+signals:
+    // The frame just decoded wrote the record at [site][id]: once per record it wrote (a scan answer
+    // may write two, its header's and the device's own), after the frame, also when its decoding
+    // stopped early. The grids that show the record follow it.
+    void devicesChanged(int site, int id);
+    // A heating/cooling unit answered from (or, in a scan answer, reported) [site][id]: the
+    // heating/cooling grid is to be refreshed.
+    void hcDevicesChanged(int site, int id);
+
 private:
     struct Frame;
-    enum class Kind { Ref = 1, Exh = 2, Hkc = 3 };
+    // The not-coupled and coupled UID lists of one kind.
+    struct KindLists {
+        UidListIndex& notCoupled;
+        UidListIndex& coupled;
+    };
 
     bool decodeHkc(Frame& f);
     bool decodeExh(Frame& f);
     bool decodeVnu(Frame& f);
     // The scan-answer preamble up to the kind's own fields; false when the frame ends there (a stop
     // or a conversion error). On true, f.record is the device's own record.
-    bool scanPreamble(Frame& f, Kind kind);
+    bool scanPreamble(Frame& f, DeviceKind kind);
     // The scan-answer steps after the kind's own fields: UID lists, capture, UID list entry; false
     // when the frame ends there (a UID of zeros).
-    bool fileScanAnswer(Frame& f, Kind kind);
+    bool fileScanAnswer(Frame& f, DeviceKind kind);
     // The "REA"-like answers: address DATA 1-3, value DATA 4..end-3.
     void readAddressValue(const Frame& f);
     bool decodeAdd(Frame& f);
-    // Address and value of an EEPROM answer as numbers into the EEPROM arrays.
-    bool storeEeprom(Frame& f, const QString& address, const QString& value);
+    // Address and value of an EEPROM answer as numbers into the EEPROM arrays; the EEPROM index on
+    // success, nothing when a number does not convert or the address is outside the memory.
+    std::optional<int> storeEeprom(Frame& f, QStringView address, QStringView value);
+    // The device's record is live again: its kind, and the full time-to-live.
+    void touch(Frame& f, DeviceKind kind);
+    void hcGridChanged(const Frame& f);
 
-    std::optional<int> integer(Frame& f, const QString& text);
-    std::optional<double> real(Frame& f, const QString& text);
-    std::optional<int> truncated(Frame& f, const QString& text);
-    void conversionError(const Frame& f, const QString& value);
+    std::optional<int> integer(Frame& f, QStringView text);
+    std::optional<double> real(Frame& f, QStringView text);
+    std::optional<int> truncated(Frame& f, QStringView text);
+    void conversionError(const Frame& f, QStringView value);
 
-    void addToList(Field& list, const QString& uid);
-    void removeFromList(Field& list, const QString& uid);
+    KindLists lists(DeviceKind kind);
     void addSiteInUse(int site);
-    void refreshGrid();
-    void refreshHcGrid();
 
     Session& m_s;
     LinkSession& m_l;
     AnswerState& m_a;
+    // Every field the decoder writes, looked up once.
     Field& m_comLog;
     Field& m_memo1;
     Field& m_memo3;
     Field& m_comInfo;
+    Field& m_exhBoxType;
+    Field& m_dspQnom;
+    Field& m_siteNrsInUse;
+    Field& m_siteNrsInUse2;
+    Field& m_refButtonOnly;
+    Field& m_exhButtonOnly;
+    Field& m_hkcButtonOnly;
+    UidListIndex m_refNotCoupled;
+    UidListIndex m_refCoupled;
+    UidListIndex m_exhNotCoupled;
+    UidListIndex m_exhCoupled;
+    UidListIndex m_hkcNotCoupled;
+    UidListIndex m_hkcCoupled;
 };
 
 } // namespace veltrix

@@ -30,8 +30,8 @@ const DeviceRecord& DeviceTable::get(int site, int id) const {
 
 void DeviceTable::age() {
     for (auto s = m_sites.begin(); s != m_sites.end(); ++s) {
-        if (s.key() < 0 || s.key() > kAgedSites) continue;
-        for (auto it = s->begin(); it != s->end() && it->first <= kAgedIds; ++it)
+        if (s.key() < 0 || s.key() > protocol::kMaxAgedSite) continue;
+        for (auto it = s->begin(); it != s->end() && it->first <= protocol::kMaxAgedId; ++it)
             it->second.nAliveTime = std::max(0, it->second.nAliveTime - 1);
     }
 }

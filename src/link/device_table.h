@@ -1,5 +1,8 @@
 #pragma once
 
+#include "link/device_kind.h"
+#include "link/protocol.h"
+
 #include <QHash>
 #include <QString>
 
@@ -64,7 +67,7 @@ struct DeviceRecord {
     QString sValveH;
     QString sValveC;
     QString s2or4Pipe;
-    int nKind = 0; // 1 refresh unit, 2 exhaust box, 3 heating/cooling unit, 0 never heard
+    DeviceKind nKind = DeviceKind::None;
 };
 
 // The device table sProduct: addressed as [site][id] with site and id 0..999, but sparse, since a
@@ -73,13 +76,8 @@ struct DeviceRecord {
 // the grids walk ids 1..254 of a site without touching the 254 empty addresses. UI thread.
 class DeviceTable {
 public:
-    static constexpr int kMaxAddress = 999;
-    // The one-second ageing covers these ranges only; devices above them never age out.
-    static constexpr int kAgedSites = 98;
-    static constexpr int kAgedIds = 254;
-
     static bool validAddress(int site, int id) {
-        return site >= 0 && site <= kMaxAddress && id >= 0 && id <= kMaxAddress;
+        return site >= 0 && site <= protocol::kMaxSite && id >= 0 && id <= protocol::kMaxId;
     }
 
     // The record at [site][id], created on first use. The address must be valid.
@@ -88,7 +86,8 @@ public:
     const DeviceRecord& get(int site, int id) const;
     const DeviceRecord* find(int site, int id) const;
 
-    // nAliveTime of every record of sites 0..98 and ids 0..254 goes down by one, never below 0.
+    // nAliveTime of every record of the aged sites and ids (0..98, 0..254) goes down by one, never
+    // below 0.
     void age();
     // Calls fn(id, record) for the records of one site with ids first..last, in ascending id order.
     void forEachInSite(int site, int first, int last, const std::function<void(int, DeviceRecord&)>& fn);

@@ -1,14 +1,15 @@
 #include "link/frame.h"
 
 #include "app/numbers.h"
+#include "link/protocol.h"
 
 namespace veltrix::frame {
 
 int checksum(const QString& body) {
     unsigned c = 0;
     for (QChar ch : body) {
-        c = (c + (ch.unicode() & 0xFF)) & 0xFF;
-        c ^= 0xA6;
+        c = (c + (ch.unicode() & protocol::kByteMask)) & protocol::kByteMask;
+        c ^= protocol::kChecksumXor;
     }
     return int(c);
 }
@@ -16,7 +17,7 @@ int checksum(const QString& body) {
 QString withChecksum(const QString& f) {
     if (f.size() < 2 || !f.startsWith(QLatin1Char('<')) || !f.endsWith(QLatin1Char('>'))) return f;
     const QString body = f.mid(1, f.size() - 2);
-    return QLatin1Char('<') + body + zeroPad(checksum(body), 3) + QLatin1Char('>');
+    return QLatin1Char('<') + body + zeroPad(checksum(body), protocol::kChecksumDigits) + QLatin1Char('>');
 }
 
 QString addressed(const QString& site, const QString& type, const QString& id, const QString& group,
@@ -42,7 +43,7 @@ QByteArray toWire(const QString& f) {
     QByteArray out;
     out.reserve(f.size());
     for (QChar ch : f)
-        out.append(char(ch.unicode() & 0xFF));
+        out.append(char(ch.unicode() & protocol::kByteMask));
     return out;
 }
 

@@ -12,9 +12,11 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
 
     // Received frames are decoded into the device table and answer state; the console's grids follow.
     m_session.seq.setFrameHandler([this](const QString& frame) { m_decoder.DecodeData(frame); });
-    m_decoder.btnUpdateGridClick = [this]() { m_deviceConsole.btnUpdateGridClick(); };
+    // The console redraws what the decoder changed, once per event-loop pass.
+    connect(&m_decoder, &Decoder::devicesChanged, &m_deviceConsole, &DeviceConsole::deviceChanged);
+    connect(&m_decoder, &Decoder::hcDevicesChanged, &m_deviceConsole, &DeviceConsole::hcDeviceChanged);
     // The project's site number follows the console's site filter.
-    m_deviceConsole.setSiteNr = [this](int site) { m_projects.setSiteNr(site); };
+    connect(&m_deviceConsole, &DeviceConsole::siteNrChanged, &m_projects, &ProjectController::setSiteNr);
     // Deleting a project also empties the expert page's device lists.
     connect(&m_projects, &ProjectController::deviceListsCleared, this, [this]() { clearDevices(); });
     // The wizard's close box closes the program the way the main window does.

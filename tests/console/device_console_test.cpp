@@ -1,9 +1,9 @@
 #include "console/device_console.h"
 
-#include "shell/application.h"
 #include "link/answer_frames.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
+#include "shell/application.h"
 #include "support/coro.h"
 #include "support/temp_folder.h"
 
@@ -34,6 +34,20 @@ struct Console : ::testing::Test, test::AppHarness {
         for (int r = 1; r < g.gridRows(); ++r)
             out << g.cell(r, col);
         return out;
+    }
+    static QStringList cellsOf(const StringGridModel& g) {
+        QStringList out;
+        for (int r = 0; r < g.gridRows(); ++r)
+            for (int col = 0; col < g.gridColumns(); ++col)
+                out << g.cell(r, col);
+        return out;
+    }
+    // What the decoder's changes left in the grids is what a whole redraw gives.
+    void expectSameAsWholeRedraw() {
+        const QStringList refs = cellsOf(g1), boxes = cellsOf(g2);
+        c.btnUpdateGridClick();
+        EXPECT_EQ(refs, cellsOf(g1));
+        EXPECT_EQ(boxes, cellsOf(g2));
     }
     bool rowsEmptyFrom(const StringGridModel& g, int first) {
         for (int r = first; r < g.gridRows(); ++r)
@@ -70,7 +84,7 @@ TEST_F(Console, LiveDevicesArePackedInIdOrder) {
     EXPECT_TRUE(rowsEmptyFrom(g2, 2));
 
     // A device that leaves the kind (here: cleared) makes the rows below move up.
-    l.answers.sProduct.at(1, 3).nKind = 0;
+    l.answers.sProduct.at(1, 3).nKind = DeviceKind::None;
     c.btnUpdateGridClick();
     EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"1", "7", ""}));
 }
@@ -90,6 +104,124 @@ TEST_F(Console, RefreshSignalsOnlyChangedCells) {
     EXPECT_EQ(headers.count(), 0);
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(g1.cell(1, 14), "3599");
+}
+
+TEST_F(Console, FramesRedrawTheirRowsOncePerPass) {
+    for (int id = 1; id <= 6; ++id)
+        feed(refStatus(1, "A", id, 'A'));
+    feed(refStatus(2, "A", 3, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(column(g1, 0).mid(0, 7), (QStringList{"1", "2", "3", "4", "5", "6", ""}));
+    QSignalSpy changed(&g1, &QAbstractItemModel::dataChanged);
+
+    // Frames are drawn in the next pass, not while they arrive; the last one of the pass wins.
+    feed(refStatus(1, "A", 3, 'A', "200"));
+    feed(refStatus(1, "A", 3, 'A', "300"));
+    EXPECT_EQ(g1.cell(3, 4), "120");
+    feed(refStatus(1, "A", 3, 'A', "120"));
+    clock.advance(0);
+    EXPECT_EQ(changed.count(), 0); // drawn once, with what the unit said last
+    feed(refStatus(1, "A", 3, 'B', "250"));
+    clock.advance(0);
+    EXPECT_EQ(g1.cell(3, 2), "BMS");
+    EXPECT_EQ(g1.cell(3, 4), "250");
+    ASSERT_EQ(changed.count(), 2); // its mode and flow, nothing else
+    for (const QList<QVariant>& signal : changed)
+        EXPECT_EQ(signal.at(0).toModelIndex().row(), 2);
+
+    // Devices of another site cost no redraw at all.
+    changed.clear();
+    const qint64 cellsBefore = g1.changedCells() + g2.changedCells();
+    feed(refStatus(2, "A", 3, 'B', "999"));
+    feed(exhStatus(2, "D", 7));
+    EXPECT_TRUE(clock.idle());
+    clock.advance(0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(g1.changedCells() + g2.changedCells(), cellsBefore);
+    expectSameAsWholeRedraw();
+}
+
+TEST_F(Console, DevicesJoiningOrLeavingMoveTheRowsBelow) {
+    for (int id : {1, 5, 9})
+        feed(refStatus(1, "A", id, 'A'));
+    feed(exhStatus(1, "D", 7));
+    clock.advance(0);
+    EXPECT_EQ(column(g1, 0).mid(0, 4), (QStringList{"1", "5", "9", ""}));
+    // A unit heard for the first time joins in id order.
+    feed(refStatus(1, "A", 3, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(column(g1, 0).mid(0, 5), (QStringList{"1", "3", "5", "9", ""}));
+    expectSameAsWholeRedraw();
+    // Another kind answering from a unit's address takes it out of that grid and into the other;
+    // a heating/cooling unit leaves both.
+    feed(exhStatus(1, "D", 5));
+    feed(answer(1, "HKC", 9, "A", "MH1", ""));
+    feed(refStatus(1, "A", 1, 'O'));
+    clock.advance(0);
+    EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"1", "3", ""}));
+    EXPECT_EQ(g1.cell(1, 2), "OFF");
+    EXPECT_EQ(column(g2, 0).mid(0, 3), (QStringList{"5", "7", ""}));
+    expectSameAsWholeRedraw();
+    // A scan answer whose header names another address writes, and moves, both.
+    feed("00001EXH009ALL999DUID" + uid(4) + "05A21" + "001D011" + "000");
+    clock.advance(0);
+    EXPECT_EQ(column(g2, 0).mid(0, 5), (QStringList{"5", "7", "9", "11", ""}));
+    EXPECT_EQ(g2.cell(4, 16), uid(4));
+    expectSameAsWholeRedraw();
+}
+
+TEST_F(Console, FullGridTakesJoiningDevicesInIdOrder) {
+    for (int id = 2; id <= 140; ++id)
+        feed(refStatus(1, "A", id, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(g1.cell(127, 0), "128");
+    // Beyond the last row: nothing to draw. Before it: the last one drops out of sight.
+    feed(refStatus(1, "A", 200, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(g1.cell(127, 0), "128");
+    feed(refStatus(1, "A", 1, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(g1.cell(1, 0), "1");
+    EXPECT_EQ(g1.cell(127, 0), "127");
+    expectSameAsWholeRedraw();
+    // One leaves: the next one comes into sight at the bottom.
+    feed(exhStatus(1, "D", 60));
+    clock.advance(0);
+    EXPECT_EQ(g1.cell(127, 0), "128");
+    expectSameAsWholeRedraw();
+}
+
+TEST_F(Console, GridsFollowTheFilterAndTheHeatingCoolingGridIsAskedOncePerPass) {
+    int hcRefreshes = 0;
+    QObject::connect(&c, &DeviceConsole::hcGridRefreshNeeded, [&]() { ++hcRefreshes; });
+    feed(refStatus(1, "A", 1, 'A'));
+    feed(refStatus(2, "A", 4, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(column(g1, 0).mid(0, 2), (QStringList{"1", ""}));
+    for (int i = 0; i < 3; ++i)
+        feed(answer(1, "HKC", 10, "A", "MH1", ""));
+    feed(answer(2, "HKC", 10, "A", "MH1", "")); // a site not shown
+    EXPECT_EQ(hcRefreshes, 0);
+    clock.advance(0);
+    EXPECT_EQ(hcRefreshes, 1);
+    feed(answer(2, "HKC", 10, "A", "MH1", ""));
+    clock.advance(0);
+    EXPECT_EQ(hcRefreshes, 1);
+
+    // The filter's text changes: the next change redraws the grids whole for the new site.
+    field("SiteFilter").setText("2");
+    feed(refStatus(2, "A", 5, 'A'));
+    clock.advance(0);
+    EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"4", "5", ""}));
+    // Its handler tells the project and the heating/cooling grid at once.
+    QSignalSpy siteNr(&c, &DeviceConsole::siteNrChanged);
+    s.main.trigger("SiteFilterChange");
+    ASSERT_EQ(siteNr.count(), 1);
+    EXPECT_EQ(siteNr.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(hcRefreshes, 2);
+    s.main.trigger("SiteFilterExit");
+    EXPECT_EQ(hcRefreshes, 3);
+    expectSameAsWholeRedraw();
 }
 
 TEST_F(Console, UnitLeavesTheGrid3590TicksAfterItsLastFrame) {
@@ -145,7 +277,7 @@ TEST_F(Console, SiteFilterNotANumberTurnsRedAndKeepsTheGrids) {
     EXPECT_EQ(g1.cell(1, 0), "1");
     c.ClearDevicesGridClick();
     EXPECT_EQ(g1.cell(1, 0), "1");
-    EXPECT_EQ(l.answers.sProduct.get(1, 1).nKind, 1);
+    EXPECT_EQ(l.answers.sProduct.get(1, 1).nKind, DeviceKind::Ref);
 
     // The project's site number follows the filter only when the filter holds a number.
     int& siteNr = app.project().nSiteNr;
@@ -170,7 +302,7 @@ TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
     c.btnUpdateGridClick();
     s.main.trigger("ClearDevicesGridClick");
     const DeviceRecord& r = l.answers.sProduct.get(1, 1);
-    EXPECT_EQ(r.nKind, 0);
+    EXPECT_EQ(r.nKind, DeviceKind::None);
     EXPECT_EQ(r.nAliveTime, 1);
     EXPECT_TRUE(r.sMode.isEmpty());
     EXPECT_TRUE(r.sSite.isEmpty());
@@ -179,11 +311,12 @@ TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
     EXPECT_TRUE(r.sM3HforRH.isEmpty());
     EXPECT_EQ(r.sUID, uid(1)); // identity stays
     EXPECT_TRUE(l.answers.sProduct.get(1, 7).sExhM3H.isEmpty());
-    EXPECT_EQ(l.answers.sProduct.get(2, 1).nKind, 1);
+    EXPECT_EQ(l.answers.sProduct.get(2, 1).nKind, DeviceKind::Ref);
     EXPECT_TRUE(rowsEmptyFrom(g1, 0));
     EXPECT_TRUE(rowsEmptyFrom(g2, 0));
-    // A device that keeps talking comes back with its next frame.
+    // A device that keeps talking comes back with its next frame (drawn in the next pass).
     feed(exhStatus(1, "D", 7));
+    clock.advance(0);
     EXPECT_EQ(g2.cell(0, 0), "ID");
     EXPECT_EQ(g2.cell(1, 0), "7");
     EXPECT_TRUE(g1.cell(1, 0).isEmpty());
@@ -212,7 +345,7 @@ TEST_F(Console, ClearItemsEmptiesListsEditsAndIdentityTable) {
     EXPECT_TRUE(c.StringGridUID.cell(2, 1).isEmpty());
     EXPECT_EQ(c.StringGridUID.cell(126, 0), "126");
     // The device table is left alone.
-    EXPECT_EQ(l.answers.sProduct.get(1, 7).nKind, 2);
+    EXPECT_EQ(l.answers.sProduct.get(1, 7).nKind, DeviceKind::Exh);
 }
 
 TEST_F(Console, ListClickCopiesTheDeviceIntoItsBlock) {
@@ -275,7 +408,7 @@ TEST_F(Console, RowSelectionFillsOrEmptiesTheCommandFields) {
     EXPECT_TRUE(field("btnSetBoxType").enabled());
 
     // The row's device has become another kind: fields emptied, buttons disabled.
-    l.answers.sProduct.at(1, 3).nKind = 2;
+    l.answers.sProduct.at(1, 3).nKind = DeviceKind::Exh;
     s.main.trigger("StringGrid1Click");
     EXPECT_TRUE(field("dspSite").text().isEmpty());
     EXPECT_TRUE(field("dspID").text().isEmpty());

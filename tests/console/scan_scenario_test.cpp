@@ -1,10 +1,10 @@
 // The demo network scanned through the real decoder: a scripted set of devices, and the simulator's
 // shipped demo scenario, answer every scan frame written to the in-memory port, in virtual time, and
 // the console's lists and grids fill.
-#include "shell/application.h"
 #include "link/answer_frames.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
+#include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
 #include "support/coro.h"
@@ -231,7 +231,7 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     EXPECT_EQ(c.StringGrid1.cell(1, 16), "1024000000004011");
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
     // The heating/cooling unit of site 4 is in the device table for its own grid.
-    EXPECT_EQ(l.answers.sProduct.get(4, 1).nKind, 3);
+    EXPECT_EQ(l.answers.sProduct.get(4, 1).nKind, veltrix::DeviceKind::Hkc);
     EXPECT_EQ(l.answers.sProduct.get(4, 1).sUID, "3072000000004001");
 
     // The one-second timer fills the identity grid: every device of the scenario, with its address.

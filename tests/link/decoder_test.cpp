@@ -1,17 +1,30 @@
 #include "link/decoder.h"
 
-#include "link/link_session.h"
 #include "link/answer_frames.h"
+#include "link/link_session.h"
+#include "link/protocol.h"
 #include "support/temp_folder.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 
 using namespace veltrix;
 using namespace veltrix::test::answers;
 
+// In a build with the undefined-behaviour sanitizer, a finding ends the test run instead of being
+// printed and passed over: the arithmetic on parsed numbers below is only checked that way.
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
 namespace {
+
+using Address = std::pair<int, int>;
 
 const QString kUidA = QStringLiteral("1234567890123456");
 const QString kUidB = QStringLiteral("6543210987654321");
@@ -23,13 +36,18 @@ struct DecoderTest : ::testing::Test {
     Session s{clock, Folders::fromStart(dir.path())};
     LinkSession l{s};
     Decoder dec{l};
-    int gridRefreshes = 0;
-    int hcGridRefreshes = 0;
+    // The addresses the decoder reported, in order: records written, heating/cooling answers.
+    QList<Address> changed;
+    QList<Address> hcChanged;
     AnswerState& a = l.answers;
 
     DecoderTest() {
-        dec.btnUpdateGridClick = [this]() { ++gridRefreshes; };
-        dec.btnUpdateHCGridClick = [this]() { ++hcGridRefreshes; };
+        QObject::connect(&dec, &Decoder::devicesChanged, [this](int site, int id) {
+            changed.append({site, id});
+        });
+        QObject::connect(&dec, &Decoder::hcDevicesChanged, [this](int site, int id) {
+            hcChanged.append({site, id});
+        });
         s.main[QStringLiteral("EXHBoxType")].setItems({"250", "350", "450"});
     }
     void feed(const QString& text) { dec.DecodeData(text); }
@@ -52,7 +70,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
         {"refresh unit status", refStatus(1, "A", 3, 'A'),
          [](DecoderTest& t) {
              const DeviceRecord& r = t.rec(1, 3);
-             EXPECT_EQ(r.nKind, 1);
+             EXPECT_EQ(r.nKind, DeviceKind::Ref);
              EXPECT_EQ(r.nAliveTime, 3600);
              EXPECT_EQ(r.sMode, "AUTOMATIC");
              EXPECT_EQ(r.sAirvalveStat, "1");
@@ -71,7 +89,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(r.sGroupNr, "A");
              EXPECT_EQ(r.sProductType, "VNU");
              EXPECT_TRUE(t.a.bRefStatusReceived);
-             EXPECT_EQ(t.gridRefreshes, 1);
+             EXPECT_EQ(t.changed, (QList<Address>{{1, 3}}));
              EXPECT_EQ(t.list("Memo1").size(), 1);
          }},
         {"refresh unit modes",
@@ -86,7 +104,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
         {"exhaust box status", exhStatus(1, "D", 7),
          [](DecoderTest& t) {
              const DeviceRecord& r = t.rec(1, 7);
-             EXPECT_EQ(r.nKind, 2);
+             EXPECT_EQ(r.nKind, DeviceKind::Exh);
              EXPECT_EQ(r.sExhM3H, "150");
              EXPECT_EQ(r.sMinM3HCap, "050");
              EXPECT_EQ(r.sExhMaxM3H, "450");
@@ -96,12 +114,13 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(r.sDIPmode, "3");
              EXPECT_EQ(r.sAirTemp, "21.5");
              EXPECT_TRUE(t.a.bExhStatusReceived);
-             EXPECT_EQ(t.gridRefreshes, 1);
+             EXPECT_EQ(t.changed, (QList<Address>{{1, 7}}));
+             EXPECT_TRUE(t.hcChanged.isEmpty());
          }},
         {"heating/cooling status", answer(2, "HKC", 4, "A", "MH2", "ab3456789X+21.5Y045"),
          [](DecoderTest& t) {
              const DeviceRecord& r = t.rec(2, 4);
-             EXPECT_EQ(r.nKind, 3);
+             EXPECT_EQ(r.nKind, DeviceKind::Hkc);
              EXPECT_EQ(r.sMode, "HEATING");
              EXPECT_EQ(r.sLevel, "2");
              EXPECT_EQ(r.sHkcStatusD3, "3");
@@ -110,8 +129,8 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(r.sRoomTemp, "X+21.");
              EXPECT_EQ(r.sHkcStatusD15, "5");
              EXPECT_EQ(r.sFanSpeed, "Y04");
-             EXPECT_EQ(t.hcGridRefreshes, 1);
-             EXPECT_EQ(t.gridRefreshes, 0);
+             EXPECT_EQ(t.hcChanged, (QList<Address>{{2, 4}}));
+             EXPECT_EQ(t.changed, (QList<Address>{{2, 4}}));
              EXPECT_EQ(t.list("Memo3").size(), 1);
              EXPECT_TRUE(t.list("Memo1").isEmpty());
          }},
@@ -216,8 +235,8 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
          answer(1, "EXH", 7, "D", "BLV", "123") + "|" + answer(1, "EXH", 7, "D", "MOD", "1") + "|" +
              answer(1, "VNU", 3, "A", "SSM", "2"),
          [](DecoderTest& t) {
-             EXPECT_EQ(t.rec(1, 7).nKind, 2);
-             EXPECT_EQ(t.rec(1, 3).nKind, 1);
+             EXPECT_EQ(t.rec(1, 7).nKind, DeviceKind::Exh);
+             EXPECT_EQ(t.rec(1, 3).nKind, DeviceKind::Ref);
              EXPECT_EQ(t.rec(1, 3).nAliveTime, 3600);
              EXPECT_FALSE(t.a.bExhStatusReceived);
              EXPECT_FALSE(t.a.bRefStatusReceived);
@@ -233,7 +252,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
          [](DecoderTest& t) {
              const DeviceRecord& r = t.rec(1, 3);
              EXPECT_EQ(r.sUID, kUidA);
-             EXPECT_EQ(r.nKind, 1);
+             EXPECT_EQ(r.nKind, DeviceKind::Ref);
              EXPECT_EQ(r.nProductType, 4);
              EXPECT_EQ(r.sProductType, "man co2");
              EXPECT_EQ(r.nCountryCode, 1);
@@ -260,12 +279,12 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(t.a.sIDDATA[e].sGroup, "A");
              EXPECT_EQ(t.a.sIDDATA[e].sID, "003");
              EXPECT_EQ(t.a.sIDDATA[e].sCoupled, "1");
-             EXPECT_EQ(t.gridRefreshes, 1);
+             EXPECT_EQ(t.changed, (QList<Address>{{1, 3}}));
          }},
         {"exhaust box scan", exhScan(kUidB, "0", 1, "D", 7, "B"),
          [](DecoderTest& t) {
              const DeviceRecord& r = t.rec(1, 7);
-             EXPECT_EQ(r.nKind, 2);
+             EXPECT_EQ(r.nKind, DeviceKind::Exh);
              EXPECT_EQ(r.sExhModeLetter, "B");
              EXPECT_EQ(r.sUID, kUidB);
              EXPECT_EQ(t.a.sLastExhMode, "05");
@@ -274,17 +293,17 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(t.a.nLastUnitKind, 2);
              EXPECT_EQ(t.list("UIDSNOTCOUPLEDEXH"), QStringList{kUidB});
              EXPECT_TRUE(t.a.SiteNrsInUse.isEmpty());
-             EXPECT_EQ(t.gridRefreshes, 2); // after filing and at the end of the box's answers
+             EXPECT_EQ(t.changed, (QList<Address>{{1, 7}})); // header and device's own address agree
          }},
         {"heating/cooling scan", hkcScan(kUidA, "3", 4, "A", 9),
          [](DecoderTest& t) {
              const DeviceRecord& r = t.rec(4, 9);
-             EXPECT_EQ(r.nKind, 3);
+             EXPECT_EQ(r.nKind, DeviceKind::Hkc);
              EXPECT_EQ(r.sHkcScanChar, "X");
              EXPECT_EQ(t.list("UIDSCOUPLEDHKC"), QStringList{kUidA});
              EXPECT_EQ(t.a.sLastButton, "1");
              EXPECT_EQ(t.a.SiteNrsInUse, QList<int>{4});
-             EXPECT_EQ(t.hcGridRefreshes, 1);
+             EXPECT_EQ(t.hcChanged, (QList<Address>{{4, 9}}));
          }},
     };
     for (const Case& c : cases) {
@@ -297,7 +316,8 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
             field(name).clear();
         field("EXHBoxType").setIndex(-1);
         s.message.clear();
-        gridRefreshes = hcGridRefreshes = 0;
+        changed.clear();
+        hcChanged.clear();
         for (const QString& frame : c.frame.split(QLatin1Char('|')))
             feed(frame);
         c.check(*this);
@@ -309,7 +329,7 @@ TEST_F(DecoderTest, UidOfZerosWritesTheRecordButNoList) {
     a.bCaptureNextUID = true;
     feed(refScan(kZero, "0", 1, "A", 5));
     const DeviceRecord& r = rec(1, 5);
-    EXPECT_EQ(r.nKind, 1);
+    EXPECT_EQ(r.nKind, DeviceKind::Ref);
     EXPECT_EQ(r.nAliveTime, 3600);
     EXPECT_EQ(r.sUID, kZero);
     EXPECT_EQ(r.sProductType, "man co2");
@@ -317,7 +337,7 @@ TEST_F(DecoderTest, UidOfZerosWritesTheRecordButNoList) {
     EXPECT_TRUE(a.bCaptureNextUID);
     EXPECT_FALSE(a.bUIDCaptured);
     EXPECT_EQ(a.sIDDATA.FindDeviceIDFromSlist(kZero), -1);
-    EXPECT_EQ(gridRefreshes, 0); // the decoding ended at the zeros
+    EXPECT_EQ(changed, (QList<Address>{{1, 5}})); // written, though the decoding ended at the zeros
 }
 
 TEST_F(DecoderTest, ButtonStateAndTheFilterBox) {
@@ -331,7 +351,8 @@ TEST_F(DecoderTest, ButtonStateAndTheFilterBox) {
     field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
     feed(refScan(kUidB, "0", 1, "A", 2));
     feed(refScan(QStringLiteral("1111111111111111"), "1", 1, "A", 3));
-    EXPECT_EQ(rec(1, 2).nKind, 1); // the header record: the device's own address is the same here
+    EXPECT_EQ(rec(1, 2).nKind,
+              DeviceKind::Ref); // the header record: the device's own address is the same here
     EXPECT_TRUE(rec(1, 2).sUID.isEmpty());
     EXPECT_TRUE(rec(1, 3).sUID.isEmpty());
     EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUidA});
@@ -352,10 +373,17 @@ TEST_F(DecoderTest, CoupledSiteIsAddedEvenWhenTheFilterRejects) {
     EXPECT_EQ(list("SiteNrsInUse"), QStringList{"006"});
     EXPECT_EQ(list("SiteNrsInUse2"), QStringList{"006"});
     EXPECT_EQ(a.nCurrentSite, 6);
-    EXPECT_EQ(rec(9, 9).nKind, 2);
-    EXPECT_EQ(rec(6, 7).nKind, 0);
+    EXPECT_EQ(rec(9, 9).nKind, DeviceKind::Exh);
+    EXPECT_EQ(rec(6, 7).nKind, DeviceKind::None);
     EXPECT_TRUE(rec(6, 7).sUID.isEmpty());
     EXPECT_TRUE(list("UIDSCOUPLEDEXH").isEmpty());
+    EXPECT_EQ(changed, (QList<Address>{{9, 9}})); // the device's own record was left alone
+    // Accepted, the same answer writes both records, and both are reported.
+    field("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(false);
+    changed.clear();
+    feed("00009EXH009ALL999DUID" + kUidB + "05A21" + "006D007" + "000");
+    EXPECT_EQ(rec(6, 7).sUID, kUidB);
+    EXPECT_EQ(changed, (QList<Address>{{9, 9}, {6, 7}}));
     // Known sites are not added twice; the second list stays sorted.
     feed(exhScan(kUidA, "1", 2, "D", 8));
     feed(exhScan(kUidA, "3", 6, "D", 8));
@@ -450,9 +478,9 @@ TEST_F(DecoderTest, ComLogIsClearedBeyondTwoThousandLines) {
 TEST_F(DecoderTest, ConversionErrorsAreBoundedInComInfo) {
     // Noise that looks like frames, each with a site that is not a number: one error line each.
     const QString bad = QStringLiteral("00x01VNU003PCU999AMSA000");
-    for (int i = 0; i < Decoder::kComInfoLines; ++i)
+    for (int i = 0; i < protocol::kLogMemoLines; ++i)
         feed(bad);
-    EXPECT_EQ(infoLines(), Decoder::kComInfoLines);
+    EXPECT_EQ(infoLines(), protocol::kLogMemoLines);
     feed(bad);
     EXPECT_EQ(infoLines(), 0);
     feed(answer(1, "VNU", 3, "A", "REA", "02112x"));
@@ -485,7 +513,7 @@ TEST_F(DecoderTest, ConversionErrorsEndTheFrameWhereTheyStood) {
     EXPECT_EQ(a.sEeValue, "12x");
     EXPECT_EQ(a.nEepromValid[21], 0);
     EXPECT_EQ(field("dspQnom").text(), "55");
-    EXPECT_EQ(rec(1, 3).nKind, 1); // written before the value was needed
+    EXPECT_EQ(rec(1, 3).nKind, DeviceKind::Ref); // written before the value was needed
     EXPECT_EQ(infoLines(), 2);
 
     // A scan answer whose product type does not convert: the record is written, no list is.
@@ -524,7 +552,7 @@ TEST_F(DecoderTest, AddressesOutsideTheTablesAreIgnored) {
         EXPECT_EQ(v, 0);
     // Sites and ids up to 999 are in the table.
     feed(refStatus(999, "A", 999, 'A'));
-    EXPECT_EQ(rec(999, 999).nKind, 1);
+    EXPECT_EQ(rec(999, 999).nKind, DeviceKind::Ref);
     EXPECT_EQ(infoLines(), 0);
 }
 
@@ -565,22 +593,90 @@ TEST(DeviceTable, AgeingCoversSites0To98AndIds0To254) {
     t.forEachInSite(5, 1, 254, [&](int id, const DeviceRecord&) { ids << id; });
     EXPECT_EQ(ids, (QList<int>{1, 7, 200, 254}));
     EXPECT_EQ(t.find(6, 1), nullptr);
-    EXPECT_EQ(t.get(6, 1).nKind, 0);
+    EXPECT_EQ(t.get(6, 1).nKind, DeviceKind::None);
+}
+
+// Numbers at the edges of a 32-bit int, in every answer whose number feeds arithmetic or an index:
+// each is checked before it is used (under the sanitizer an overflow here ends the run).
+TEST_F(DecoderTest, NumbersAtTheIntBoundsAreCheckedBeforeUse) {
+    struct Case {
+        const char* data;
+        int boxTypeIndex; // EXHBoxType's item after the box type read; -1 none
+    };
+    const Case boxTypes[] = {
+        {"2621", 0},
+        {"262003", 2},
+        {"2623.9", 2},
+        {"2624", -1},
+        {"2620", -1},
+        {"262-0.5", -1},
+        {"262-2147483648", -1}, // the lowest int: one less does not exist
+        {"262-2147483648.9", -1},
+        {"2622147483647", -1},
+    };
+    for (const Case& c : boxTypes) {
+        SCOPED_TRACE(c.data);
+        field("EXHBoxType").setIndex(1);
+        s.message.clear();
+        feed(answer(2, "EXH", 3, "B", "REA", c.data));
+        EXPECT_EQ(field("EXHBoxType").index(), c.boxTypeIndex);
+        EXPECT_EQ(s.message.text(), "read boxtype OK");
+        EXPECT_EQ(infoLines(), 0);
+    }
+    // The frame as it came from the air.
+    field("EXHBoxType").setIndex(1);
+    feed(QStringLiteral("00002EXH003PCU999BREA262-2147483648000"));
+    EXPECT_EQ(field("EXHBoxType").index(), -1);
+
+    // Just outside the int range: no number, reported, nothing selected or stored.
+    field("EXHBoxType").setIndex(1);
+    feed(answer(2, "EXH", 3, "B", "REA", "262-2147483649"));
+    EXPECT_EQ(field("EXHBoxType").index(), 1);
+    EXPECT_EQ(infoLines(), 1);
+
+    // Unit ids of "ADD" answers and running modes take the whole int range.
+    feed(answer(1, "EXH", 7, "D", "ADD", "065-2147483648"));
+    EXPECT_EQ(a.nAddAnswerId, std::numeric_limits<int>::min());
+    feed(answer(1, "EXH", 7, "D", "ADD", "0652147483647.5"));
+    EXPECT_EQ(a.nAddAnswerId, std::numeric_limits<int>::max());
+    feed(answer(1, "VNU", 3, "A", "RPN", "027-2147483648"));
+    feed(answer(1, "VNU", 3, "A", "RPN", "0272147483659")); // 11 above the range: not fine-tuning
+    EXPECT_FALSE(a.bFineTuningConfirmed);
+    EXPECT_FALSE(a.bNormalModeConfirmed);
+    EXPECT_EQ(infoLines(), 2);
+
+    // EEPROM cells: the address is three characters, so cells above 999 come as exponents.
+    feed(answer(1, "VNU", 3, "A", "REA", "1e3-2147483648"));
+    EXPECT_EQ(a.nEepromValue[1000], std::numeric_limits<int>::min());
+    EXPECT_EQ(a.nEepromValid[1000], 1);
+    feed(answer(1, "VNU", 3, "A", "REA", "2e3000")); // past the last cell: ignored
+    feed(answer(1, "VNU", 3, "A", "REA", "0219999999999"));
+    EXPECT_EQ(infoLines(), 3); // the value is no int
+    feed("00001VNU003PCU999AUIE" + kUidA + "xxxx-99004" + "000");
+    int valid = 0;
+    for (int v : a.nEepromValid)
+        valid += v;
+    EXPECT_EQ(valid, 1);
+    EXPECT_TRUE(field("dspQnom").text().isEmpty());
+    EXPECT_EQ(infoLines(), 3);
 }
 
 TEST_F(DecoderTest, DamagedFramesNeverCrashAndStayInsideTheTables) {
-    // Realistic answers with characters replaced, cut short or grown: the decoder updates what the
-    // positions hold, reports what does not convert, and never writes outside its tables.
+    // Realistic answers with characters replaced, cut short or grown, and numbers at the int bounds
+    // put in: the decoder updates what the positions hold, reports what does not convert, and never
+    // writes outside its tables.
     const QStringList seeds{refStatus(1, "A", 3, 'A'),
                             exhStatus(1, "D", 7),
                             refScan(kUidA, "1", 1, "A", 3),
                             exhScan(kUidB, "2", 1, "D", 7),
                             hkcScan(kUidA, "3", 4, "A", 9),
                             answer(1, "VNU", 3, "A", "REA", "021123.9"),
+                            answer(2, "EXH", 3, "B", "REA", "262002"),
                             answer(1, "EXH", 7, "D", "ADD", "065003"),
                             answer(2, "HKC", 4, "A", "SDI", "1+35.02+18.0314"),
                             "00001VNU003PCU999AUIE" + kUidA + "xxxx008004000"};
     const QString alphabet = QStringLiteral("0123456789-+. AZ\u00e9\u0000");
+    const QStringList numbers{"-2147483648", "2147483647", "-1", "1024", "999", "1e9"};
     quint32 seed = 12345;
     auto next = [&seed]() {
         seed = seed * 1664525u + 1013904223u;
@@ -590,19 +686,62 @@ TEST_F(DecoderTest, DamagedFramesNeverCrashAndStayInsideTheTables) {
         QString f = seeds.at(int(next() % seeds.size()));
         const int edits = 1 + int(next() % 3);
         for (int e = 0; e < edits; ++e) {
-            const int kind = int(next() % 3);
+            const int kind = int(next() % 4);
             const int pos = int(next() % (f.size() + 1));
             if (kind == 0 && pos < f.size())
                 f[pos] = alphabet.at(int(next() % alphabet.size()));
             else if (kind == 1)
                 f.truncate(pos);
-            else
+            else if (kind == 2)
                 f.insert(pos, alphabet.at(int(next() % alphabet.size())));
+            else
+                f.insert(pos, numbers.at(int(next() % numbers.size())));
         }
         feed(f);
     }
     EXPECT_GT(infoLines(), 0);
-    a.sProduct.forEachInSite(1, 0, 999, [](int id, const DeviceRecord&) { EXPECT_LE(id, 999); });
-    for (int i = 1; i < UidTable::kEntries; ++i)
-        EXPECT_LE(a.sIDDATA[i].sUID.size(), 16);
+
+    // Every record sits at an address of the table, with a known kind and a time-to-live in range:
+    // the records found at sites 0..999 (any id) add up to all the table holds.
+    int records = 0;
+    for (int site = 0; site <= protocol::kMaxSite; ++site) {
+        a.sProduct.forEachInSite(site, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                 [&](int id, const DeviceRecord& r) {
+                                     ++records;
+                                     EXPECT_TRUE(DeviceTable::validAddress(site, id)) << site << " " << id;
+                                     EXPECT_GE(int(r.nKind), int(DeviceKind::None));
+                                     EXPECT_LE(int(r.nKind), int(DeviceKind::Hkc));
+                                     EXPECT_GE(r.nAliveTime, 0);
+                                     EXPECT_LE(r.nAliveTime, protocol::kAliveTime);
+                                 });
+    }
+    EXPECT_GT(records, 1);
+    EXPECT_EQ(records, a.sProduct.size());
+
+    // The UID list is found by UID entry for entry, and no UID takes two entries.
+    int used = 0;
+    for (int i = 1; i < UidTable::kEntries; ++i) {
+        const QString& uid = a.sIDDATA[i].sUID;
+        if (uid.isEmpty()) continue;
+        ++used;
+        EXPECT_EQ(a.sIDDATA.FindDeviceIDFromSlist(uid), i) << qPrintable(uid);
+    }
+    EXPECT_GT(used, 1);
+
+    // A UID is at most once in a list, and never in both lists of a kind.
+    for (const auto& [notCoupledName, coupledName] :
+         {std::pair{"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"}, std::pair{"UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
+          std::pair{"UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}}) {
+        const QStringList notCoupled = list(notCoupledName), coupled = list(coupledName);
+        const QSet<QString> n(notCoupled.begin(), notCoupled.end()), c(coupled.begin(), coupled.end());
+        EXPECT_EQ(n.size(), notCoupled.size()) << notCoupledName;
+        EXPECT_EQ(c.size(), coupled.size()) << coupledName;
+        EXPECT_FALSE(n.intersects(c)) << coupledName;
+    }
+
+    // And the decoder still reads a sound frame as before.
+    feed(refScan(QStringLiteral("7777777777777777"), "0", 5, "C", 21));
+    EXPECT_EQ(rec(5, 21).sUID, "7777777777777777");
+    EXPECT_TRUE(list("UIDSNOTCOUPLEDREF").contains("7777777777777777"));
+    EXPECT_FALSE(list("UIDSCOUPLEDREF").contains("7777777777777777"));
 }

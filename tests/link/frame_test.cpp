@@ -25,33 +25,38 @@ TEST(Checksum, WorkedValuesAndWrapAround) {
         EXPECT_EQ(frame::withChecksum(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
     }
     // A long command text: the sum wraps many times and the value stays three digits.
-    const QString longBody = QString(600, QLatin1Char('Z'));
-    const QString f = frame::freeText(longBody);
-    EXPECT_EQ(f.size(), 600 + 5);
-    EXPECT_TRUE(f.endsWith(QLatin1Char('>')));
-    const int value = f.mid(601, 3).toInt();
-    EXPECT_GE(value, 0);
-    EXPECT_LE(value, 255);
-    EXPECT_EQ(value, frame::checksum(longBody));
-    // Only the low byte of each character counts, as on the wire.
-    EXPECT_EQ(frame::checksum(QString(QChar(0x0141))), frame::checksum(QString(QChar(0x41))));
+    EXPECT_EQ(frame::freeText(QString(600, QLatin1Char('Z'))), "<" + QString(600, QLatin1Char('Z')) + "064>");
+    // Only the low byte of each character counts, as on the wire: U+0141 sums like "A" (0x41).
+    EXPECT_EQ(frame::checksum(QString(QChar(0x0141))), 231);
+    EXPECT_EQ(frame::checksum(QStringLiteral("A")), 231);
 }
 
-TEST(Frames, LayoutsOfEveryKind) {
-    EXPECT_EQ(frame::broadcastScan(), "<00999PCU999ALL999ZUID212>");
-    const QString a = frame::addressed("002", "VNU", "001", "A", "RCL1440");
-    EXPECT_EQ(a.left(26), "<00002PCU999VNU001ARCL1440");
-    EXPECT_EQ(a, frame::withChecksum("<00002PCU999VNU001ARCL1440>"));
-    EXPECT_EQ(a.size(), 23 + 7);
-    const QString u = frame::byUid("1234567890123456", "WEE008004");
-    EXPECT_EQ(u.left(29), "<UID1234567890123456WEE008004");
-    EXPECT_EQ(u.size(), 24 + 9);
-    EXPECT_EQ(frame::freeText("abc"), "<abc084>");
-    // The console's sample frames are sent as they stand, their own brackets inside.
-    const QString sample = QStringLiteral("<00002PCU999VNU001ARCL1440\?\?\?>");
-    EXPECT_EQ(frame::freeText(sample),
-              "<" + sample + QString::number(frame::checksum(sample)).rightJustified(3, '0') + ">");
+TEST(Frames, EveryBuilderGivesTheFrameOnTheWire) {
+    struct Case {
+        const char* name;
+        QString built;
+        const char* wire;
+    };
+    const Case cases[] = {
+        {"addressed command", frame::addressed("002", "VNU", "001", "A", "STA"),
+         "<00002PCU999VNU001ASTA018>"},
+        {"addressed command with data", frame::addressed("002", "VNU", "001", "A", "RCL1440"),
+         "<00002PCU999VNU001ARCL1440232>"},
+        {"addressed read of a box", frame::addressed("002", "EXH", "003", "B", "REA262"),
+         "<00002PCU999EXH003BREA262125>"},
+        {"free text", frame::freeText("PCU999HKC999ZPEE"), "<PCU999HKC999ZPEE248>"},
+        {"free text in brackets", frame::withChecksum("<PCU999HKC999ZPEE>"), "<PCU999HKC999ZPEE248>"},
+        {"by UID", frame::byUid("1234567890123456", "WDA1002A001"), "<UID1234567890123456WDA1002A001105>"},
+        {"broadcast scan", frame::broadcastScan(), "<00999PCU999ALL999ZUID212>"},
+        {"short free text", frame::freeText("abc"), "<abc084>"},
+        // The console's sample frames are sent as they stand, their own brackets inside.
+        {"sample frame as free text", frame::freeText("<00002PCU999VNU001ARCL1440\?\?\?>"),
+         "<<00002PCU999VNU001ARCL1440\?\?\?>109>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.built, QString::fromLatin1(c.wire)) << c.name;
     EXPECT_EQ(frame::toWire(QString(QChar(0x00e9))), QByteArray("\xe9"));
+    EXPECT_EQ(frame::toWire(QStringLiteral("<abc084>")), QByteArray("<abc084>"));
 }
 
 TEST(Framer, CollectBufferRules) {

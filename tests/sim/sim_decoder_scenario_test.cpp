@@ -59,7 +59,7 @@ Scenario network() {
     s.devices.push_back(u2);
 
     SimDevice box;
-    box.kind = DeviceKind::ExhaustBox;
+    box.kind = sim::DeviceKind::ExhaustBox;
     box.label = QStringLiteral("box");
     box.uid = kBox;
     box.boxMode = QStringLiteral("05");
@@ -75,7 +75,7 @@ Scenario network() {
 
     for (int id : {10, 11}) {
         SimDevice h;
-        h.kind = DeviceKind::HeatingCooling;
+        h.kind = sim::DeviceKind::HeatingCooling;
         h.label = QStringLiteral("hkc %1").arg(id);
         h.uid = id == 10 ? kHkc1 : kHkc2;
         h.coupled = true;
@@ -171,7 +171,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.list("SiteNrsInUse"), QStringList{"001"});
                      const DeviceRecord& u = t.record(1, 1);
                      EXPECT_EQ(u.sUID, kUnit1);
-                     EXPECT_EQ(u.nKind, 1);
+                     EXPECT_EQ(u.nKind, veltrix::DeviceKind::Ref);
                      EXPECT_EQ(u.nProductType, 4);
                      EXPECT_EQ(u.sProductType, "man co2");
                      EXPECT_EQ(u.sCountryCode, "NL");
@@ -181,11 +181,11 @@ std::vector<Case> vocabulary() {
                      // A device without an address answers from site 000, id 000.
                      EXPECT_EQ(t.record(0, 0).sUID, kUnit2);
                      EXPECT_EQ(t.record(1, 7).sUID, kBox);
-                     EXPECT_EQ(t.record(1, 7).nKind, 2);
+                     EXPECT_EQ(t.record(1, 7).nKind, veltrix::DeviceKind::Exh);
                      EXPECT_EQ(t.record(1, 7).sExhModeLetter, "A");
                      EXPECT_EQ(t.a.sLastExhMode, "05");
                      EXPECT_EQ(t.a.sLastExhBoxType, "2");
-                     EXPECT_EQ(t.record(1, 10).nKind, 3);
+                     EXPECT_EQ(t.record(1, 10).nKind, veltrix::DeviceKind::Hkc);
                      EXPECT_EQ(t.record(1, 11).sUID, kHkc2);
                      const int e = t.a.sIDDATA.FindDeviceIDFromSlist(kUnit2);
                      ASSERT_GT(e, 0);
@@ -217,7 +217,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_TRUE(t.a.bRefStatusReceived);
                      EXPECT_FALSE(t.a.bExhStatusReceived);
                      const DeviceRecord& r = t.record(1, 1);
-                     EXPECT_EQ(r.nKind, 1);
+                     EXPECT_EQ(r.nKind, veltrix::DeviceKind::Ref);
                      EXPECT_EQ(r.sMode, "AUTOMATIC");
                      EXPECT_EQ(r.sAirvalveStat, "1");
                      EXPECT_EQ(r.sM3H, "052"); // CO2 650 ppm: 40 + 60 * 150 / 700
@@ -235,7 +235,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_TRUE(t.a.bExhStatusReceived);
                      EXPECT_FALSE(t.a.bRefStatusReceived);
                      const DeviceRecord& r = t.record(1, 7);
-                     EXPECT_EQ(r.nKind, 2);
+                     EXPECT_EQ(r.nKind, veltrix::DeviceKind::Exh);
                      EXPECT_EQ(r.sExhM3H, "175"); // 70 + 280 * (55 - 40) / 40
                      EXPECT_EQ(r.sMinM3HCap, "070");
                      EXPECT_EQ(r.sExhMaxM3H, "350");
@@ -248,7 +248,7 @@ std::vector<Case> vocabulary() {
     c.push_back({"StatusOfAHeatingCoolingUnit", none, {hkc("STA")}, {"MO0", "SDI"}, [](SimDecoderTest& t) {
                      EXPECT_TRUE(t.a.bHkcAnswerReceived);
                      const DeviceRecord& r = t.record(1, 10);
-                     EXPECT_EQ(r.nKind, 3);
+                     EXPECT_EQ(r.nKind, veltrix::DeviceKind::Hkc);
                      EXPECT_EQ(r.sMode, "OFF");
                      EXPECT_EQ(r.sLevel, "0");
                      EXPECT_EQ(r.sHkcStatusD3, "0");
@@ -337,7 +337,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.a.fEeValue, 4.0);
                      EXPECT_EQ(t.a.nEepromValue[8], 4);
                      EXPECT_EQ(t.a.nEepromValid[8], 1);
-                     EXPECT_EQ(t.record(0, 0).nKind, 1);
+                     EXPECT_EQ(t.record(0, 0).nKind, veltrix::DeviceKind::Ref);
                  }});
     c.push_back({"CoupleByUid",
                  [](SimDecoderTest& t) { t.a.sRefConnectUID = kUnit2; },
@@ -432,7 +432,8 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(r.sFanSpeed, "066");
                      EXPECT_EQ(r.sValveH, "open");
                      EXPECT_EQ(r.sValveC, "closed");
-                     EXPECT_EQ(t.record(1, 11).nKind, 0); // the other unit of the group did not answer
+                     EXPECT_EQ(t.record(1, 11).nKind,
+                               veltrix::DeviceKind::None); // the other unit of the group did not answer
                  }});
     c.push_back(
         {"CoolAWholeGroup", none, {hkcGroup("MC31")}, {"MC3", "SDI", "MC3", "SDI"}, [](SimDecoderTest& t) {

@@ -253,17 +253,17 @@ TEST(SimScenario, DemoScenarioHasTheDwellingAndItsNeighbours) {
             continue;
         }
         switch (d.kind) {
-        case DeviceKind::RefreshUnit:
+        case sim::DeviceKind::RefreshUnit:
             ++units;
             EXPECT_TRUE(d.productType == 1 || d.productType == 4);
             EXPECT_EQ(d.country, 0);
             EXPECT_NEAR(d.cellValue(cell::MaximumFlow), 180, 10);
             break;
-        case DeviceKind::ExhaustBox:
+        case sim::DeviceKind::ExhaustBox:
             ++boxes;
             EXPECT_EQ(d.boxMode, "05");
             break;
-        case DeviceKind::HeatingCooling:
+        case sim::DeviceKind::HeatingCooling:
             ++hkc;
             break;
         }
