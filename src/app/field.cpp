@@ -162,6 +162,14 @@ Field& FieldRegistry::declare(const QString& name, Control control, const FieldI
         qFatal("%s: the field %s is declared twice", qPrintable(window()), qPrintable(name));
     Field* f = new Field(name, control, init, this);
     m_fields.insert(key, f);
+    for (auto signal :
+         {&Field::textChanged, &Field::textColorChanged, &Field::colorChanged, &Field::toolTipChanged})
+        connect(f, signal, this, &FieldRegistry::fieldChanged);
+    for (auto signal : {&Field::checkedChanged, &Field::enabledChanged, &Field::visibleChanged})
+        connect(f, signal, this, &FieldRegistry::fieldChanged);
+    connect(f, &Field::itemsChanged, this, &FieldRegistry::fieldChanged);
+    connect(f, &Field::appended, this, &FieldRegistry::fieldChanged);
+    connect(f, &Field::indexChanged, this, &FieldRegistry::fieldChanged);
     return *f;
 }
 

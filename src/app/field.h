@@ -163,6 +163,10 @@ public:
 
     static const QString kNotAvailable;
 
+signals:
+    // Any aspect of any field of this window changed (waiting conditions may look at it).
+    void fieldChanged();
+
 private:
     QHash<QString, Field*> m_fields;
     QHash<QString, std::function<void()>> m_handlers;

@@ -14,7 +14,8 @@ struct MainFrame : PageModel {
     VELTRIX_FIELD(dspProjectNaam, Edit);
     VELTRIX_FIELD(btnSaveProject, Button);
     VELTRIX_FIELD(SiteFilter, Combo, .text = QStringLiteral("1"), .items = siteFilterItems());
-    VELTRIX_FIELD(CountrycodeSelection, Combo, .items = {QStringLiteral("be"), QStringLiteral("nl")}, .index = 0);
+    VELTRIX_FIELD(CountrycodeSelection, Combo, .items = {QStringLiteral("be"), QStringLiteral("nl")},
+                  .index = 0);
     VELTRIX_FIELD(btnScan, Button);
     VELTRIX_FIELD(clearids, Button);
     VELTRIX_FIELD(ClearDevicesGrid, Button);

@@ -9,8 +9,8 @@ namespace veltrix {
 // Numbers as text always use "." whatever the user's locale: QString's own conversions are
 // locale-independent, and these helpers are the only conversions the logic uses.
 
-// An integer from text, as handlers parse what is typed or received: optional sign and decimal digits, surrounding
-// spaces allowed; anything else is no number.
+// An integer from text, as handlers parse what is typed or received: optional sign and decimal digits,
+// surrounding spaces allowed; anything else is no number.
 std::optional<int> toInt(const QString& text);
 // A real number with "." as separator; no number when the text does not convert.
 std::optional<double> toReal(const QString& text);

@@ -6,20 +6,21 @@ namespace veltrix {
 
 bool WaitAwaiter::await_ready() {
     PendingWait& w = *m_wait;
+    w.outcome.startMs = m_seq->nowMs();
     if (m_seq->closing()) {
-        w.result = WaitResult::Closing;
+        w.outcome.result = WaitResult::Closing;
         return true;
     }
-    if (w.stoppable && m_seq->stopRequested()) {
-        w.result = WaitResult::Stopped;
+    if (w.run && w.run->stop) {
+        w.outcome.result = WaitResult::Stopped;
         return true;
     }
     if (w.condition && w.condition()) {
-        w.result = WaitResult::Ready;
+        w.outcome.result = WaitResult::Ready;
         return true;
     }
     if (m_ms <= 0 && !w.holdsFrames) {
-        w.result = WaitResult::Timeout;
+        w.outcome.result = WaitResult::Timeout;
         return true;
     }
     return false;
@@ -35,25 +36,28 @@ Sequencer::Sequencer(Clock& clock, QObject* parent) : QObject(parent), m_clock(c
 Sequencer::~Sequencer() {
     for (auto& w : m_waits)
         m_clock.cancel(w->timer);
+    if (m_recheckTimer) m_clock.cancel(m_recheckTimer);
+}
+
+WaitAwaiter Sequencer::makeWait(std::function<bool()> condition, std::shared_ptr<RunState> run,
+                                bool holdsFrames, qint64 ms) {
+    auto wait = std::make_shared<PendingWait>();
+    wait->condition = std::move(condition);
+    wait->run = std::move(run);
+    wait->holdsFrames = holdsFrames;
+    return WaitAwaiter(*this, wait, holdsFrames ? std::max<qint64>(0, ms) : ms);
 }
 
 WaitAwaiter Sequencer::sleep(qint64 ms) {
-    return WaitAwaiter(*this, std::make_shared<PendingWait>(), ms);
+    return makeWait({}, nullptr, false, ms);
 }
 
-WaitAwaiter Sequencer::waitFor(std::function<bool()> condition, qint64 ms, bool stoppable) {
-    auto wait = std::make_shared<PendingWait>();
-    wait->condition = std::move(condition);
-    wait->stoppable = stoppable;
-    nWaitStartTick = m_clock.nowMs();
-    return WaitAwaiter(*this, wait, ms);
+WaitAwaiter Sequencer::waitFor(std::function<bool()> condition, qint64 ms) {
+    return makeWait(std::move(condition), nullptr, false, ms);
 }
 
 WaitAwaiter Sequencer::pause(qint64 ms) {
-    auto wait = std::make_shared<PendingWait>();
-    wait->holdsFrames = true;
-    wait->stoppable = false;
-    return WaitAwaiter(*this, wait, std::max<qint64>(0, ms));
+    return makeWait({}, nullptr, true, ms);
 }
 
 void Sequencer::suspend(const std::shared_ptr<PendingWait>& wait, qint64 ms) {
@@ -71,20 +75,23 @@ void Sequencer::suspend(const std::shared_ptr<PendingWait>& wait, qint64 ms) {
 void Sequencer::finish(const std::shared_ptr<PendingWait>& wait, WaitResult result) {
     if (wait->done) return;
     wait->done = true;
-    wait->result = result;
+    wait->outcome.result = result;
+    wait->outcome.elapsedMs = m_clock.nowMs() - wait->outcome.startMs;
     if (wait->timer) m_clock.cancel(wait->timer);
     m_waits.erase(std::remove(m_waits.begin(), m_waits.end(), wait), m_waits.end());
-    if (wait->condition) {
-        const qint64 now = m_clock.nowMs();
-        fWaitElapsed = (result == WaitResult::Ready || result == WaitResult::Closing)
-                           ? 300.0
-                           : double(now - nWaitStartTick) / 1000.0;
-    }
     if (wait->holdsFrames && --m_holdCount == 0) releaseFrames();
     wait->handle.resume();
 }
 
 void Sequencer::notify() {
+    if (m_recheckTimer || m_waits.empty()) return;
+    m_recheckTimer = m_clock.callAfter(0, [this]() {
+        m_recheckTimer = 0;
+        recheck();
+    });
+}
+
+void Sequencer::recheck() {
     // Work on a copy: resuming a coroutine may add or finish waits.
     const auto waits = m_waits;
     for (const auto& w : waits) {
@@ -101,19 +108,30 @@ void Sequencer::deliverFrame(const QString& frame) {
     notify();
 }
 
+void Sequencer::deliverFrames(const QStringList& frames) {
+    for (const QString& frame : frames)
+        deliverFrame(frame);
+}
+
 void Sequencer::releaseFrames() {
     while (m_holdCount == 0 && !m_held.isEmpty()) {
         const QString frame = m_held.dequeue();
         if (m_frameHandler) m_frameHandler(frame);
-        notify();
     }
+    notify();
+}
+
+void Sequencer::stopRun(const std::shared_ptr<RunState>& run) {
+    run->stop = true;
+    const auto waits = m_waits;
+    for (const auto& w : waits)
+        if (!w->done && w->run == run) finish(w, WaitResult::Stopped);
 }
 
 void Sequencer::requestStop() {
-    m_stop = true;
-    const auto waits = m_waits;
-    for (const auto& w : waits)
-        if (!w->done && w->stoppable) finish(w, WaitResult::Stopped);
+    const auto runs = m_runs;
+    for (const auto& run : runs)
+        stopRun(run);
 }
 
 void Sequencer::close() {
@@ -123,17 +141,36 @@ void Sequencer::close() {
         finish(w, WaitResult::Closing);
 }
 
-Sequencer::Running Sequencer::begin() {
-    if (m_running == 0) m_stop = false;
-    Running r(this);
-    emit runningChanged(m_running);
-    return r;
+Sequencer::Run Sequencer::begin() {
+    return Run(this, std::make_shared<RunState>());
 }
 
-Sequencer::Running::~Running() {
+Sequencer::Run::Run(Sequencer* s, std::shared_ptr<RunState> state) : m_s(s), m_state(std::move(state)) {
+    m_s->m_runs.push_back(m_state);
+    emit m_s->runningChanged(m_s->running());
+}
+
+Sequencer::Run::~Run() {
     if (!m_s) return;
-    --m_s->m_running;
-    emit m_s->runningChanged(m_s->m_running);
+    auto& runs = m_s->m_runs;
+    runs.erase(std::remove(runs.begin(), runs.end(), m_state), runs.end());
+    emit m_s->runningChanged(m_s->running());
+}
+
+WaitAwaiter Sequencer::Run::waitFor(std::function<bool()> condition, qint64 ms) {
+    return m_s->makeWait(std::move(condition), m_state, false, ms);
+}
+
+WaitAwaiter Sequencer::Run::sleep(qint64 ms) {
+    return m_s->sleep(ms);
+}
+
+WaitAwaiter Sequencer::Run::pause(qint64 ms) {
+    return m_s->pause(ms);
+}
+
+void Sequencer::Run::requestStop() {
+    m_s->stopRun(m_state);
 }
 
 } // namespace veltrix

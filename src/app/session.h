@@ -7,6 +7,7 @@
 #include "app/message_line.h"
 #include "app/sequencer.h"
 #include "app/settings.h"
+#include "app/tasks.h"
 
 #include <QObject>
 
@@ -35,6 +36,8 @@ public:
     TestPageFrame testPageFrame{bcca};
 
     MessageLine message;
+    // Every handler that runs as a coroutine is started through this owner.
+    TaskOwner tasks;
 
     QString sStartKey;
     bool bRestartAfterUpdate = false;

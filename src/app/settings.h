@@ -24,7 +24,9 @@ public:
     }
     QString comport() const { return value(QStringLiteral("Communication"), QStringLiteral("Comport"), {}); }
     // The word that, typed into the manual command box, opens the test page. Never sent, never logged.
-    QString testpage() const { return value(QStringLiteral("init"), QStringLiteral("testpage"), QStringLiteral("bcca")); }
+    QString testpage() const {
+        return value(QStringLiteral("init"), QStringLiteral("testpage"), QStringLiteral("bcca"));
+    }
 
 private:
     QString m_path;

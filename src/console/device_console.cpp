@@ -1,9 +1,11 @@
 #include "console/device_console.h"
 
 #include "app/numbers.h"
+#include "app/scope_exit.h"
 #include "link/frame.h"
 #include "link/link_session.h"
 #include "link/protocol.h"
+#include "link/scan_pass.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,10 +21,6 @@ constexpr int kUidGridEntries = 126;
 int kindIndex(DeviceKind kind) {
     return int(kind) - int(DeviceKind::Ref);
 }
-
-const char* const kFilterBoxes[] = {"cbxAddOnlyFromButtonConfirmREFUnits",
-                                    "cbxAddOnlyFromButtonConfirmEXHUnits",
-                                    "cbxAddOnlyFromButtonConfirmHKCUnits"};
 
 const char* const kLists[] = {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF",    "UIDSNOTCOUPLEDEXH",
                               "UIDSCOUPLEDEXH",    "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"};
@@ -63,7 +61,8 @@ DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
                      [&edit]() { edit.setText(edit.text().toUpper()); });
     }
 
-    f.setHandler(QStringLiteral("btnScanClick"), [this]() { btnScanClick(); });
+    f.setHandler(QStringLiteral("btnScanClick"),
+                 [this]() { m_s.tasks.spawn(QStringLiteral("btnScanClick"), btnScanClick()); });
     f.setHandler(QStringLiteral("clearidsClick"), [this]() { clearidsClick(); });
     f.setHandler(QStringLiteral("ClearDevicesGridClick"), [this]() { ClearDevicesGridClick(); });
     f.setHandler(QStringLiteral("btnUpdateGridClick"), [this]() { btnUpdateGridClick(); });
@@ -162,34 +161,32 @@ QString DeviceConsole::boxModeName(const QString& letter) {
 
 QCoro::Task<> DeviceConsole::btnScanClick() {
     if (m_scanning) co_return;
-    auto running = m_s.seq.begin();
+    auto run = m_s.seq.begin();
     m_scanning = true;
-    const QString scanFrame = frame::broadcastScan();
-    Field& button = m_s.main[QStringLiteral("btnScan")];
-    // Every answering device is filed during the scan, button pressed or not.
+    Field& button = m_s.frame.btnScan;
+    // Every answering device is filed during the scan, button pressed or not. The boxes, the button
+    // and its caption come back however the scan ends.
+    const auto boxes = m_l.fields.filterBoxes();
     bool filters[3];
     for (int i = 0; i < 3; ++i) {
-        Field& box = m_s.main[QLatin1String(kFilterBoxes[i])];
-        filters[i] = box.checked();
-        box.setChecked(false);
+        filters[i] = boxes[i]->checked();
+        boxes[i]->setChecked(false);
     }
     button.setEnabled(false);
-    for (int pass = 1; pass <= 3 && !m_s.bClosing(); ++pass) {
+    ScopeExit restore([&]() {
+        for (int i = 0; i < 3; ++i)
+            boxes[i]->setChecked(filters[i]);
+        button.setEnabled(true);
+        button.setText(QStringLiteral("Scan"));
+        m_scanning = false;
+    });
+    for (int pass = 1; pass <= 3; ++pass) {
         m_s.message.attention(QStringLiteral("Scanning"));
         button.setText(QStringLiteral("Scan ") + QString::number(pass));
-        if (m_l.link.bConnected()) {
-            m_l.link.SendRaw(scanFrame);
-            m_s.main[QStringLiteral("Memo1")].append(scanFrame);
-            co_await m_s.seq.pause(100);
-            if (m_l.link.bConnected()) m_l.link.SendRaw(scanFrame);
-        }
-        co_await m_s.seq.sleep(3000);
+        if (!co_await sendScanPass(m_l)) co_return;
+        // The listening window: a stop does not cut it short, closing does.
+        if (co_await run.sleep(3000) == WaitResult::Closing) co_return;
     }
-    for (int i = 0; i < 3; ++i)
-        m_s.main[QLatin1String(kFilterBoxes[i])].setChecked(filters[i]);
-    button.setEnabled(true);
-    button.setText(QStringLiteral("Scan"));
-    m_scanning = false;
 }
 
 void DeviceConsole::clearidsClick() {

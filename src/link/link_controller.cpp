@@ -73,18 +73,24 @@ void LinkController::registerHandlers() {
         m_s.rs232[QStringLiteral("TRS232")].setVisible(true);
         FormShow();
     });
-    m.setHandler(QStringLiteral("BitBtn51Click"), [this]() { BitBtn51Click(); });
+    m.setHandler(QStringLiteral("BitBtn51Click"),
+                 [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn51Click"), BitBtn51Click()); });
     m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
     m.setHandler(QStringLiteral("Memo1DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
     m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
 
     FieldRegistry& c = m_s.rs232;
     c.setHandler(QStringLiteral("FormShow"), [this]() { FormShow(); });
-    c.setHandler(QStringLiteral("btnDebugClick"), [this]() { btnDebugClick(); });
-    c.setHandler(QStringLiteral("OpenRelaisBoxCommunictionPortClick"),
-                 [this]() { OpenRelaisBoxCommunictionPortClick(); });
-    c.setHandler(QStringLiteral("CloseRelaisBoxCommunictionPortClick"),
-                 [this]() { CloseRelaisBoxCommunictionPortClick(); });
+    c.setHandler(QStringLiteral("btnDebugClick"),
+                 [this]() { m_s.tasks.spawn(QStringLiteral("btnDebugClick"), btnDebugClick()); });
+    c.setHandler(QStringLiteral("OpenRelaisBoxCommunictionPortClick"), [this]() {
+        m_s.tasks.spawn(QStringLiteral("OpenRelaisBoxCommunictionPortClick"),
+                        OpenRelaisBoxCommunictionPortClick());
+    });
+    c.setHandler(QStringLiteral("CloseRelaisBoxCommunictionPortClick"), [this]() {
+        m_s.tasks.spawn(QStringLiteral("CloseRelaisBoxCommunictionPortClick"),
+                        CloseRelaisBoxCommunictionPortClick());
+    });
     c.setHandler(QStringLiteral("ComMemoDblClick"),
                  [this]() { m_s.rs232[QStringLiteral("ComMemo")].clear(); });
     c.setHandler(QStringLiteral("ComInfoDblClick"),
@@ -117,7 +123,8 @@ void LinkController::registerHandlers() {
     w.setHandler(QStringLiteral("BitBtn2Click"), [this]() {
         m_dialogs.inform(manualInstallationText(), QStringLiteral("Start manual installation"));
     });
-    w.setHandler(QStringLiteral("BitBtn1Click"), [this]() { BitBtn1Click(); });
+    w.setHandler(QStringLiteral("BitBtn1Click"),
+                 [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn1Click"), BitBtn1Click()); });
     w.setHandler(QStringLiteral("exitClick"), [this]() { exitClick(); });
     w.setHandler(QStringLiteral("FormClose"), [this]() { FormClose(); });
 }

@@ -35,9 +35,12 @@ ProjectController::ProjectController(Session& session, Dialogs& dialogs, Project
     field("dspFileName").setText(QStringLiteral("*.RF"));
     FieldRegistry& f = m_s.main;
     f.setHandler(QStringLiteral("ClearRoomsClick"), [this]() { ClearRoomsClick(); });
-    f.setHandler(QStringLiteral("btnSaveProjectClick"), [this]() { btnSaveProjectClick(); });
+    f.setHandler(QStringLiteral("btnSaveProjectClick"),
+                 [this]() { m_s.tasks.spawn(QStringLiteral("btnSaveProjectClick"), btnSaveProjectClick()); });
     f.setHandler(QStringLiteral("btnOpenProjectClick"), [this]() { btnOpenProjectClick(); });
-    f.setHandler(QStringLiteral("btnDeleteProjectClick"), [this]() { btnDeleteProjectClick(); });
+    f.setHandler(QStringLiteral("btnDeleteProjectClick"), [this]() {
+        m_s.tasks.spawn(QStringLiteral("btnDeleteProjectClick"), btnDeleteProjectClick());
+    });
     f.setHandler(QStringLiteral("FileListBox1Click"), [this]() { FileListBox1Click(); });
     f.setHandler(QStringLiteral("BitBtn26Click"), [this]() { BitBtn26Click(); });
 }
@@ -175,7 +178,7 @@ void ProjectController::FileListBox1Click() {
 
 void ProjectController::BitBtn26Click() {
     const QString manual = field("FileListBox3").currentItem();
-    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty() ) return;
+    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty()) return;
     m_launcher.openFile(m_s.folders.sManualFolder + manual);
 }
 

@@ -1,7 +1,9 @@
 #include "project/project_wizard.h"
 
 #include "app/numbers.h"
+#include "app/scope_exit.h"
 #include "link/frame.h"
+#include "link/scan_pass.h"
 #include "project/project_controller.h"
 #include "project/project_file.h"
 
@@ -15,10 +17,6 @@ constexpr int kScanCycles = 5;
 constexpr qint64 kScanCycleMs = 3000;
 // The cycle's wait is cut in slices so that the list of sites in use grows while it runs.
 constexpr qint64 kScanSliceMs = 500;
-
-const char* const kScanFilters[3] = {"cbxAddOnlyFromButtonConfirmREFUnits",
-                                     "cbxAddOnlyFromButtonConfirmEXHUnits",
-                                     "cbxAddOnlyFromButtonConfirmHKCUnits"};
 
 } // namespace
 
@@ -52,13 +50,19 @@ ProjectWizard::ProjectWizard(LinkSession& link, ProjectController& projects, Lau
     FieldRegistry& f = m_s.main;
     f.setHandler(QStringLiteral("btnStartNewProjectClick"), [this]() { btnStartNewProjectClick(); });
     f.setHandler(QStringLiteral("BitBtn50Click"), [this]() { BitBtn50Click(); });
-    f.setHandler(QStringLiteral("btnNextProjectStepClick"), [this]() { btnNextProjectStepClick(); });
+    f.setHandler(QStringLiteral("btnNextProjectStepClick"), [this]() {
+        m_s.tasks.spawn(QStringLiteral("btnNextProjectStepClick"), btnNextProjectStepClick());
+    });
     f.setHandler(QStringLiteral("dspProjectNameKeyPress"), [this]() { dspProjectNameKeyUp(); });
-    f.setHandler(QStringLiteral("btnScanSiteNumbers2Click"),
-                 [this]() { btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2")); });
+    f.setHandler(QStringLiteral("btnScanSiteNumbers2Click"), [this]() {
+        m_s.tasks.spawn(QStringLiteral("btnScanSiteNumbersClick"),
+                        btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2")));
+    });
     // The products page's "scan" runs the same scan with its own button.
-    f.setHandler(QStringLiteral("btnScanSiteNumbersClick"),
-                 [this]() { btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers")); });
+    f.setHandler(QStringLiteral("btnScanSiteNumbersClick"), [this]() {
+        m_s.tasks.spawn(QStringLiteral("btnScanSiteNumbersClick"),
+                        btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers")));
+    });
     f.setHandler(QStringLiteral("btnPreviousClick"), [this]() { btnPreviousClick(); });
     f.setHandler(QStringLiteral("btnScanDoneClick"), [this]() { btnScanDoneClick(); });
     f.setHandler(QStringLiteral("BelgiumClick"), [this]() { BelgiumClick(); });
@@ -120,7 +124,7 @@ void ProjectWizard::showSitesInUse() {
 }
 
 QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
-    auto running = m_s.seq.begin();
+    auto run = m_s.seq.begin();
     Field& button = m_s.main[scanButton];
     Field& done = field("btnScanDone");
     done.setEnabled(false);
@@ -129,45 +133,42 @@ QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
     m_l.answers.SiteNrsInUse2.clear();
     field("SiteNrsInUse").setItems({});
     field("SiteNrsInUse2").setItems({});
-    const QString scan = frame::broadcastScan();
 
     // A scan started while another runs takes over: the older one ends after its current cycle
     // and leaves the filters, the button and the suggestion to the newer one.
+    const auto boxes = m_l.fields.filterBoxes();
     if (m_scansRunning == 0)
         for (int i = 0; i < 3; ++i)
-            m_savedFilters[i] = field(kScanFilters[i]).checked();
+            m_savedFilters[i] = boxes[i]->checked();
     ++m_scansRunning;
     const int generation = ++m_scanGeneration;
-    for (const char* filter : kScanFilters)
-        field(filter).setChecked(true);
+    for (Field* box : boxes)
+        box->setChecked(true);
     button.setEnabled(false);
     m_bScanStop = false;
-
-    bool closing = false;
-    for (int c = 0; c < kScanCycles && !closing; ++c) {
-        if (m_bScanStop || generation != m_scanGeneration) break;
-        m_s.message.attention(QStringLiteral("Scanning"));
-        button.setText(QStringLiteral("Scan ") + QString::number(9 - c));
-        if (m_l.link.bConnected()) {
-            m_l.link.SendRaw(scan);
-            field("Memo1").append(scan);
-            closing = co_await m_s.seq.pause(100) == WaitResult::Closing;
-            if (!closing && m_l.link.bConnected()) m_l.link.SendRaw(scan);
-        }
-        for (qint64 waited = 0; waited < kScanCycleMs && !closing; waited += kScanSliceMs) {
-            const WaitResult r = co_await m_s.seq.sleep(kScanSliceMs);
+    {
+        ScopeExit restore([&]() {
+            --m_scansRunning;
+            if (generation != m_scanGeneration) return;
+            for (int i = 0; i < 3; ++i)
+                boxes[i]->setChecked(m_savedFilters[i]);
+            button.setEnabled(true);
+            button.setText(QStringLiteral("Scan"));
             showSitesInUse();
-            closing = r == WaitResult::Closing;
+        });
+        bool closing = false;
+        for (int c = 0; c < kScanCycles && !closing; ++c) {
+            if (m_bScanStop || generation != m_scanGeneration) break;
+            m_s.message.attention(QStringLiteral("Scanning"));
+            button.setText(QStringLiteral("Scan ") + QString::number(9 - c));
+            closing = !co_await sendScanPass(m_l);
+            for (qint64 waited = 0; waited < kScanCycleMs && !closing; waited += kScanSliceMs) {
+                closing = co_await run.sleep(kScanSliceMs) == WaitResult::Closing;
+                showSitesInUse();
+            }
         }
+        if (closing || generation != m_scanGeneration) co_return;
     }
-    --m_scansRunning;
-    if (closing || generation != m_scanGeneration) co_return;
-
-    for (int i = 0; i < 3; ++i)
-        field(kScanFilters[i]).setChecked(m_savedFilters[i]);
-    button.setEnabled(true);
-    button.setText(QStringLiteral("Scan"));
-    showSitesInUse();
 
     int n = 1;
     for (int i = 0; i < 90 && m_l.answers.SiteNrsInUse2.contains(n); ++i)

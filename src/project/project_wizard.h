@@ -29,7 +29,9 @@ public:
     void btnStartNewProjectClick();
     void BitBtn50Click();
     QCoro::Task<> btnNextProjectStepClick();
-    void dspProjectNameKeyUp() { btnNextProjectStepClick(); }
+    void dspProjectNameKeyUp() {
+        m_s.tasks.spawn(QStringLiteral("btnNextProjectStepClick"), btnNextProjectStepClick());
+    }
 
     // The site-number scan, with the control that started it as its button.
     QCoro::Task<> btnScanSiteNumbersClick(QString scanButton = QStringLiteral("btnScanSiteNumbers2"));

@@ -4,6 +4,11 @@
 
 namespace veltrix {
 
+namespace {
+// Start-up waits for the first-time-run wizard in rounds of an hour (a person may leave it open).
+constexpr qint64 kWizardWaitMs = 3600 * 1000;
+} // namespace
+
 AppShell::AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent)
     : QObject(parent), m_s(session), m_dialogs(dialogs), m_parts(parts) {}
 
@@ -61,7 +66,7 @@ QCoro::Task<> AppShell::StartupTimerTimer() {
             mainWindow.setVisible(false);
             // Wait (without blocking) until the wizard is done.
             while (wizard.visible() && !m_s.bClosing())
-                co_await m_s.seq.waitFor([&wizard]() { return !wizard.visible(); }, 3600 * 1000, false);
+                (void)co_await m_s.seq.waitFor([&wizard]() { return !wizard.visible(); }, kWizardWaitMs);
         }
     }
     if (m_s.bClosing()) co_return;

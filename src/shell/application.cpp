@@ -17,6 +17,9 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     connect(&m_decoder, &Decoder::hcDevicesChanged, &m_deviceConsole, &DeviceConsole::hcDeviceChanged);
     // The project's site number follows the console's site filter.
     connect(&m_deviceConsole, &DeviceConsole::siteNrChanged, &m_projects, &ProjectController::setSiteNr);
+    // A handler that failed is written to the communication window's log as well as the message line.
+    connect(&m_session.tasks, &TaskOwner::failed, this,
+            [this](const QString& text) { m_link->comWindow.ComInfo.append(text); });
     // Deleting a project also empties the expert page's device lists.
     connect(&m_projects, &ProjectController::deviceListsCleared, this, [this]() { clearDevices(); });
     // The wizard's close box closes the program the way the main window does.

@@ -1,6 +1,8 @@
 #include "app/sequencer.h"
+#include "app/session.h"
 
 #include "support/coro.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +10,16 @@ using namespace veltrix;
 
 namespace {
 
-QCoro::Task<WaitResult> waitForFlag(Sequencer& seq, const bool& flag, qint64 ms) {
+QCoro::Task<WaitOutcome> waitForFlag(Sequencer& seq, const bool& flag, qint64 ms) {
     co_return co_await seq.waitFor([&flag]() { return flag; }, ms);
+}
+
+QCoro::Task<WaitOutcome> waitInRun(Sequencer::Run& run, const bool& flag, qint64 ms) {
+    co_return co_await run.waitFor([&flag]() { return flag; }, ms);
+}
+
+QCoro::Task<WaitOutcome> sleepFor(Sequencer& seq, qint64 ms) {
+    co_return co_await seq.sleep(ms);
 }
 
 struct SequencerTest : ::testing::Test {
@@ -23,67 +33,96 @@ struct SequencerTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(SequencerTest, WaitResumesWhenConditionTurnsTrueNotAtTheLimit) {
-    bool flag = false;
-    clock.callAfter(1200, [&]() {
-        flag = true;
-        seq.notify();
-    });
-    qint64 resumedAt = -1;
-    auto task = [&]() -> QCoro::Task<WaitResult> {
-        const WaitResult r = co_await seq.waitFor([&]() { return flag; }, 3000);
-        resumedAt = clock.nowMs();
-        co_return r;
-    };
-    auto s = test::start(task());
-    clock.advance(5000);
-    ASSERT_TRUE(s.done());
-    EXPECT_EQ(s.value(), WaitResult::Ready);
-    EXPECT_EQ(resumedAt, 1200);
-    EXPECT_EQ(seq.fWaitElapsed, 300.0);
+TEST_F(SequencerTest, EachWaitMeasuresItsOwnTime) {
+    bool never = false;
+    auto five = test::start(waitForFlag(seq, never, 5000));
+    clock.advance(1000);
+    // A second wait that starts later does not move the first one's start.
+    auto two = test::start(waitForFlag(seq, never, 2000));
+    clock.advance(4000);
+    ASSERT_TRUE(five.done() && two.done());
+    EXPECT_EQ(five.value().result, WaitResult::Timeout);
+    EXPECT_EQ(five.value().startMs, 0);
+    EXPECT_EQ(five.value().elapsedMs, 5000);
+    EXPECT_DOUBLE_EQ(five.value().fWaitElapsed(), 5.0);
+    EXPECT_EQ(two.value().startMs, 1000);
+    EXPECT_EQ(two.value().elapsedMs, 2000);
+
+    // A wait whose condition already holds reports its own outcome, not the last one's.
+    bool yes = true;
+    auto atOnce = test::start(waitForFlag(seq, yes, 3000));
+    ASSERT_TRUE(atOnce.done());
+    EXPECT_EQ(atOnce.value().result, WaitResult::Ready);
+    EXPECT_EQ(atOnce.value().elapsedMs, 0);
+    EXPECT_EQ(atOnce.value().fWaitElapsed(), 300.0);
 }
 
-TEST_F(SequencerTest, WaitTimesOutAtItsLimitAndFrameDecodingRechecksTheCondition) {
+TEST_F(SequencerTest, ADecodedFrameEndsAWaitAtTheTopOfTheLoopNotInsideTheDelivery) {
     bool flag = false;
-    auto timedOut = test::start(waitForFlag(seq, flag, 3000));
-    clock.advance(2999);
-    EXPECT_FALSE(timedOut.done());
-    clock.advance(1);
-    ASSERT_TRUE(timedOut.done());
-    EXPECT_EQ(timedOut.value(), WaitResult::Timeout);
-    EXPECT_DOUBLE_EQ(seq.fWaitElapsed, 3.0);
-
-    // A decoded frame that sets the flag ends the next wait without any explicit notify.
     seq.setFrameHandler([&](const QString& f) { flag = (f == "answer"); });
     auto ready = test::start(waitForFlag(seq, flag, 3000));
-    clock.advance(100);
+    clock.advance(700);
     seq.deliverFrame("noise");
+    clock.advance(0);
     EXPECT_FALSE(ready.done());
     seq.deliverFrame("answer");
+    // Still inside the code that delivered the frame: nothing has resumed yet.
+    EXPECT_FALSE(ready.done());
+    clock.advance(0);
     ASSERT_TRUE(ready.done());
-    EXPECT_EQ(ready.value(), WaitResult::Ready);
+    EXPECT_EQ(ready.value().result, WaitResult::Ready);
+    EXPECT_EQ(ready.value().elapsedMs, 700);
 }
 
-TEST_F(SequencerTest, StopEndsWaitsAtOnceAndANewSequenceClearsIt) {
-    bool flag = false;
-    auto sleeping = test::start([&]() -> QCoro::Task<WaitResult> { co_return co_await seq.sleep(18000); }());
-    auto waiting = test::start(waitForFlag(seq, flag, 18000));
-    clock.advance(500);
-    seq.requestStop();
-    ASSERT_TRUE(sleeping.done());
-    ASSERT_TRUE(waiting.done());
-    EXPECT_EQ(sleeping.value(), WaitResult::Stopped);
-    EXPECT_EQ(waiting.value(), WaitResult::Stopped);
-    EXPECT_EQ(clock.nowMs(), 500);
+TEST_F(SequencerTest, AWaitForAFieldEndsWhenTheFieldChangesWithoutAnyNotify) {
+    test::TempFolder dir;
+    Session s(clock, Folders::fromStart(dir.path()));
+    Field& window = s.testPageFrame.TBCCAF;
+    window.setVisible(true);
+    auto waiting = [&]() -> QCoro::Task<WaitOutcome> {
+        co_return co_await s.seq.waitFor([&window]() { return !window.visible(); }, 3600 * 1000);
+    };
+    auto w = test::start(waiting());
+    clock.advance(2000);
+    EXPECT_FALSE(w.done());
+    window.setVisible(false); // as the window's close box does: no one calls notify()
+    clock.advance(0);
+    ASSERT_TRUE(w.done());
+    EXPECT_EQ(w.value().result, WaitResult::Ready);
+}
 
-    // Waits begun while the stop is pending end at once; a new sequence clears the request.
-    auto again = test::start(waitForFlag(seq, flag, 1000));
+TEST_F(SequencerTest, StopBelongsToItsRunAndNeverReachesLaterRuns) {
+    bool never = false;
+    auto runA = seq.begin();
+    auto runB = seq.begin();
+    auto a = test::start(waitInRun(runA, never, 18000));
+    auto b = test::start(waitInRun(runB, never, 3000));
+    auto listening = test::start(sleepFor(seq, 3000));
+    clock.advance(500);
+    runA.requestStop();
+    ASSERT_TRUE(a.done());
+    EXPECT_EQ(a.value().result, WaitResult::Stopped);
+    EXPECT_TRUE(runA.stopRequested());
+    EXPECT_FALSE(b.done());
+    EXPECT_FALSE(runB.stopRequested());
+    // A stopped run's later waits end at once.
+    auto again = test::start(waitInRun(runA, never, 1000));
     ASSERT_TRUE(again.done());
-    EXPECT_EQ(again.value(), WaitResult::Stopped);
-    {
-        auto run = seq.begin();
-        EXPECT_FALSE(seq.stopRequested());
-    }
+    EXPECT_EQ(again.value().result, WaitResult::Stopped);
+
+    // A stop for everyone (a close that is then cancelled) ends the runs going now, but not a
+    // listening window (SleepForXTime ignores stop) and not a run begun afterwards.
+    seq.requestStop();
+    ASSERT_TRUE(b.done());
+    EXPECT_EQ(b.value().result, WaitResult::Stopped);
+    EXPECT_FALSE(listening.done());
+    auto runC = seq.begin();
+    auto c = test::start(waitInRun(runC, never, 3000));
+    clock.advance(3000);
+    ASSERT_TRUE(c.done() && listening.done());
+    EXPECT_EQ(c.value().result, WaitResult::Timeout);
+    EXPECT_EQ(c.value().elapsedMs, 3000);
+    EXPECT_EQ(listening.value().result, WaitResult::Timeout);
 }
 
 TEST_F(SequencerTest, ClosingUnwindsEveryWaitAndLaterWaitsReturnAtOnce) {
@@ -91,7 +130,7 @@ TEST_F(SequencerTest, ClosingUnwindsEveryWaitAndLaterWaitsReturnAtOnce) {
     auto task = [&]() -> QCoro::Task<int> {
         auto run = seq.begin();
         for (int attempt = 0; attempt < 6; ++attempt) {
-            if (co_await seq.sleep(3000) == WaitResult::Closing) break;
+            if (co_await run.sleep(3000) == WaitResult::Closing) break;
             ++steps;
         }
         co_return steps;
@@ -104,19 +143,22 @@ TEST_F(SequencerTest, ClosingUnwindsEveryWaitAndLaterWaitsReturnAtOnce) {
     EXPECT_EQ(s.value(), 1);
     EXPECT_EQ(seq.running(), 0);
     EXPECT_EQ(seq.pendingWaits(), 0);
+    auto late = test::start(sleepFor(seq, 3000));
+    ASSERT_TRUE(late.done());
+    EXPECT_EQ(late.value().result, WaitResult::Closing);
 }
 
 TEST_F(SequencerTest, FramesArrivingDuringAPauseAreDecodedAfterItInOrder) {
     QStringList seenAfterPause;
     auto task = [&]() -> QCoro::Task<> {
+        auto run = seq.begin();
         seq.deliverFrame("before");
-        co_await seq.pause(200);
+        (void)co_await run.pause(200);
         seenAfterPause = decoded;
     };
     auto s = test::start(task());
     clock.advance(50);
-    seq.deliverFrame("a");
-    seq.deliverFrame("b");
+    seq.deliverFrames({"a", "b"});
     EXPECT_EQ(decoded, QStringList{"before"});
     EXPECT_EQ(seq.heldFrames(), 2);
     // The pause is not a stop point.
@@ -136,7 +178,7 @@ TEST_F(SequencerTest, SixAttemptRetryOfEighteenSecondsRunsInVirtualTime) {
         auto run = seq.begin();
         for (int attempt = 1; attempt <= 6; ++attempt) {
             ++attempts;
-            if (co_await seq.waitFor([&]() { return answered; }, 3000) == WaitResult::Ready) co_return true;
+            if (co_await run.waitFor([&]() { return answered; }, 3000) == WaitResult::Ready) co_return true;
         }
         co_return false;
     };

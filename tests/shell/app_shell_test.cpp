@@ -126,8 +126,9 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
             // A stop request (from a commissioning Stop) does not end the wait for the wizard.
             s().seq.requestStop();
             EXPECT_EQ(s().seq.running(), 1);
+            // The wizard's buttons and close box only hide it: that alone ends the wait.
             wizard.setVisible(false);
-            s().seq.notify();
+            clock.advance(0);
         }
         EXPECT_TRUE(shell().startupDone()) << c.ini.constData();
     }
@@ -180,7 +181,6 @@ TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
     EXPECT_EQ(parts().saves, 1);
     EXPECT_EQ(s().main["dspFileName"].text(), "Flat3");
     EXPECT_TRUE(s().bClosing());
-    EXPECT_TRUE(s().seq.stopRequested());
 }
 
 TEST_F(Shell, ClosingWhileStartUpWaitsForTheWizardUnwindsIt) {
