@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ TEST_F(Pages, VentilationGridsFollowTheDecoder) {
     EXPECT_EQ(grid2->model()->index(0, 0).data().toString(), "7");
     EXPECT_EQ(find<QListWidget>("UIDSCOUPLEDREF")->count(), 1);
     EXPECT_EQ(find<QListWidget>("SiteNrsInUse")->item(0)->text(), "001");
+    QCoreApplication::processEvents(); // the memo lays out its lines once per pass
     EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().count('\n'), 1);
 
     // Clicking the unit's row puts its address into the command fields.

@@ -15,12 +15,39 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace veltrix::ui {
 
 namespace {
 
 const char* kBoundProperty = "veltrixBound";
+
+// Shows a memo field's lines. Lines that arrive in a burst (a stream of received frames) are laid out
+// once per pass of the event loop, not once each: laying out text is the costly part of a log.
+class MemoLines : public QObject {
+public:
+    MemoLines(QPlainTextEdit* memo, const Field& field) : QObject(memo), m_memo(memo), m_field(field) { reset(); }
+    void reset() {
+        m_pending.clear();
+        m_memo->setPlainText(m_field.items().join(QLatin1Char('\n')));
+    }
+    void append(const QString& line) {
+        if (m_pending.isEmpty()) QTimer::singleShot(0, this, [this]() { flush(); });
+        m_pending << line;
+    }
+
+private:
+    void flush() {
+        if (m_pending.isEmpty()) return;
+        m_memo->appendPlainText(m_pending.join(QLatin1Char('\n')));
+        m_pending.clear();
+    }
+
+    QPlainTextEdit* m_memo;
+    const Field& m_field;
+    QStringList m_pending;
+};
 
 // Remembers which row was current when the mouse went down, before the list moves its current row.
 class RowAtPress : public QObject {
@@ -175,11 +202,9 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         QObject::connect(button, &QAbstractButton::clicked, &f,
                          [&fields, name]() { fields.trigger(name + QStringLiteral("Click")); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        memo->setPlainText(f.items().join(QLatin1Char('\n')));
-        QObject::connect(&f, &Field::itemsChanged, memo,
-                         [memo, &f]() { memo->setPlainText(f.items().join(QLatin1Char('\n'))); });
-        QObject::connect(&f, &Field::appended, memo,
-                         [memo](const QString& line) { memo->appendPlainText(line); });
+        auto* lines = new MemoLines(memo, f);
+        QObject::connect(&f, &Field::itemsChanged, lines, &MemoLines::reset);
+        QObject::connect(&f, &Field::appended, lines, &MemoLines::append);
         memo->viewport()->installEventFilter(
             new DoubleClickFilter(fields, name + QStringLiteral("DblClick"), memo));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
