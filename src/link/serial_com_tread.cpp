@@ -5,12 +5,70 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <condition_variable>
 #include <exception>
+#include <memory>
+
+#if defined(__SANITIZE_THREAD__)
+#define VELTRIX_TSAN_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VELTRIX_TSAN_BUILD 1
+#endif
+#endif
+
+#ifdef VELTRIX_TSAN_BUILD
+// Qt is not built with ThreadSanitizer, so it cannot see that QThread::wait() orders the finishing
+// thread's last steps before the join returns: the condition variable QThread signals as its thread
+// ends would be reported as destroyed while in use when the worker is deleted. Only that pair, which
+// lies wholly inside Qt, is suppressed.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:QWaitCondition::wakeAll\n";
+}
+#endif
 
 namespace veltrix {
 
+void CallQueue::post(std::function<void()> call) {
+    // The wake-up is posted under the lock too: whoever takes the lock next (the receiver's owner
+    // about to delete it, say) comes after this call's last touch of the receiver.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const bool wake = m_calls.empty(); // otherwise a wake-up is on its way already
+    m_calls.push_back(std::move(call));
+    if (wake) QMetaObject::invokeMethod(&m_receiver, "runQueued", Qt::QueuedConnection);
+}
+
+void CallQueue::runAll() {
+    std::deque<std::function<void()>> calls;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        calls.swap(m_calls);
+    }
+    if (!m_callsMayDeleteReceiver) {
+        for (const auto& call : calls)
+            call();
+        return;
+    }
+    // Only locals are touched once a call has run: it may have deleted the receiver and this queue.
+    const QPointer<QObject> alive(&m_receiver);
+    for (const auto& call : calls) {
+        call();
+        if (!alive) return;
+    }
+}
+
+void CallQueue::clear() {
+    std::deque<std::function<void()>> dropped;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    dropped.swap(m_calls);
+}
+
 SerialReader::SerialReader(SerialComTread& owner, std::function<SerialPort*()> makePort)
     : m_owner(owner), m_makePort(std::move(makePort)) {}
+
+void SerialReader::runQueued() {
+    m_owner.m_toReader.runAll();
+}
 
 void SerialReader::begin() {
     m_owner.m_connected = false;
@@ -47,7 +105,8 @@ void SerialReader::end() {
         m_port = nullptr;
     }
     m_owner.m_stopped = true;
-    emit m_owner.stopped();
+    SerialComTread* owner = &m_owner;
+    owner->m_toUi.post([owner]() { emit owner->stopped(); });
     thread()->quit();
 }
 
@@ -70,20 +129,23 @@ void SerialReader::onReadyRead() {
     if (frames.isEmpty()) return;
     m_handingOver = true;
     SerialComTread* owner = &m_owner;
-    QMetaObject::invokeMethod(
-        owner, [owner, frames = std::move(frames)]() { owner->deliver(frames); }, Qt::QueuedConnection);
+    owner->m_toUi.post([owner, frames = std::move(frames)]() { owner->deliver(frames); });
 }
 
 void SerialReader::onError(const QString& message, bool fatal) {
     (void)fatal;
     // Reported, then not connected; the program goes on and the port can be opened again.
     m_owner.m_connected = false;
-    emit m_owner.readError(message);
+    SerialComTread* owner = &m_owner;
+    owner->m_toUi.post([owner, message]() { owner->readFailed(message); });
 }
 
 void SerialReader::beat() {
     m_green = !m_green;
-    emit m_owner.heartbeat(m_green, m_owner.m_connected.load());
+    SerialComTread* owner = &m_owner;
+    owner->m_toUi.post([owner, green = m_green, connected = m_owner.m_connected.load()]() {
+        emit owner->heartbeat(green, connected);
+    });
 }
 
 WorkerPort::WorkerPort(SerialComTread& worker) : SerialPort(&worker), m_worker(worker) {}
@@ -109,16 +171,20 @@ SerialComTread::SerialComTread(std::function<SerialPort*()> makePort, QObject* p
     m_thread.setObjectName(QStringLiteral("SerialComTread"));
     m_reader->moveToThread(&m_thread);
     connect(&m_thread, &QThread::started, m_reader, &SerialReader::begin);
-    // Emitted on the reader thread; kept for errorString() on this one.
-    connect(this, &SerialComTread::readError, m_port,
-            [this](const QString& message) { m_port->m_error = message; });
     m_thread.start();
 }
 
 SerialComTread::~SerialComTread() {
     terminate();
     m_thread.wait();
+    // What the reader posted last is moot now; taking the queue's lock also orders the reader's
+    // last steps before the delete below.
+    m_toUi.clear();
     delete m_reader;
+}
+
+void SerialComTread::runQueued() {
+    m_toUi.runAll();
 }
 
 bool SerialComTread::OpenPort(const QString& path, const QString& settings) {
@@ -126,22 +192,38 @@ bool SerialComTread::OpenPort(const QString& path, const QString& settings) {
 }
 
 bool SerialComTread::openPort(const QString& path, const PortSettings& settings) {
-    // The reader thread runs until end(), which only a stop request queues.
+    // Until a stop request queues end(), the reader thread runs and will take this call.
     if (m_stop || m_stopped) return false;
-    bool ok = false;
-    QString note;
-    // The reader never waits on this thread, so waiting for it here cannot deadlock.
+    struct Reply {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool ready = false;
+        bool ok = false;
+        QString note;
+    };
+    auto reply = std::make_shared<Reply>();
     SerialReader* reader = m_reader;
-    QMetaObject::invokeMethod(
-        reader, [&]() { ok = reader->open(path, settings, &note); }, Qt::BlockingQueuedConnection);
-    m_lowLatencyNote = note;
-    return ok;
+    m_toReader.post([reader, path, settings, reply]() {
+        QString note;
+        const bool ok = reader->open(path, settings, &note);
+        const std::lock_guard<std::mutex> lock(reply->mutex);
+        reply->ok = ok;
+        reply->note = note;
+        reply->ready = true;
+        reply->done.notify_one();
+    });
+    // The reader never waits on this thread, so waiting for it here cannot deadlock.
+    std::unique_lock<std::mutex> lock(reply->mutex);
+    reply->done.wait(lock, [&reply]() { return reply->ready; });
+    m_lowLatencyNote = reply->note;
+    return reply->ok;
 }
 
 void SerialComTread::terminate() {
     if (m_stop.exchange(true)) return;
     // Behind the writes queued so far, so they still go out before the port closes.
-    QMetaObject::invokeMethod(m_reader, &SerialReader::end, Qt::QueuedConnection);
+    SerialReader* reader = m_reader;
+    m_toReader.post([reader]() { reader->end(); });
 }
 
 SerialPort* SerialComTread::port() const {
@@ -151,10 +233,13 @@ SerialPort* SerialComTread::port() const {
 bool SerialComTread::write(const QByteArray& bytes) {
     if (m_stop) return false;
     SerialReader* reader = m_reader;
-    // Queued calls to one object run in the order they were made: so do the writes.
-    QMetaObject::invokeMethod(
-        reader, [reader, bytes]() { reader->write(bytes); }, Qt::QueuedConnection);
+    m_toReader.post([reader, bytes]() { reader->write(bytes); });
     return true;
+}
+
+void SerialComTread::readFailed(const QString& message) {
+    m_port->m_error = message;
+    emit readError(message);
 }
 
 void SerialComTread::deliver(const QStringList& frames) {
@@ -179,7 +264,8 @@ void SerialComTread::deliver(const QStringList& frames) {
             if (!alive) return;
         }
     }
-    QMetaObject::invokeMethod(m_reader, &SerialReader::batchDecoded, Qt::QueuedConnection);
+    SerialReader* reader = m_reader;
+    m_toReader.post([reader]() { reader->batchDecoded(); });
 }
 
 } // namespace veltrix

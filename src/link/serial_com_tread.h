@@ -8,13 +8,40 @@
 #include <QThread>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <mutex>
 
 class QTimer;
 
 namespace veltrix {
 
 class SerialComTread;
+
+// Calls handed from one thread to an object living on another, run there in the order they were
+// posted. The calls cross under a mutex and Qt's event loop only carries the wake-up (the receiver's
+// invokable "runQueued"), so every hand-over between the two threads is also plain to see for
+// ThreadSanitizer, which cannot see the locks inside Qt's own queued calls.
+class CallQueue {
+public:
+    // callsMayDeleteReceiver: a call may delete the receiver (and so this queue); the calls still
+    // waiting are then dropped.
+    CallQueue(QObject& receiver, bool callsMayDeleteReceiver)
+        : m_receiver(receiver), m_callsMayDeleteReceiver(callsMayDeleteReceiver) {}
+
+    // Any thread.
+    void post(std::function<void()> call);
+    // The receiver's thread: runs what was posted so far.
+    void runAll();
+    // Drops what is waiting.
+    void clear();
+
+private:
+    QObject& m_receiver;
+    const bool m_callsMayDeleteReceiver;
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_calls;
+};
 
 // The reading side, living on the worker thread: owns the port (the only one that touches it), cuts
 // frames, hands the frames of each read over as one batch and reads on once they are decoded, writes
@@ -33,6 +60,7 @@ public:
     void batchDecoded();                 // the UI thread has decoded the batch in hand
 
 private:
+    Q_INVOKABLE void runQueued(); // the UI thread's calls
     void onReadyRead();
     void onError(const QString& message, bool fatal);
     void beat();
@@ -125,10 +153,16 @@ private:
     bool openPort(const QString& path, const PortSettings& settings);
     bool write(const QByteArray& bytes);
     void deliver(const QStringList& frames); // UI thread
+    void readFailed(const QString& message); // UI thread
+    Q_INVOKABLE void runQueued();            // the reader's calls
 
     QThread m_thread;
     SerialReader* m_reader;
     WorkerPort* m_port;
+    // Everything that crosses between the two threads goes through these two queues and the atomic
+    // flags below; the signals are all emitted on this object's own thread.
+    CallQueue m_toReader{*m_reader, false}; // the reader is deleted here, after its thread ended
+    CallQueue m_toUi{*this, true};          // a receiver of frameReceived may replace this worker
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_stopped{false};
