@@ -114,7 +114,7 @@ private:
 class SerialComTread : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kHeartbeatMs = 250; // five turns of the original 50 ms poll
+    static constexpr int kHeartbeatMs = 250; // every fifth turn of a 50 ms poll
 
     // The thread starts at once. makePort creates the port on the reader thread (a QtSerialPort by
     // default).
