@@ -1,6 +1,7 @@
 #include "link/link_controller.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace veltrix {
 
@@ -26,7 +27,8 @@ LinkController::LinkController(LinkSession& link, Dialogs& dialogs, QObject* par
 LinkController::~LinkController() {
     if (m_wizardTimer) m_s.clock.cancel(m_wizardTimer);
     m_l.link.setPort(nullptr);
-    // The reader gives up a pending hand-over when asked to stop, so joining it here cannot deadlock.
+    // The reader never waits on this thread, so joining it here cannot deadlock. Should this run
+    // inside the worker's own hand-over, the worker touches nothing of itself once it is gone.
     m_worker.reset();
 }
 
@@ -159,17 +161,26 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
                     c[QStringLiteral("dspStopBits")].text();
 
     // Only the newest worker runs: an earlier one (not connected, or lost its device) is stopped.
+    // It may be the very worker whose hand-over resumed this handler, so it is deleted from the event
+    // loop, never from inside its own call.
     m_l.link.setPort(nullptr);
     m_l.link.setConnected(false);
-    m_worker.reset();
+    if (m_worker) {
+        m_worker->terminate();
+        m_worker.release()->deleteLater();
+    }
     m_worker = std::make_unique<SerialComTread>(m_portFactory);
-    SerialComTread* worker = m_worker.get();
+    // Guarded: a replaced worker's late signals, and this handler after its pause, must not mistake
+    // a newer worker at the same address for it.
+    const QPointer<SerialComTread> worker = m_worker.get();
+    auto current = [this, worker]() { return worker && worker == m_worker.get(); };
     connect(worker, &SerialComTread::frameReceived, this, &LinkController::handOver);
     connect(worker, &SerialComTread::handOverFailed, this, [this](const QString& message) {
         m_s.rs232[QStringLiteral("ComInfo")].append(QStringLiteral("Error : ") + message);
         m_s.message.error(QStringLiteral("Error : ") + message);
     });
-    connect(worker, &SerialComTread::heartbeat, this, [this](bool green, bool connected) {
+    connect(worker, &SerialComTread::heartbeat, this, [this, current](bool green, bool connected) {
+        if (!current()) return; // a replaced worker beats until its loop has ended
         const QString colour = green ? QStringLiteral("green") : QStringLiteral("purple");
         m_s.rs232[QStringLiteral("ComStatus")].setColor(colour);
         m_s.main[QStringLiteral("ComStatus")].setColor(colour);
@@ -178,23 +189,25 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
         else
             showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
     });
-    connect(worker, &SerialComTread::readError, this, [this, worker](const QString& message) {
+    connect(worker, &SerialComTread::readError, this, [this, current](const QString& message) {
         // Pulling out the module must not end the program: report, go to not connected, let the
         // user open the port again.
         qWarning().noquote() << "serial read error:" << message;
         m_s.rs232[QStringLiteral("ComMemo")].append(message);
-        if (worker != m_worker.get()) return;
+        if (!current()) return;
         m_l.link.setConnected(false);
         m_s.rs232[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(true);
         m_s.rs232[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
         showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
     });
-    connect(worker, &SerialComTread::stopped, this, [this, worker]() { onStopped(worker); });
+    connect(worker, &SerialComTread::stopped, this, [this, worker, current]() {
+        if (current()) onStopped(worker);
+    });
 
     // The worker's first turn; a stop request does not cut it short, only closing does.
     co_await m_s.seq.pause(100);
     bPortOpened = false;
-    if (worker != m_worker.get()) co_return; // a newer open took over meanwhile
+    if (!current()) co_return; // a newer open took over meanwhile
     if (m_s.bClosing()) {
         worker->terminate();
         co_return;
@@ -223,13 +236,13 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
 }
 
 QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
-    SerialComTread* worker = m_worker.get();
+    const QPointer<SerialComTread> worker = m_worker.get();
     if (!worker || !worker->bConnected()) co_return;
     auto running = m_s.seq.begin();
     m_l.link.setPort(nullptr);
     worker->terminate();
     // A pause, not a sleep: a pending stop request must not turn this into a busy loop.
-    while (m_worker.get() == worker && !worker->bWorkerStopped() && !m_s.bClosing())
+    while (worker && worker == m_worker.get() && !worker->bWorkerStopped() && !m_s.bClosing())
         co_await m_s.seq.pause(50);
 }
 

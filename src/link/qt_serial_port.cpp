@@ -1,14 +1,8 @@
 #include "link/qt_serial_port.h"
 
-#include <QSerialPort>
+#include "link/serial_platform_linux.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <linux/serial.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <QSerialPort>
 
 namespace veltrix {
 
@@ -29,18 +23,6 @@ QSerialPort::Parity parityOf(QChar c) {
     }
 }
 
-// USB serial adapters hold received bytes up to 16 ms before passing them on; low-latency mode makes
-// the FTDI driver flush every millisecond. Returns why it could not be set, or nothing.
-QString requestLowLatency(int fd) {
-    serial_struct ss;
-    std::memset(&ss, 0, sizeof ss);
-    if (::ioctl(fd, TIOCGSERIAL, &ss) != 0) return QString::fromLocal8Bit(std::strerror(errno));
-    if (ss.flags & ASYNC_LOW_LATENCY) return {};
-    ss.flags |= ASYNC_LOW_LATENCY;
-    if (::ioctl(fd, TIOCSSERIAL, &ss) != 0) return QString::fromLocal8Bit(std::strerror(errno));
-    return {};
-}
-
 } // namespace
 
 QtSerialPort::QtSerialPort(QObject* parent) : SerialPort(parent), m_port(new QSerialPort(this)) {
@@ -57,43 +39,32 @@ bool QtSerialPort::open(const QString& path, const PortSettings& settings) {
     close();
     m_port->setPortName(path);
     if (!m_port->open(QIODevice::ReadWrite)) return false;
+    m_gone = false;
     m_port->clear(QSerialPort::AllDirections);
     m_port->setBaudRate(settings.baudRate);
     m_port->setDataBits(QSerialPort::DataBits(settings.dataBits));
     m_port->setParity(parityOf(settings.parity));
     m_port->setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
-    m_port->setReadBufferSize(0);
-    const int fd = int(m_port->handle());
-    m_lowLatencyNote = requestLowLatency(fd);
-    errno = 0; // a refused ioctl must not colour a later error report
-    m_fd.store(fd);
+    m_port->setReadBufferSize(kReadAheadBytes);
+    m_lowLatencyNote = platform::requestLowLatency(m_port->handle());
     return true;
 }
 
 void QtSerialPort::close() {
-    m_fd.store(-1);
     if (m_port->isOpen()) m_port->close();
 }
 
+bool QtSerialPort::isOpen() const {
+    return m_port->isOpen();
+}
+
 bool QtSerialPort::write(const QByteArray& bytes) {
-    const int fd = m_fd.load();
-    if (fd < 0) return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0) {
-            done += n;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // The port is opened non-blocking; wait briefly for room in the output queue.
-            pollfd p{fd, POLLOUT, 0};
-            if (::poll(&p, 1, 100) <= 0) return false;
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return false;
-        }
-    }
+    if (!m_port->isOpen() || m_gone) return false;
+    if (m_port->write(bytes) != bytes.size()) return false;
+    // Qt writes from its buffer when the descriptor is writable; flushing now saves a turn of the
+    // event loop, and what the driver does not take yet still follows in order.
+    m_port->flush();
     return true;
 }
 
@@ -120,7 +91,7 @@ void QtSerialPort::onError(int error) {
         e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::PermissionError;
     m_port->clearError();
     if (fatal) {
-        m_fd.store(-1);
+        m_gone = true; // writes fail from now on, not only once the close below has run
         QMetaObject::invokeMethod(
             this, [this]() { close(); }, Qt::QueuedConnection);
     }

@@ -2,14 +2,73 @@
 
 #include "link/qt_serial_port.h"
 
+#include <QPointer>
 #include <QTimer>
 
+#include <condition_variable>
 #include <exception>
+#include <memory>
+
+#if defined(__SANITIZE_THREAD__)
+#define VELTRIX_TSAN_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VELTRIX_TSAN_BUILD 1
+#endif
+#endif
+
+#ifdef VELTRIX_TSAN_BUILD
+// Qt is not built with ThreadSanitizer, so it cannot see that QThread::wait() orders the finishing
+// thread's last steps before the join returns: the condition variable QThread signals as its thread
+// ends would be reported as destroyed while in use when the worker is deleted. Only that pair, which
+// lies wholly inside Qt, is suppressed.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:QWaitCondition::wakeAll\n";
+}
+#endif
 
 namespace veltrix {
 
+void CallQueue::post(std::function<void()> call) {
+    // The wake-up is posted under the lock too: whoever takes the lock next (the receiver's owner
+    // about to delete it, say) comes after this call's last touch of the receiver.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const bool wake = m_calls.empty(); // otherwise a wake-up is on its way already
+    m_calls.push_back(std::move(call));
+    if (wake) QMetaObject::invokeMethod(&m_receiver, "runQueued", Qt::QueuedConnection);
+}
+
+void CallQueue::runAll() {
+    std::deque<std::function<void()>> calls;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        calls.swap(m_calls);
+    }
+    if (!m_callsMayDeleteReceiver) {
+        for (const auto& call : calls)
+            call();
+        return;
+    }
+    // Only locals are touched once a call has run: it may have deleted the receiver and this queue.
+    const QPointer<QObject> alive(&m_receiver);
+    for (const auto& call : calls) {
+        call();
+        if (!alive) return;
+    }
+}
+
+void CallQueue::clear() {
+    std::deque<std::function<void()>> dropped;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    dropped.swap(m_calls);
+}
+
 SerialReader::SerialReader(SerialComTread& owner, std::function<SerialPort*()> makePort)
     : m_owner(owner), m_makePort(std::move(makePort)) {}
+
+void SerialReader::runQueued() {
+    m_owner.m_toReader.runAll();
+}
 
 void SerialReader::begin() {
     m_owner.m_connected = false;
@@ -21,7 +80,7 @@ void SerialReader::begin() {
     m_heartbeat->start();
 }
 
-bool SerialReader::open(const QString& path, const PortSettings& settings) {
+bool SerialReader::open(const QString& path, const PortSettings& settings, QString* lowLatencyNote) {
     if (m_owner.m_stop) return false;
     if (!m_port) {
         m_port = m_makePort ? m_makePort() : new QtSerialPort;
@@ -30,7 +89,7 @@ bool SerialReader::open(const QString& path, const PortSettings& settings) {
         connect(m_port, &SerialPort::errorOccurred, this, &SerialReader::onError);
     }
     if (!m_port->open(path, settings)) return false;
-    if (auto* qt = qobject_cast<QtSerialPort*>(m_port)) m_owner.m_lowLatencyNote = qt->lowLatencyNote();
+    if (auto* qt = qobject_cast<QtSerialPort*>(m_port)) *lowLatencyNote = qt->lowLatencyNote();
     m_framer.reset();
     m_owner.m_connected = true;
     return true;
@@ -46,41 +105,69 @@ void SerialReader::end() {
         m_port = nullptr;
     }
     m_owner.m_stopped = true;
-    emit m_owner.stopped();
+    SerialComTread* owner = &m_owner;
+    owner->m_toUi.post([owner]() { emit owner->stopped(); });
     thread()->quit();
 }
 
+void SerialReader::write(const QByteArray& bytes) {
+    // A closed port drops the bytes, as a write to a closed port fails silently.
+    if (m_port) m_port->write(bytes);
+}
+
+void SerialReader::batchDecoded() {
+    m_handingOver = false;
+    onReadyRead(); // what arrived meanwhile
+}
+
 void SerialReader::onReadyRead() {
-    if (!m_port) return;
+    if (!m_port || m_handingOver) return;
     const QByteArray bytes = m_port->readAll();
-    if (!m_owner.m_connected || m_owner.m_stop) return;
-    m_framer.feed(bytes, [this](const QString& frame) { handOver(frame); });
+    if (bytes.isEmpty() || !m_owner.m_connected || m_owner.m_stop) return;
+    QStringList frames;
+    m_framer.feed(bytes, [&frames](const QString& frame) { frames << frame; });
+    if (frames.isEmpty()) return;
+    m_handingOver = true;
+    SerialComTread* owner = &m_owner;
+    owner->m_toUi.post([owner, frames = std::move(frames)]() { owner->deliver(frames); });
 }
 
 void SerialReader::onError(const QString& message, bool fatal) {
     (void)fatal;
     // Reported, then not connected; the program goes on and the port can be opened again.
     m_owner.m_connected = false;
-    emit m_owner.readError(message);
-}
-
-void SerialReader::handOver(const QString& frame) {
-    if (m_owner.m_stop) return;
     SerialComTread* owner = &m_owner;
-    QMetaObject::invokeMethod(
-        owner, [owner, frame]() { owner->deliver(frame); }, Qt::QueuedConnection);
-    // Wait until the UI thread has decoded it; give up only when asked to stop.
-    while (!m_owner.m_decoded.tryAcquire(1, 20))
-        if (m_owner.m_stop) return;
+    owner->m_toUi.post([owner, message]() { owner->readFailed(message); });
 }
 
 void SerialReader::beat() {
     m_green = !m_green;
-    emit m_owner.heartbeat(m_green, m_owner.m_connected.load());
+    SerialComTread* owner = &m_owner;
+    owner->m_toUi.post([owner, green = m_green, connected = m_owner.m_connected.load()]() {
+        emit owner->heartbeat(green, connected);
+    });
+}
+
+WorkerPort::WorkerPort(SerialComTread& worker) : SerialPort(&worker), m_worker(worker) {}
+
+bool WorkerPort::open(const QString& path, const PortSettings& settings) {
+    return m_worker.openPort(path, settings);
+}
+
+void WorkerPort::close() {
+    m_worker.terminate();
+}
+
+bool WorkerPort::isOpen() const {
+    return m_worker.bConnected();
+}
+
+bool WorkerPort::write(const QByteArray& bytes) {
+    return m_worker.write(bytes);
 }
 
 SerialComTread::SerialComTread(std::function<SerialPort*()> makePort, QObject* parent)
-    : QObject(parent), m_reader(new SerialReader(*this, std::move(makePort))) {
+    : QObject(parent), m_reader(new SerialReader(*this, std::move(makePort))), m_port(new WorkerPort(*this)) {
     m_thread.setObjectName(QStringLiteral("SerialComTread"));
     m_reader->moveToThread(&m_thread);
     connect(&m_thread, &QThread::started, m_reader, &SerialReader::begin);
@@ -90,38 +177,95 @@ SerialComTread::SerialComTread(std::function<SerialPort*()> makePort, QObject* p
 SerialComTread::~SerialComTread() {
     terminate();
     m_thread.wait();
+    // What the reader posted last is moot now; taking the queue's lock also orders the reader's
+    // last steps before the delete below.
+    m_toUi.clear();
     delete m_reader;
 }
 
+void SerialComTread::runQueued() {
+    m_toUi.runAll();
+}
+
 bool SerialComTread::OpenPort(const QString& path, const QString& settings) {
+    return openPort(path, PortSettings::parse(settings));
+}
+
+bool SerialComTread::openPort(const QString& path, const PortSettings& settings) {
+    // Until a stop request queues end(), the reader thread runs and will take this call.
     if (m_stop || m_stopped) return false;
-    const PortSettings parsed = PortSettings::parse(settings);
-    bool ok = false;
-    // The reader is not reading yet, so it cannot be waiting on the UI thread.
-    QMetaObject::invokeMethod(
-        m_reader, [&]() { ok = m_reader->open(path, parsed); }, Qt::BlockingQueuedConnection);
-    return ok;
+    struct Reply {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool ready = false;
+        bool ok = false;
+        QString note;
+    };
+    auto reply = std::make_shared<Reply>();
+    SerialReader* reader = m_reader;
+    m_toReader.post([reader, path, settings, reply]() {
+        QString note;
+        const bool ok = reader->open(path, settings, &note);
+        const std::lock_guard<std::mutex> lock(reply->mutex);
+        reply->ok = ok;
+        reply->note = note;
+        reply->ready = true;
+        reply->done.notify_one();
+    });
+    // The reader never waits on this thread, so waiting for it here cannot deadlock.
+    std::unique_lock<std::mutex> lock(reply->mutex);
+    reply->done.wait(lock, [&reply]() { return reply->ready; });
+    m_lowLatencyNote = reply->note;
+    return reply->ok;
 }
 
 void SerialComTread::terminate() {
     if (m_stop.exchange(true)) return;
-    m_decoded.release(); // a pending hand-over ends at once
-    QMetaObject::invokeMethod(m_reader, &SerialReader::end, Qt::QueuedConnection);
+    // Behind the writes queued so far, so they still go out before the port closes.
+    SerialReader* reader = m_reader;
+    m_toReader.post([reader]() { reader->end(); });
 }
 
 SerialPort* SerialComTread::port() const {
-    return m_stop ? nullptr : m_reader->port();
+    return m_port;
 }
 
-void SerialComTread::deliver(const QString& frame) {
-    try {
-        emit frameReceived(frame);
-    } catch (const std::exception& e) {
-        emit handOverFailed(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        emit handOverFailed(QStringLiteral("unknown error"));
+bool SerialComTread::write(const QByteArray& bytes) {
+    if (m_stop) return false;
+    SerialReader* reader = m_reader;
+    m_toReader.post([reader, bytes]() { reader->write(bytes); });
+    return true;
+}
+
+void SerialComTread::readFailed(const QString& message) {
+    m_port->m_error = message;
+    emit readError(message);
+}
+
+void SerialComTread::deliver(const QStringList& frames) {
+    // A receiver may replace this worker; then nothing of it may be touched once it is gone.
+    const QPointer<SerialComTread> alive(this);
+    for (const QString& frame : frames) {
+        if (m_stop) return; // stopped: the rest is dropped and end() is already queued
+        bool failed = false;
+        QString message;
+        try {
+            emit frameReceived(frame);
+        } catch (const std::exception& e) {
+            failed = true;
+            message = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            failed = true;
+            message = QStringLiteral("unknown error");
+        }
+        if (!alive) return;
+        if (failed) {
+            emit handOverFailed(message);
+            if (!alive) return;
+        }
     }
-    m_decoded.release();
+    SerialReader* reader = m_reader;
+    m_toReader.post([reader]() { reader->batchDecoded(); });
 }
 
 } // namespace veltrix

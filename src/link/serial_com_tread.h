@@ -4,11 +4,13 @@
 #include "link/serial_port.h"
 
 #include <QObject>
-#include <QSemaphore>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <mutex>
 
 class QTimer;
 
@@ -16,22 +18,51 @@ namespace veltrix {
 
 class SerialComTread;
 
-// The reading side, living on the worker thread: owns the port, cuts frames, hands each over and
-// waits until it is decoded, and beats the heartbeat. Internal to SerialComTread.
+// Calls handed from one thread to an object living on another, run there in the order they were
+// posted. The calls cross under a mutex and Qt's event loop only carries the wake-up (the receiver's
+// invokable "runQueued"), so every hand-over between the two threads is also plain to see for
+// ThreadSanitizer, which cannot see the locks inside Qt's own queued calls.
+class CallQueue {
+public:
+    // callsMayDeleteReceiver: a call may delete the receiver (and so this queue); the calls still
+    // waiting are then dropped.
+    CallQueue(QObject& receiver, bool callsMayDeleteReceiver)
+        : m_receiver(receiver), m_callsMayDeleteReceiver(callsMayDeleteReceiver) {}
+
+    // Any thread.
+    void post(std::function<void()> call);
+    // The receiver's thread: runs what was posted so far.
+    void runAll();
+    // Drops what is waiting.
+    void clear();
+
+private:
+    QObject& m_receiver;
+    const bool m_callsMayDeleteReceiver;
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_calls;
+};
+
+// The reading side, living on the worker thread: owns the port (the only one that touches it), cuts
+// frames, hands the frames of each read over as one batch and reads on once they are decoded, writes
+// what the UI thread queues, and beats the heartbeat. It never waits on the UI thread. Internal to
+// SerialComTread.
 class SerialReader : public QObject {
     Q_OBJECT
 public:
     SerialReader(SerialComTread& owner, std::function<SerialPort*()> makePort);
 
     void begin(); // thread started
-    bool open(const QString& path, const PortSettings& settings);
-    void end(); // ends the loop: closes and frees the port
-    SerialPort* port() const { return m_port; }
+    // Opens (creating the port on first use); *lowLatencyNote says why low-latency mode is off.
+    bool open(const QString& path, const PortSettings& settings, QString* lowLatencyNote);
+    void end();                          // ends the loop: closes and frees the port
+    void write(const QByteArray& bytes); // queued from the UI thread, in order
+    void batchDecoded();                 // the UI thread has decoded the batch in hand
 
 private:
+    Q_INVOKABLE void runQueued(); // the UI thread's calls
     void onReadyRead();
     void onError(const QString& message, bool fatal);
-    void handOver(const QString& frame);
     void beat();
 
     SerialComTread& m_owner;
@@ -40,16 +71,46 @@ private:
     QTimer* m_heartbeat = nullptr;
     Framer m_framer;
     bool m_green = false;
+    // A batch is with the UI thread: nothing more is read (received bytes wait in the port and the
+    // driver) until it is decoded, so the reader never runs ahead of the decoder.
+    bool m_handingOver = false;
 };
 
-// SerialComTread: the serial worker. A reader thread owns the port; every complete frame is handed
-// to the UI thread (frameReceived) and the reader waits until that handler has returned, so frames
-// are decoded one at a time and in order. Reading is driven by the port's readyRead, so an answer is
-// handed over as soon as its ">" arrives. Every call except the reader's own runs on the UI thread.
+// The worker's port as the UI thread sees it: every write is queued, in order, to the reader thread,
+// which owns the real port. Received bytes never come out here (they arrive as frames); opening and
+// closing are the worker's. UI thread.
+class WorkerPort : public SerialPort {
+    Q_OBJECT
+public:
+    explicit WorkerPort(SerialComTread& worker);
+
+    bool open(const QString& path, const PortSettings& settings) override; // the worker's OpenPort
+    void close() override;                                                 // stops the worker
+    bool isOpen() const override;                                          // the worker's bConnected
+    // False once the worker is stopping; otherwise the bytes are on their way.
+    bool write(const QByteArray& bytes) override;
+    QByteArray readAll() override { return {}; }
+    QString errorString() const override { return m_error; }
+
+private:
+    friend class SerialComTread;
+    SerialComTread& m_worker;
+    QString m_error; // the last read error the worker reported
+};
+
+// SerialComTread: the serial worker. A reader thread owns the port; the frames of every read are
+// handed to the UI thread in one queued call and delivered there one by one, in order
+// (frameReceived); the reader reads on when the batch is decoded. Reading is driven by the port's
+// readyRead, so an answer is handed over as soon as its ">" arrives. Writes from the UI thread are
+// queued to the reader (port()). Every call except the reader's own runs on the UI thread.
 //
-// The UI thread never blocks on the reader while the reader may be waiting on a hand-over: OpenPort
-// blocks only before reading starts, and stopping is a request whose completion is signalled
-// (stopped()); the reader gives up a pending hand-over as soon as it is asked to stop.
+// Nothing here blocks on the other thread while that one may wait: the reader never waits on the UI
+// thread, so OpenPort (which waits for the reader) and the destructor (which joins it) cannot
+// deadlock, and stopping ends a pending hand-over at once.
+//
+// A receiver of frameReceived may replace this worker (a sequence resumed by a frame opens the port
+// again). Its owner then stops it and deletes it later (deleteLater); the hand-over in progress
+// touches nothing of the worker once it is gone, should it be deleted at once all the same.
 class SerialComTread : public QObject {
     Q_OBJECT
 public:
@@ -63,21 +124,22 @@ public:
 
     // Opens the port on the reader thread and starts reading. True when connected.
     bool OpenPort(const QString& path, const QString& settings);
-    // bStopWorker = 1: the loop ends, the port is closed and stopped() follows.
+    // bStopWorker = 1: the loop ends, the port is closed and stopped() follows. Frames not yet
+    // delivered are dropped.
     void terminate();
 
     bool bConnected() const { return m_connected.load(); }
     bool bWorkerStopped() const { return m_stopped.load(); }
     bool stopRequested() const { return m_stop.load(); }
-    // The open port, for writes from the UI thread; null when none. Valid until terminate().
+    // The UI thread's side of the port, for writes; valid as long as this worker.
     SerialPort* port() const;
     // Why low-latency mode could not be set on the last open (empty when it was, or not asked).
     QString lowLatencyNote() const { return m_lowLatencyNote; }
 
 signals:
-    // UI thread; the reader waits until every receiver has returned.
+    // UI thread, once per received frame, in order.
     void frameReceived(const QString& frameText);
-    // A receiver of frameReceived threw; the loop goes on.
+    // A receiver of frameReceived threw; the next frame is delivered all the same.
     void handOverFailed(const QString& message);
     // Heartbeat, every kHeartbeatMs: shape colour and the connection state.
     void heartbeat(bool green, bool connected);
@@ -88,11 +150,20 @@ signals:
 
 private:
     friend class SerialReader;
-    void deliver(const QString& frame); // UI thread
+    friend class WorkerPort;
+    bool openPort(const QString& path, const PortSettings& settings);
+    bool write(const QByteArray& bytes);
+    void deliver(const QStringList& frames); // UI thread
+    void readFailed(const QString& message); // UI thread
+    Q_INVOKABLE void runQueued();            // the reader's calls
 
     QThread m_thread;
     SerialReader* m_reader;
-    QSemaphore m_decoded;
+    WorkerPort* m_port;
+    // Everything that crosses between the two threads goes through these two queues and the atomic
+    // flags below; the signals are all emitted on this object's own thread.
+    CallQueue m_toReader{*m_reader, false}; // the reader is deleted here, after its thread ended
+    CallQueue m_toUi{*this, true};          // a receiver of frameReceived may replace this worker
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_stopped{false};

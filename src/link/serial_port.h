@@ -20,8 +20,9 @@ struct PortSettings {
 // The one way in and out for bytes. Implementations: the Qt Serial Port (a real or pseudo terminal)
 // and an in-memory port for tests and the built-in simulator.
 //
-// Threading: open/close/write are called on the UI thread; bytes arrive through the readyRead signal
-// (or read()) on the thread the port lives on.
+// Threading: a port is used only on the thread it lives on. The Qt port lives on the serial worker's
+// reader thread, which alone opens, reads, writes and closes it; the UI thread's writes reach it as
+// queued calls (SerialComTread::port()). The in-memory port of the tests lives on the UI thread.
 class SerialPort : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 #include "link/frame.h"
+#include "link/memory_serial_port.h"
 
 #include "support/coro.h"
 #include "support/pty_pair.h"
@@ -8,8 +9,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPointer>
 
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,22 @@ struct PtyLink : ::testing::Test {
         }
         return true;
     }
+    // Connected, with a slow decoder that has decoded "f0", while the frames read after it wait
+    // for this thread, which is busy elsewhere (here: asleep).
+    void leaveABatchPending() {
+        open();
+        s().seq.setFrameHandler([this](const QString& f) {
+            decoded << f;
+            QThread::msleep(50);
+        });
+        ASSERT_TRUE(pty.write("<f0>"));
+        ASSERT_TRUE(waitUntil([&] { return !decoded.isEmpty(); }));
+        QByteArray many;
+        for (int i = 1; i < 50; ++i)
+            many += "<f" + QByteArray::number(i) + ">";
+        ASSERT_TRUE(pty.write(many));
+        QThread::msleep(100); // the reader reads them and hands them over
+    }
     void open() {
         auto t = test::start(link().OpenRelaisBoxCommunictionPortClick());
         ASSERT_TRUE(waitUntil([&] { return t.done(); }));
@@ -59,6 +79,18 @@ struct PtyLink : ::testing::Test {
         ASSERT_TRUE(app->link().link.bConnected());
     }
 };
+
+// A sequence that waits for an answer and, when it comes, opens the port again (as "Use selected port"
+// or a retry after a lost module does). The wait is resumed from the decoding of that answer, so the
+// open runs inside the worker's own hand-over.
+QCoro::Task<> reopenOnAnswer(Sequencer& seq, LinkController& link, const bool& answered) {
+    const WaitOutcome r = co_await seq.waitFor([&answered]() { return answered; }, 3000);
+    if (r == WaitResult::Ready) co_await link.OpenRelaisBoxCommunictionPortClick();
+}
+
+QCoro::Task<> pauseFor(Sequencer& seq, qint64 ms) {
+    (void)co_await seq.pause(ms);
+}
 
 } // namespace
 
@@ -156,22 +188,25 @@ TEST_F(PtyLink, CloseStopsTheWorkerAndHeartbeatRuns) {
     EXPECT_FALSE(decoded.contains("late"));
 }
 
-TEST_F(PtyLink, ClosingTheProgramWhileAHandOverWaitsDoesNotHang) {
-    open();
-    // The decoder is slow; the program closes while the worker waits on a hand-over.
-    s().seq.setFrameHandler([this](const QString& f) {
-        decoded << f;
-        QThread::msleep(50);
-    });
-    QByteArray many;
-    for (int i = 0; i < 50; ++i)
-        many += "<f" + QByteArray::number(i) + ">";
-    pty.write(many);
-    ASSERT_TRUE(waitUntil([&] { return !decoded.isEmpty(); }));
+TEST_F(PtyLink, ClosingTheProgramWhileAHandOverIsPendingDoesNotHangAndDropsIt) {
+    ASSERT_NO_FATAL_FAILURE(leaveABatchPending());
     QElapsedTimer t;
     t.start();
     app.reset();
     EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(decoded, QStringList{"f0"});
+}
+
+TEST_F(PtyLink, TheCloseButtonEndsAPendingHandOverPromptly) {
+    ASSERT_NO_FATAL_FAILURE(leaveABatchPending());
+    QElapsedTimer t;
+    t.start();
+    auto close = test::start(link().CloseRelaisBoxCommunictionPortClick());
+    ASSERT_TRUE(waitUntil([&] { return close.done(); }));
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(link().worker()->bWorkerStopped());
+    // The frames read before the stop are not decoded after it.
+    EXPECT_EQ(decoded, QStringList{"f0"});
 }
 
 TEST_F(PtyLink, AFailingDecodeIsReportedAndReadingGoesOn) {
@@ -202,4 +237,86 @@ TEST_F(PtyLink, ComMemoIsClearedBeyondTenThousandLines) {
     ASSERT_TRUE(pty.write("<next>"));
     ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10002; }));
     EXPECT_EQ(s().rs232["ComMemo"].items(), QStringList{"next"});
+}
+
+TEST_F(PtyLink, ReopeningThePortFromInsideAHandOverReplacesTheWorkerSafely) {
+    open();
+    const QPointer<SerialComTread> first = link().worker();
+    bool answered = false;
+    s().seq.setFrameHandler([&](const QString& f) {
+        decoded << f;
+        if (f == "again") answered = true;
+    });
+    auto reopened = test::start(reopenOnAnswer(s().seq, link(), answered));
+    // "tail" comes in the same read as "again": the rest of a batch whose worker was replaced while
+    // it was being decoded.
+    ASSERT_TRUE(pty.write("<again><tail>"));
+    ASSERT_TRUE(waitUntil([&] { return reopened.done(); }));
+    EXPECT_EQ(decoded.value(0), "again");
+    EXPECT_EQ(decoded.count("again"), 1);
+    EXPECT_TRUE(link().bPortOpened);
+    EXPECT_TRUE(app->link().link.bConnected());
+    ASSERT_NE(link().worker(), nullptr);
+    EXPECT_NE(link().worker(), first.data());
+    // The replaced worker is gone once the event loop has run, and the new one reads and writes.
+    ASSERT_TRUE(waitUntil([&] { return first.isNull(); }));
+    ASSERT_TRUE(pty.write("<fresh>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.contains("fresh"); }));
+    app->link().link.SendRaw(QStringLiteral("<ping>"));
+    EXPECT_EQ(pty.read(6, 2000), QByteArray("<ping>"));
+}
+
+TEST_F(PtyLink, FramesArrivingDuringAPauseAreDecodedAfterItInOrder) {
+    open();
+    // Decoding "p" starts a pause (a handler resumed by it pauses); the rest of the same read, and a
+    // frame read while the pause lasts, wait for its end.
+    std::vector<test::Started<bool>> pauses;
+    QList<int> waitsSeen;
+    s().seq.setFrameHandler([&](const QString& f) {
+        decoded << f;
+        waitsSeen << s().seq.pendingWaits();
+        if (f == "p") pauses.push_back(test::start(pauseFor(s().seq, 150)));
+    });
+    ASSERT_TRUE(pty.write("<p><a><b>"));
+    ASSERT_TRUE(waitUntil([&] { return !decoded.isEmpty(); }));
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_FALSE(pauses[0].done());
+    ASSERT_TRUE(pty.write("<c>"));
+    ASSERT_TRUE(waitUntil([&] { return decoded.size() == 4; }));
+    EXPECT_TRUE(pauses[0].done());
+    EXPECT_EQ(decoded, (QStringList{"p", "a", "b", "c"}));
+    // None was decoded while the pause was pending.
+    EXPECT_EQ(waitsSeen, (QList<int>{0, 0, 0, 0}));
+}
+
+TEST_F(PtyLink, WritesReachThePortOnItsOwnThreadOneCallEachInOrder) {
+    // A port that records each write call and whether it came on the port's own (the reader's) thread.
+    std::mutex lock;
+    QList<QByteArray> calls;
+    bool allOnPortThread = true;
+    link().setPortFactory([&]() {
+        auto* port = new MemorySerialPort;
+        port->onWrite = [&, port](const QByteArray& bytes) {
+            const std::lock_guard<std::mutex> guard(lock);
+            calls << bytes;
+            allOnPortThread = allOnPortThread && QThread::currentThread() == port->thread() &&
+                              QThread::currentThread() != qApp->thread();
+        };
+        return port;
+    });
+    open();
+    app->link().link.SendRaw(QStringLiteral("<raw1>"));
+    app->link().link.SendFrameTimed(QStringLiteral("<abc>"));
+    app->link().link.SendRaw(QStringLiteral("<raw2>"));
+    QList<QByteArray> expected{"<raw1>"};
+    for (char c : frame::toWire(frame::withChecksum(QStringLiteral("<abc>"))))
+        expected << QByteArray(1, c);
+    expected << "<raw2>";
+    ASSERT_TRUE(waitUntil([&] {
+        const std::lock_guard<std::mutex> guard(lock);
+        return calls.size() >= expected.size();
+    }));
+    const std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(allOnPortThread);
 }
