@@ -27,8 +27,13 @@ QCoro::Task<> LinkController::btnDebugClick() {
         co_return;
     }
     const QString port = list.currentItem();
-    if (!m_s.settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port))
-        m_s.message.error(QStringLiteral("Cannot write ") + m_s.settings.path());
+    // Opening reads the port from the settings: when they cannot be written, reopening would only
+    // reopen the old port and claim the new one. The port in use stays as it is.
+    if (!m_s.settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port)) {
+        m_s.message.error(QStringLiteral("Cannot write ") + m_s.settings.path() +
+                          QStringLiteral(": the comport is not changed"));
+        co_return;
+    }
     m_s.rs232[QStringLiteral("dspCurrentComport")].setText(port);
     m_s.main[QStringLiteral("dspCurrentComportUser")].setText(port);
     m_s.rs232[QStringLiteral("dspComport")].setText(port);

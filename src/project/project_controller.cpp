@@ -55,54 +55,66 @@ void ProjectController::ClearRoomsClick() {
     m_currentFile.clear();
 }
 
-bool ProjectController::existsInAnyCase(const QString& fileName) const {
-    const QString path = m_s.folders.sProjectFolder + fileName;
-    if (QFileInfo::exists(path)) return true;
-    const QStringList entries = QDir(m_s.folders.sProjectFolder).entryList(QDir::Files);
+QString ProjectController::existingFileFor(const QString& fileName) const {
+    const QString& folder = m_s.folders.sProjectFolder;
+    if (QFileInfo::exists(folder + fileName)) return folder + fileName;
+    // Names differ in case only on a folder copied from Windows or typed differently: that file is
+    // the one asked about, and the one replaced.
+    const QStringList entries = QDir(folder).entryList(QDir::Files, QDir::Name);
     for (const QString& entry : entries)
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return true;
-    return false;
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return folder + entry;
+    return {};
 }
 
-QCoro::Task<bool> ProjectController::btnSaveProjectClick() {
-    const QString name = field("dspProjectNaam").text();
-    field("dspFileName").setText(name);
+QCoro::Task<QString> ProjectController::confirmProjectFile(QString name, bool newProject) {
     if (name.isEmpty()) {
         m_s.message.error(QStringLiteral("Please enter a filename"));
-        co_return false;
+        co_return QString();
     }
-    if (const QString why = unsafeNameReason(name); !why.isEmpty()) {
-        m_s.message.error(QStringLiteral("Project name can not be used as a file name, ") + why +
-                          QStringLiteral(": nothing saved"));
-        co_return false;
+    if (const QString why = projectNameProblem(name); !why.isEmpty()) {
+        // The reason first: a long name would push it out of sight.
+        m_s.message.error(QStringLiteral("Project name ") + why +
+                          QStringLiteral(": can not be used as a file name, nothing saved"));
+        co_return QString();
     }
     const QString fileName = projectFileName(name);
-    const QString path = m_s.folders.sProjectFolder + fileName;
+    const QString existing = existingFileFor(fileName);
     // Ask whenever another project's file would be replaced, whether or not the typed name carries
-    // the extension; saving over the project's own file asks nothing.
-    if (path != m_currentFile && existsInAnyCase(fileName)) {
+    // the extension; saving over the project's own file asks nothing, but a new project has none.
+    if (!existing.isEmpty() && (newProject || existing != m_currentFile)) {
         const bool overwrite = co_await m_dialogs.askYesNo(
             QStringLiteral("Filename exists, do you want to overwrite"), QStringLiteral("attention!!"));
         if (!overwrite) {
             m_s.message.attention(QStringLiteral("Enter a different filename"));
-            co_return false;
+            co_return QString();
         }
     }
+    co_return existing.isEmpty() ? m_s.folders.sProjectFolder + fileName : existing;
+}
 
+bool ProjectController::writeProject(const QString& path) {
+    const QString fileName = QFileInfo(path).fileName();
     ProjectFileTexts texts;
-    texts.projectName = name;
+    texts.projectName = field("dspProjectNaam").text();
     for (const QString& key : generalInfoKeys())
         texts.generalInfo << m_s.main[key].text();
     if (!writeProjectFile(m_p, texts).save(path)) {
         // The project stays marked as changed, so the close question still offers to save it.
         m_s.message.error(QStringLiteral("ERROR project file could not be written: ") + fileName);
-        co_return false;
+        return false;
     }
     m_s.bProjectChanged = false;
     m_currentFile = path;
     refreshFileLists();
     fillList(field("FileListBox1"), field("FileListBox1").items(), fileName);
-    co_return true;
+    return true;
+}
+
+QCoro::Task<bool> ProjectController::btnSaveProjectClick() {
+    const QString name = field("dspProjectNaam").text();
+    field("dspFileName").setText(name);
+    const QString path = co_await confirmProjectFile(name);
+    co_return !path.isEmpty() && writeProject(path);
 }
 
 QString ProjectController::existingProjectFile(const QString& fileName) const {
@@ -114,8 +126,8 @@ QString ProjectController::existingProjectFile(const QString& fileName) const {
 void ProjectController::btnOpenProjectClick() {
     const QString path = existingProjectFile(field("dspFileName").text());
     if (path.isEmpty()) return;
-    IniFile file;
-    if (!file.load(path)) {
+    const std::optional<IniFile> file = loadProjectFile(path);
+    if (!file) {
         // Not readable: the project in memory stays as it is.
         m_s.message.error(QStringLiteral("ERROR project file could not be read: ") +
                           field("dspFileName").text());
@@ -123,7 +135,7 @@ void ProjectController::btnOpenProjectClick() {
     }
     emit firstRoomIndexReset();
     ClearRoomsClick();
-    const ProjectFileTexts texts = readProjectFile(file, m_p);
+    const ProjectFileTexts texts = readProjectFile(*file, m_p);
     m_p.closeGaps();
     m_currentFile = path;
 
@@ -159,7 +171,9 @@ QCoro::Task<> ProjectController::btnDeleteProjectClick() {
     const QString fileName = field("dspFileName").text();
     const QString path = existingProjectFile(fileName);
     if (path.isEmpty()) co_return;
-    const bool remove = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to delete the projectfile?"),
+    // The question names the file: the entry may have been chosen with the arrow keys.
+    const bool remove = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to delete the projectfile ") +
+                                                        fileName + QLatin1Char('?'),
                                                     QStringLiteral("Attention0"));
     if (!remove) co_return;
     if (!QFile::remove(path)) {

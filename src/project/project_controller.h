@@ -29,6 +29,12 @@ public:
     void ClearRoomsClick();
     // Writes the project under the name in dspProjectNaam. Returns whether the file was written.
     QCoro::Task<bool> btnSaveProjectClick();
+    // The checks and the overwrite question of saving, for a project of this name: the file to
+    // write, or empty when refused (the reason is on the message line). A new project has no file of
+    // its own yet, so any existing file of the name is asked about.
+    QCoro::Task<QString> confirmProjectFile(QString name, bool newProject = false);
+    // Writes the project, named as dspProjectNaam shows, to that file and chooses it in the list.
+    bool writeProject(const QString& path);
     // Opens the file named in dspFileName; a name that is not a file in the projects folder does
     // nothing.
     void btnOpenProjectClick();
@@ -54,7 +60,8 @@ signals:
 
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
-    bool existsInAnyCase(const QString& fileName) const;
+    // The project file of that name in any case of its letters, exact case first; empty if none.
+    QString existingFileFor(const QString& fileName) const;
     void rebuildLists();
 
     Session& m_s;

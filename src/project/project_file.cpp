@@ -1,7 +1,10 @@
 #include "project/project_file.h"
 
 #include "app/numbers.h"
+#include "app/text_codec.h"
 #include "project/project_records.h"
+
+#include <QFile>
 
 #include <cfloat>
 #include <cmath>
@@ -14,10 +17,15 @@ QString num(int i) {
     return QString::number(i);
 }
 
-// Values are raw text on one line: a line end inside a value would start a new key.
+bool isControl(QChar c) {
+    return c.category() == QChar::Other_Control; // C0, DEL and C1
+}
+
+// Values are raw text on one line: a line end inside a value would start a new key, and a NUL or
+// another control character (typed or pasted into an edit) makes the file unreadable as text.
 QString oneLine(QString value) {
-    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QChar& c : value)
+        if (isControl(c)) c = QLatin1Char(' ');
     return value;
 }
 
@@ -248,13 +256,39 @@ ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
     return texts;
 }
 
+std::optional<IniFile> loadProjectFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QString text = decodeText(file.readAll());
+    // A control character (a NUL from an earlier version, a stray byte from an editor) costs its
+    // own place only: it reads as a space, and the rest of the file as it stands.
+    for (QChar& c : text)
+        if (isControl(c) && c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    IniFile ini;
+    ini.parse(text);
+    return ini;
+}
+
 QString unsafeNameReason(const QString& name) {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("it contains a path separator");
-    if (name.contains(QLatin1String(".."))) return QStringLiteral("it contains \"..\"");
+        return QStringLiteral("contains a path separator");
+    if (name.contains(QLatin1String(".."))) return QStringLiteral("contains \"..\"");
     for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
-            return QStringLiteral("it contains a control character");
+        if (isControl(c)) return QStringLiteral("contains a control character");
+    if (name.trimmed().isEmpty()) return QStringLiteral("holds only spaces");
+    // A file whose name starts with "." is hidden: the lists would never show it.
+    if (name.startsWith(QLatin1Char('.'))) return QStringLiteral("starts with \".\"");
+    return {};
+}
+
+QString projectNameProblem(const QString& name) {
+    if (QString why = unsafeNameReason(name); !why.isEmpty()) return why;
+    const qsizetype bytes = projectFileName(name).toUtf8().size();
+    if (bytes > kMaxProjectFileNameBytes)
+        return QStringLiteral("is too long (%1 bytes as a file name, at most %2)")
+            .arg(bytes)
+            .arg(kMaxProjectFileNameBytes);
     return {};
 }
 

@@ -28,9 +28,12 @@ struct ProjectFileTexts {
     std::optional<QString> siteText;
 };
 
-// The whole file for this project. Values that would break a line are written with spaces instead
-// of line ends.
+// The whole file for this project. Control characters in values (line ends, NUL, ...) are written
+// as spaces, so that every value stays on its line and the file stays text.
 IniFile writeProjectFile(const Project& project, const ProjectFileTexts& texts);
+// Reads a project file for readProjectFile. A control character in it reads as a space, so that one
+// damaged value costs only itself. Nothing when the file cannot be read.
+std::optional<IniFile> loadProjectFile(const QString& path);
 // Reads into `project`, which the caller has cleared. Sets nCountryCode and (when a unit has a
 // serial number) nSiteNr.
 ProjectFileTexts readProjectFile(const IniFile& file, Project& project);
@@ -38,9 +41,16 @@ ProjectFileTexts readProjectFile(const IniFile& file, Project& project);
 // A float of the project as it is written: widened to double, general format, 15 digits, ".".
 QString formatProjectFloat(float value);
 
-// The project name checked as a file name: empty when it is safe, otherwise why not. A name with a
-// path separator, "..", or a control character could reach outside the projects folder.
+// The longest file name a project is saved under, in bytes (UTF-8): the common file systems' limit.
+inline constexpr int kMaxProjectFileNameBytes = 255;
+
+// A name checked as a file name in the projects folder: empty when it is safe, otherwise why not,
+// as words that follow "Project name " ("contains a path separator"). A name with a path separator,
+// "..", or a control character could reach outside the folder; one of spaces only, or starting with
+// "." (a hidden file), would never show in the project list.
 QString unsafeNameReason(const QString& name);
+// unsafeNameReason, and whether the file the project is saved to has a name the file system takes.
+QString projectNameProblem(const QString& name);
 // The file a project name is saved to: the name as it is when it contains ".RF" (exact case),
 // otherwise the name + ".RF".
 QString projectFileName(const QString& projectName);

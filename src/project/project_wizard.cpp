@@ -5,7 +5,7 @@
 #include "link/frame.h"
 #include "link/scan_pass.h"
 #include "project/project_controller.h"
-#include "project/project_file.h"
+#include "project/project_records.h"
 
 #include <algorithm>
 
@@ -96,17 +96,15 @@ void ProjectWizard::BitBtn50Click() {
 QCoro::Task<> ProjectWizard::btnNextProjectStepClick() {
     const QString name = field("dspProjectName").text();
     if (name.isEmpty()) co_return;
-    // Refused before anything is cleared: the current project stays as it is.
-    if (const QString why = unsafeNameReason(name); !why.isEmpty()) {
-        m_s.message.error(QStringLiteral("Project name can not be used as a file name, ") + why +
-                          QStringLiteral(": nothing saved"));
-        co_return;
-    }
+    // The name is checked, and an existing file of that name asked about, before anything is
+    // cleared: a refusal leaves the current project and its name as they are.
+    const QString path = co_await m_projects.confirmProjectFile(name, true);
+    if (path.isEmpty()) co_return;
     m_projects.ClearRoomsClick();
     field("dspProjectNaam").setText(name);
     field("dspFileName").setText(name);
     // Without its file the project is not started: the name panel stays for another name.
-    if (!co_await m_projects.btnSaveProjectClick()) co_return;
+    if (!m_projects.writeProject(path)) co_return;
     showPanels({"pScanSiteNumbers"}, {"pProjectName"});
     co_await btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2"));
     emit m_projects.firstRoomIndexReset();
@@ -210,12 +208,20 @@ void ProjectWizard::chooseCountry(int index) {
     field("Belgium").setColor(index == 0 ? QStringLiteral("lime") : QStringLiteral("white"));
     field("Netherlands").setColor(index == 1 ? QStringLiteral("lime") : QStringLiteral("white"));
     field("CountrycodeSelection").setIndex(index);
-    m_projects.project().nCountryCode = index;
+    setCountry(index);
 }
 
 void ProjectWizard::CountrycodeSelectionExit() {
     const int index = field("CountrycodeSelection").index();
-    if (index >= 0) m_projects.project().nCountryCode = index;
+    if (index >= 0) setCountry(index);
+}
+
+void ProjectWizard::setCountry(int index) {
+    // The country is saved with the project: a new one must not be lost by closing without a question.
+    Project& project = m_projects.project();
+    if (project.nCountryCode == index) return;
+    project.nCountryCode = index;
+    m_s.bProjectChanged = true;
 }
 
 void ProjectWizard::BitBtn53Click() {

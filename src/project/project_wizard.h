@@ -57,6 +57,8 @@ signals:
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     void chooseCountry(int index);
+    // The project's country; a different one marks the project changed.
+    void setCountry(int index);
     void showSitesInUse();
     void showPanels(std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden);
 

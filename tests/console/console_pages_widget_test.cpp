@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -93,6 +94,33 @@ TEST_F(Pages, VentilationGridsFollowTheDecoder) {
     QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {},
                       grid2->visualRect(grid2->model()->index(0, 0)).center());
     EXPECT_EQ(find<QLineEdit>("dspIDEXH")->text(), "007");
+}
+
+TEST_F(Pages, ArrowKeysInAUidListChooseTheDevice) {
+    auto* pages = find<QTabWidget>("PageControl2");
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->tabText(i) == "products") pages->setCurrentIndex(i);
+    ASSERT_TRUE(window.page("products")->isVisible());
+    Session& s = app.session();
+    s.seq.deliverFrame(refScan(QStringLiteral("1111222233334444"), "1", 2, "B", 5));
+    s.seq.deliverFrame(refScan(QStringLiteral("5555666677778888"), "1", 3, "C", 9));
+    auto* list = find<QListWidget>("UIDSCOUPLEDREF");
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(find<QLineEdit>("iUID")->text(), "1111222233334444");
+    EXPECT_EQ(find<QLineEdit>("iID")->text(), "005");
+
+    // The device chosen with the keyboard is the one whose address the coupling buttons use.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(find<QLineEdit>("iUID")->text(), "5555666677778888");
+    EXPECT_EQ(find<QLineEdit>("iSITE")->text(), "003");
+    EXPECT_EQ(find<QLineEdit>("iGROUP")->text(), "C");
+    EXPECT_EQ(find<QLineEdit>("iID")->text(), "009");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(find<QLineEdit>("iUID")->text(), "1111222233334444");
+    EXPECT_EQ(find<QLineEdit>("iSITE")->text(), "002");
+    EXPECT_EQ(find<QLineEdit>("iGROUP")->text(), "B");
 }
 
 TEST_F(Pages, ExpertShowsTheCommandPanelAndTheSiteFilterIsTyped) {

@@ -1,5 +1,6 @@
-#include "shell/application.h"
+#include "link/memory_serial_port.h"
 #include "link/port_discovery.h"
+#include "shell/application.h"
 
 #include "support/coro.h"
 #include "support/temp_folder.h"
@@ -194,6 +195,40 @@ TEST_F(Windows, UseSelectedPortWithoutSelectionAsksFirst) {
     EXPECT_TRUE(t.done());
     EXPECT_EQ(dialogs.asked, QStringList{"Attention!!!: No comport selected!\nFirst select an comport!"});
     EXPECT_FALSE(QFile::exists(s().settings.path()));
+}
+
+TEST_F(Windows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
+    make();
+    // A module on an in-memory port, opened from the configured port.
+    link().discovery().setModulePath("/dev/pts/41");
+    link().setPortFactory([]() { return new MemorySerialPort; });
+    ASSERT_TRUE(s().settings.setValue("Communication", "Comport", "/dev/pts/41"));
+    auto open = test::start(link().OpenRelaisBoxCommunictionPortClick());
+    clock.advance(100);
+    ASSERT_TRUE(open.done());
+    ASSERT_TRUE(link().bPortOpened);
+    SerialComTread* worker = link().worker();
+    s().rs232["TRS232"].setVisible(true);
+
+    // The settings file becomes a folder: no write can replace it, not even as root.
+    ASSERT_TRUE(QFile::remove(s().settings.path()));
+    ASSERT_TRUE(QDir().mkpath(s().settings.path()));
+    s().rs232["ListBox1"].setItems({"/dev/pts/41", "ttyUSB3"});
+    s().rs232["ListBox1"].setIndex(1);
+    auto use = test::start(link().btnDebugClick());
+    clock.advance(500);
+    ASSERT_TRUE(use.done());
+    EXPECT_EQ(s().message.colour(), "red");
+    EXPECT_TRUE(s().message.text().contains(s().settings.path())) << s().message.text().toStdString();
+    // Nothing claimed, nothing shown as current, the open port left alone.
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join(" | ").toStdString();
+    EXPECT_EQ(s().rs232["dspCurrentComport"].text(), "/dev/pts/41");
+    EXPECT_EQ(s().main["dspCurrentComportUser"].text(), "/dev/pts/41");
+    EXPECT_EQ(link().worker(), worker);
+    EXPECT_TRUE(worker->bConnected());
+    EXPECT_TRUE(link().bPortOpened);
+    EXPECT_TRUE(app->link().link.bConnected());
+    EXPECT_TRUE(s().rs232["TRS232"].visible());
 }
 
 TEST_F(Windows, CommunicationWindowShowsSortedSystemListAndDefaults) {

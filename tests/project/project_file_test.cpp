@@ -1,8 +1,8 @@
-#include "shell/application.h"
 #include "app/text_codec.h"
 #include "project/project_controller.h"
 #include "project/project_file.h"
 #include "project/project_records.h"
+#include "shell/application.h"
 
 #include "support/coro.h"
 #include "support/temp_folder.h"
@@ -116,14 +116,86 @@ TEST_F(ProjectFiles, FileNameRules) {
 }
 
 TEST_F(ProjectFiles, UnsafeNamesAreRefusedAndNothingIsWritten) {
-    for (const char* name : {"../escape", "sub/dir", "back\\slash", "..", "a..b", "tab\there", "nl\nx"}) {
+    // A name starting with "." would be a hidden file that the project list never shows again.
+    for (const char* name : {"../escape", "sub/dir", "back\\slash", "..", "a..b", "tab\there", "nl\nx", " ",
+                             "   ", ".hidden", ".RF"}) {
         EXPECT_FALSE(save(QString::fromUtf8(name))) << name;
         EXPECT_EQ(s().message.colour(), "red") << name;
+        EXPECT_TRUE(s().message.text().startsWith("Project name ")) << name;
         EXPECT_TRUE(s().message.text().contains("can not be used as a file name")) << name;
     }
     EXPECT_TRUE(projectFiles().isEmpty());
+    EXPECT_EQ(QDir(dir.file("projects")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
     EXPECT_TRUE(dialogs.asked.isEmpty());
+    // Spaces around other characters are part of an ordinary name.
+    EXPECT_TRUE(save(" Flat 3 "));
+    EXPECT_EQ(projectFiles(), QStringList{" Flat 3 .RF"});
+}
+
+TEST_F(ProjectFiles, ATooLongNameSaysSoAtTheStartOfTheMessage) {
+    // The file name must fit the file system's limit, in bytes: an "é" takes two.
+    const QString longest(kMaxProjectFileNameBytes - 3, QLatin1Char('L'));
+    ASSERT_TRUE(save(longest));
+    EXPECT_EQ(projectFiles(), QStringList{longest + ".RF"});
+    for (const QString& name :
+         {QString(kMaxProjectFileNameBytes - 2, QLatin1Char('L')), QString(400, QLatin1Char('x')),
+          QString(kMaxProjectFileNameBytes / 2, QChar(0xe9))}) {
+        EXPECT_FALSE(save(name)) << name.size();
+        EXPECT_EQ(s().message.colour(), "red");
+        EXPECT_TRUE(s().message.text().startsWith("Project name is too long"))
+            << s().message.text().toStdString();
+    }
+    EXPECT_EQ(projectFiles(), QStringList{longest + ".RF"});
+}
+
+TEST_F(ProjectFiles, ControlCharactersAreWrittenAsSpaces) {
+    const QChar controls[] = {QChar(0),    QChar(0x01), QChar(0x1b), QChar('\t'),
+                              QChar('\r'), QChar(0x7f), QChar(0x85)};
+    dialogs.answer = true; // each round saves over the file of the round before
+    for (const QChar c : controls) {
+        files().ClearRoomsClick();
+        p().Ruimte[0].sRuimteNaam = QStringLiteral("Bed") + c + QStringLiteral("room");
+        p().Ruimte[0].Toestel[0] = unit(QStringLiteral("0001000200030004"), 5, QString(c), 11);
+        p().ExhBox[0].sSerialNr = QStringLiteral("0009000800070006");
+        p().ExhBox[0].sLocationName = c + QStringLiteral("attic");
+        p().ValveRoom[0].sRuimteNaam = QStringLiteral("Kitchen");
+        p().ValveRoom[0].Valve[0].fQnomToSet = 75;
+        p().ValveRoom[0].Valve[0].sValveRefrenceName = QStringLiteral("K") + c;
+        s().main["clientcity"].setText(QStringLiteral("Li") + c + QStringLiteral("ege"));
+        ASSERT_TRUE(save("Flat3")) << int(c.unicode());
+        const QString text = decodeText(dir.read("projects/Flat3.RF"));
+        for (const QChar k : text) {
+            if (k == QLatin1Char('\r') || k == QLatin1Char('\n')) continue;
+            ASSERT_NE(k.category(), QChar::Other_Control) << int(k.unicode()) << " for " << int(c.unicode());
+        }
+        EXPECT_FALSE(text.contains("\r\n\r\n")) << int(c.unicode()); // no line of its own either
+
+        s().main["clientcity"].setText(QString());
+        open("Flat3.RF");
+        EXPECT_EQ(f("Rooms").items(), QStringList{"Bed room"}) << int(c.unicode());
+        EXPECT_EQ(p().Ruimte[0].Toestel[0].sGroup, " ") << int(c.unicode());
+        EXPECT_EQ(p().ExhBox[0].sLocationName, " attic") << int(c.unicode());
+        EXPECT_EQ(p().ValveRoom[0].Valve[0].sValveRefrenceName, "K ") << int(c.unicode());
+        EXPECT_EQ(s().main["clientcity"].text(), "Li ege") << int(c.unicode());
+    }
+}
+
+TEST_F(ProjectFiles, AFileHoldingControlCharactersStillOpens) {
+    // Written by an earlier version or by hand: the control characters read as spaces, the rest of
+    // the file as it stands.
+    static const char raw[] = "[MAIN]\r\nprojectname=Fl\0at3\r\nnCountryCode=1\r\n"
+                              "[ROOM0]\r\nsRuimteNaam=Liv\x01ing\x7f\r\nnFunctie=3\r\n"
+                              "[GENERALINFO]\r\nclientcity=Li\xe8ge\x1b\r\n";
+    dir.write("projects/Old.RF", QByteArray(raw, sizeof(raw) - 1));
+    open("Old.RF");
+    EXPECT_TRUE(s().message.text().isEmpty()) << s().message.text().toStdString();
+    EXPECT_EQ(f("dspProjectNaam").text(), "Fl at3");
+    EXPECT_EQ(p().nCountryCode, 1);
+    EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "Liv ing");
+    EXPECT_EQ(p().Ruimte[0].nFunctie, 3);
+    EXPECT_EQ(s().main["clientcity"].text(), QString::fromUtf8("Liège"));
 }
 
 TEST_F(ProjectFiles, EmptyNameIsRefused) {
@@ -336,7 +408,7 @@ TEST_F(ProjectFiles, DeleteAsksThenRemovesTheFileAndClearsTheProject) {
 
     dialogs.answer = true;
     test::start(files().btnDeleteProjectClick());
-    EXPECT_EQ(dialogs.asked, QStringList(2, "Attention0: Do you want to delete the projectfile?"));
+    EXPECT_EQ(dialogs.asked, QStringList(2, "Attention0: Do you want to delete the projectfile Flat3.RF?"));
     EXPECT_FALSE(QFile::exists(dir.file("projects/Flat3.RF")));
     EXPECT_TRUE(f("FileListBox1").items().isEmpty());
     EXPECT_EQ(f("UIDSNOTCOUPLEDREF").count(), 0);
@@ -365,6 +437,38 @@ TEST_F(ProjectFiles, OverwritingAnotherProjectAsksWithOrWithoutTheExtension) {
     dialogs.asked.clear();
     EXPECT_TRUE(save("Flat3"));
     EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(ProjectFiles, OverwritingAFileNamedInAnotherCaseReplacesThatFile) {
+    struct Case {
+        const char* onDisk;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{"flat3.RF", "Flat3"}, Case{"FLAT3.RF", "Flat3.RF"}, Case{"Flat3.rf", "flat3"}}) {
+        QDir(dir.file("projects")).removeRecursively();
+        dir.write(QStringLiteral("projects/") + c.onDisk, "[MAIN]\nprojectname=Someone else\n");
+        files().ClearRoomsClick();
+        files().refreshFileLists();
+        dialogs.asked.clear();
+        dialogs.answer = false;
+        EXPECT_FALSE(save(c.name)) << c.name;
+        EXPECT_EQ(projectFiles(), QStringList{c.onDisk}) << c.name;
+        dialogs.answer = true;
+        EXPECT_TRUE(save(c.name)) << c.name;
+        EXPECT_EQ(dialogs.asked.size(), 2) << c.name;
+        // The file that was asked about is the one replaced; no second file beside it.
+        EXPECT_EQ(projectFiles(), QStringList{c.onDisk}) << c.name;
+        const QByteArray text = dir.read(QStringLiteral("projects/") + c.onDisk);
+        EXPECT_TRUE(text.contains(QByteArray("projectname=") + c.name)) << c.name;
+        EXPECT_FALSE(text.contains("Someone else")) << c.name;
+        EXPECT_EQ(f("FileListBox1").currentItem(), c.onDisk) << c.name;
+        // It is now this project's own file: saving again asks nothing.
+        dialogs.asked.clear();
+        EXPECT_TRUE(save(c.name)) << c.name;
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
+        EXPECT_EQ(projectFiles(), QStringList{c.onDisk}) << c.name;
+    }
 }
 
 TEST_F(ProjectFiles, AFailedWriteIsReportedAndKeepsTheChangedFlag) {

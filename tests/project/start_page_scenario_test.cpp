@@ -1,14 +1,16 @@
-#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
 #include "project/project_wizard.h"
+#include "shell/application.h"
 
 #include "support/coro.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +309,89 @@ TEST_F(StartPage, ANewProjectNamedLikeAnotherAsksAndStaysOnTheNameWhenRefused) {
     EXPECT_TRUE(visible("pProjectName"));
     EXPECT_FALSE(wizard().scanRunning());
     EXPECT_EQ(dir.read("projects/Flat3.RF"), "[MAIN]\nprojectname=Flat3\n");
+}
+
+TEST_F(StartPage, RefusingTheOverwriteForANewProjectLeavesTheProjectAsItWas) {
+    dir.write("projects/Flat3.RF", "[MAIN]\nprojectname=Flat3\n[ROOM0]\nsRuimteNaam=Hall\n");
+    dir.write("projects/Flat4.RF", "[MAIN]\nprojectname=Flat4\n");
+    f("dspFileName").setText("Flat3.RF");
+    app->projects().btnOpenProjectClick();
+    ASSERT_EQ(f("dspProjectNaam").text(), "Flat3");
+    s().bProjectChanged = true;
+    // The name of another project's file, and the name of the open project's own file: a new
+    // project would replace either, so both ask.
+    for (const char* name : {"Flat4", "Flat3"}) {
+        dialogs.asked.clear();
+        dialogs.answer = false;
+        f("pProjectName").setVisible(true);
+        f("dspProjectName").setText(name);
+        auto next = test::start(wizard().btnNextProjectStepClick());
+        ASSERT_TRUE(next.done()) << name;
+        EXPECT_EQ(dialogs.asked, QStringList{"attention!!: Filename exists, do you want to overwrite"})
+            << name;
+        EXPECT_EQ(s().message.text(), "Enter a different filename") << name;
+        EXPECT_EQ(f("dspProjectNaam").text(), "Flat3") << name;
+        EXPECT_EQ(f("dspFileName").text(), "Flat3.RF") << name;
+        EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "Hall") << name;
+        EXPECT_EQ(f("Rooms").items(), QStringList{"Hall"}) << name;
+        EXPECT_TRUE(s().bProjectChanged) << name;
+        EXPECT_TRUE(visible("pProjectName")) << name;
+    }
+    // The open project is still saved to its own file without a question.
+    dialogs.asked.clear();
+    auto save = test::start(app->projects().btnSaveProjectClick());
+    ASSERT_TRUE(save.done());
+    EXPECT_TRUE(save.value());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(dir.read("projects/Flat3.RF").contains("sRuimteNaam=Hall"));
+    EXPECT_EQ(dir.read("projects/Flat4.RF"), "[MAIN]\nprojectname=Flat4\n");
+
+    // Yes: the new project replaces the file, empty.
+    dialogs.answer = true;
+    f("dspProjectName").setText("Flat4");
+    auto yes = test::start(wizard().btnNextProjectStepClick());
+    EXPECT_TRUE(p().Ruimte[0].sRuimteNaam.isEmpty());
+    EXPECT_EQ(f("dspProjectNaam").text(), "Flat4");
+    EXPECT_TRUE(visible("pScanSiteNumbers"));
+    EXPECT_FALSE(dir.read("projects/Flat4.RF").contains("Hall"));
+    EXPECT_TRUE(dir.read("projects/Flat4.RF").contains("projectname=Flat4"));
+    clock.advance(16000);
+    EXPECT_TRUE(yes.done());
+}
+
+TEST_F(StartPage, ChoosingAnotherCountryMarksTheProjectChanged) {
+    struct Case {
+        const char* how;
+        std::function<void()> choose;
+        int country;
+    };
+    const Case cases[] = {
+        {"Netherlands", [&] { wizard().NetherlandsClick(); }, 1},
+        {"Belgium", [&] { wizard().BelgiumClick(); }, 0},
+        {"top bar nl",
+         [&] {
+             f("CountrycodeSelection").setIndex(1);
+             wizard().CountrycodeSelectionExit();
+         },
+         1},
+        {"top bar be",
+         [&] {
+             f("CountrycodeSelection").setIndex(0);
+             s().main.trigger("CountrycodeSelectionChange");
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        s().bProjectChanged = false;
+        c.choose();
+        EXPECT_EQ(p().nCountryCode, c.country) << c.how;
+        EXPECT_TRUE(s().bProjectChanged) << c.how;
+        // The same country again, or leaving the combo without a new choice, changes nothing.
+        s().bProjectChanged = false;
+        c.choose();
+        wizard().CountrycodeSelectionExit();
+        EXPECT_FALSE(s().bProjectChanged) << c.how;
+    }
 }
 
 TEST_F(StartPage, CountryFromTheTopBarAndInstructionVideo) {

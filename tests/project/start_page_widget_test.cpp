@@ -1,7 +1,7 @@
-#include "shell/application.h"
-#include "shell/ui/main_window.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 
 #include "support/temp_folder.h"
 
@@ -131,4 +131,36 @@ TEST_F(StartPageWidgets, TopBarCountryComboSetsTheProjectCountry) {
     EXPECT_EQ(app->project().nCountryCode, 1);
     combo->setCurrentIndex(0);
     EXPECT_EQ(app->project().nCountryCode, 0);
+}
+
+TEST_F(StartPageWidgets, ArrowKeysChooseTheProjectThatIsOpenedOrDeleted) {
+    dir.write("projects/Flat4.RF", "[MAIN]\nprojectname=Flat4\n[ROOM0]\nsRuimteNaam=Attic\n");
+    app->projects().refreshFileLists();
+    auto* list = find<QListWidget>("FileListBox1");
+    ASSERT_EQ(list->count(), 2);
+    auto* fileName = find<QLineEdit>("dspFileName");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(fileName->text(), "Flat3.RF");
+
+    // Down: the next project is chosen, and "open" opens it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(fileName->text(), "Flat4.RF");
+    QTest::mouseClick(find<QPushButton>("btnOpenProject"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>("dspProjectNaam")->text(), "Flat4");
+    EXPECT_EQ(app->project().Ruimte[0].sRuimteNaam, "Attic");
+
+    // Up: back to the first, and "Delete" asks about that file by name and deletes only it.
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(fileName->text(), "Flat3.RF");
+    dialogs.answer = false;
+    QTest::mouseClick(find<QPushButton>("btnDeleteProject"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.asked, QStringList{"Attention0: Do you want to delete the projectfile Flat3.RF?"});
+    EXPECT_TRUE(QFile::exists(dir.file("projects/Flat3.RF")));
+    dialogs.answer = true;
+    QTest::mouseClick(find<QPushButton>("btnDeleteProject"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(dir.file("projects/Flat3.RF")));
+    EXPECT_TRUE(QFile::exists(dir.file("projects/Flat4.RF")));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Flat4.RF");
 }
