@@ -69,6 +69,7 @@ TEST_F(Pages, VentilationGridsFollowTheDecoder) {
     Session& s = app.session();
     s.seq.deliverFrame(refScan(QStringLiteral("1234567890123456"), "1", 1, "A", 3));
     s.seq.deliverFrame(exhStatus(1, "D", 7));
+    clock.advance(0); // the grids follow in the next event-loop pass
     EXPECT_EQ(grid1->model()->headerData(0, Qt::Horizontal).toString(), "ID");
     EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "3");
     EXPECT_EQ(grid2->model()->index(0, 0).data().toString(), "7");
