@@ -123,8 +123,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (!world->dir.isValid()) fail("no temporary folder", world->dir.errorString());
     world->app = std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()),
                                                world->dialogs, world->launcher);
-    // The grids show the site most seeds talk from.
+    // The grids show the site most seeds talk from, drawn once as the timer would.
     world->app->session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1"));
+    world->app->deviceConsole().btnUpdateGridClick();
     return 0;
 }
 

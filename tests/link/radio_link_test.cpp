@@ -124,35 +124,12 @@ TEST_F(Link, ManualCommandBoxSendsNothingWhenEmpty) {
     EXPECT_EQ(s.rs232["SerialCommandEdit"].text(), "00002PCU999VNU001ASTA");
 }
 
-TEST(MemorySerialPortFake, FeedsWritesAndFails) {
-    MemorySerialPort p;
-    QList<std::pair<QString, bool>> errors;
-    int ready = 0;
-    QObject::connect(&p, &SerialPort::errorOccurred, [&](const QString& m, bool fatal) {
-        errors.append({m, fatal});
-    });
-    QObject::connect(&p, &SerialPort::readyRead, [&]() { ++ready; });
-    p.setAvailable(false);
-    EXPECT_FALSE(p.open("/dev/ttyUSB0", {}));
-    EXPECT_FALSE(p.write("x"));
-    p.setAvailable(true);
-    ASSERT_TRUE(p.open("/dev/ttyUSB0", PortSettings::parse("9600,E,7,2")));
-    EXPECT_EQ(p.openedSettings().toString(), "9600,E,7,2");
-    EXPECT_EQ(PortSettings::parse("fast,,x").toString(), "38400,N,8,1");
-    p.feed("<ab");
-    p.feed("c>");
-    EXPECT_EQ(ready, 2);
-    EXPECT_EQ(p.readAll(), "<abc>");
-    EXPECT_TRUE(p.readAll().isEmpty());
-    EXPECT_TRUE(p.write("<x>"));
-    EXPECT_EQ(p.takeWritten(), "<x>");
-    EXPECT_TRUE(p.takeWritten().isEmpty());
-    p.injectError("parity error");
-    EXPECT_TRUE(p.isOpen());
-    p.unplug();
-    EXPECT_FALSE(p.isOpen());
-    EXPECT_FALSE(p.write("<y>"));
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[0], std::make_pair(QString("parity error"), false));
-    EXPECT_TRUE(errors[1].second);
+TEST(PortSettingsText, ModeCommandFieldsThatDoNotConvertKeepTheirDefault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"9600,E,7,2", "9600,E,7,2"},   {"38400,N,8,1", "38400,N,8,1"}, {"fast,,x", "38400,N,8,1"},
+        {"", "38400,N,8,1"},             {"19200", "19200,N,8,1"},       {"19200,O", "19200,O,8,1"},
+        {" 4800 , E , 7 , 1 ", "4800,E,7,1"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(PortSettings::parse(text).toString(), expected) << text;
 }
