@@ -14,11 +14,11 @@
 // Both report median, 99th percentile and maximum in microseconds over kRounds round trips, after
 // kWarmUp unmeasured ones; the round trip also reports the median time until the simulator has the
 // command (to_sim_median_us), the write half. BM_FramerThroughput: the framer alone.
-#include "shell/application.h"
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "link/frame.h"
 #include "link/framer.h"
+#include "shell/application.h"
 #include "sim/demo_mode.h"
 #include "support/coro.h"
 #include "support/pty_pair.h"
@@ -174,7 +174,8 @@ void BM_CommandRoundTrip(benchmark::State& state) {
     // The answer to the read, once DecodeData has returned.
     qint64 decodedAt = -1;
     int answers = 0;
-    QObject::connect(&link, &LinkController::frameHandedOver, &link, [&](const QString& f) {
+    s.seq.setFrameHandler([&](const QString& f) {
+        app.decoder().DecodeData(f);
         if (!f.contains(QLatin1String("REA021"))) return;
         decodedAt = timer.nsecsElapsed();
         ++answers;

@@ -1,6 +1,6 @@
-#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
+#include "shell/application.h"
 
 #include "support/temp_folder.h"
 
@@ -126,8 +126,12 @@ TEST_F(Link, ManualCommandBoxSendsNothingWhenEmpty) {
 
 TEST(PortSettingsText, ModeCommandFieldsThatDoNotConvertKeepTheirDefault) {
     const std::pair<const char*, const char*> cases[] = {
-        {"9600,E,7,2", "9600,E,7,2"},   {"38400,N,8,1", "38400,N,8,1"}, {"fast,,x", "38400,N,8,1"},
-        {"", "38400,N,8,1"},             {"19200", "19200,N,8,1"},       {"19200,O", "19200,O,8,1"},
+        {"9600,E,7,2", "9600,E,7,2"},
+        {"38400,N,8,1", "38400,N,8,1"},
+        {"fast,,x", "38400,N,8,1"},
+        {"", "38400,N,8,1"},
+        {"19200", "19200,N,8,1"},
+        {"19200,O", "19200,O,8,1"},
         {" 4800 , E , 7 , 1 ", "4800,E,7,1"},
     };
     for (const auto& [text, expected] : cases)

@@ -6,7 +6,7 @@
 #include "link/ui/first_run_wizard.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
-#include "support/temp_folder.h"
+#include "support/app_harness.h"
 #include "testpage/ui/test_page_window.h"
 
 #include <QAbstractButton>
@@ -97,14 +97,7 @@ std::string breaches(QWidget* window, const FieldRegistry& fields) {
     return found.join(QLatin1Char('\n')).toStdString();
 }
 
-struct Windows : ::testing::Test {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
-    Session& s = app.session();
-};
+struct Windows : ::testing::Test, test::AppHarness {};
 
 } // namespace
 
