@@ -1,0 +1,77 @@
+// The whole program's cost per received frame during a burst: 10 000 status answers from 100 devices
+// on the filtered site go in, the way the serial worker hands them over (the frames of one read in one
+// pass of the event loop), while the main window is shown with its grids and logs. Prints the CPU time
+// of the whole process per frame. A small harness rather than Google Benchmark: a burst is one event.
+//
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/window_burst_bench [frames per read]
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "app/launcher.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace veltrix;
+
+namespace {
+
+QString pad3(int v) {
+    return QString::number(v).rightJustified(3, QLatin1Char('0'));
+}
+
+// A refresh unit's status answer from site 1.
+QString status(int id, int n) {
+    return QStringLiteral("00001VNU") + pad3(id) + QStringLiteral("PCU999AMSA") +
+           QStringLiteral("1120+12.5+45.00800100025008") + QString::number(n % 10) + QStringLiteral("123");
+}
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication qapp(argc, argv);
+    const int perRead = argc > 1 ? std::max(1, atoi(argv[1])) : 8;
+    constexpr int kFrames = 10000;
+    constexpr int kDevices = 100;
+
+    QTemporaryDir dir;
+    AppClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
+    ui::MainWindow window(app);
+    window.show();
+    app.session().frame.SiteFilter.setText(QStringLiteral("1"));
+    app.session().frame.PageControl2.setIndex(2); // "Ventilation": the grids and the log are visible
+    // "Expert" shows the command panel with its log of sent and received frames.
+    app.session().main[QStringLiteral("Expert")].setChecked(true);
+    app.session().main.trigger(QStringLiteral("ExpertClick"));
+    QApplication::processEvents();
+
+    QStringList frames;
+    for (int i = 0; i < kFrames; ++i)
+        frames << status(1 + i % kDevices, i);
+
+    const double start = cpuSeconds();
+    for (int i = 0; i < kFrames; i += perRead) {
+        app.session().seq.deliverFrames(frames.mid(i, perRead));
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const double used = cpuSeconds() - start;
+    std::printf("frames %d, %d per read, %d devices on the filtered site\n", kFrames, perRead, kDevices);
+    std::printf("process CPU %.3f s, %.1f us per frame\n", used, used / kFrames * 1e6);
+    return 0;
+}
