@@ -181,6 +181,9 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
         m_s.rs232[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(true);
         m_s.rs232[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
         showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+        // The USB page is rarely in view while a technician works on the other pages: a module that
+        // is gone has to show where they look, or the next commands just get no answer.
+        m_s.message.error(QStringLiteral("Radio module lost: ") + message);
     });
     connect(worker, &SerialComTread::stopped, this, [this, worker]() { onStopped(worker); });
 
