@@ -70,8 +70,11 @@ void LinkController::registerHandlers() {
                  [&link]() { link.btnSendManualCommandClick(); });
     m.setHandler(QStringLiteral("txtManualCommandKeyPress"), [this]() { txtManualCommandKeyUp(); });
     m.setHandler(QStringLiteral("btnShowCopmportFormClick"), [this]() {
-        m_s.rs232[QStringLiteral("TRS232")].setVisible(true);
-        FormShow();
+        Field& window = m_s.rs232[QStringLiteral("TRS232")];
+        if (window.visible())
+            FormShow(); // open already (perhaps behind another window): the click still lists afresh
+        else
+            window.setVisible(true);
     });
     m.setHandler(QStringLiteral("BitBtn51Click"), [this]() { BitBtn51Click(); });
     m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
@@ -80,6 +83,11 @@ void LinkController::registerHandlers() {
 
     FieldRegistry& c = m_s.rs232;
     c.setHandler(QStringLiteral("FormShow"), [this]() { FormShow(); });
+    // Whatever shows the communication window (its button, the view, a handler), it lists the ports
+    // as they are now: a module plugged in since it was last open must be there to choose.
+    connect(&m_l.comWindow.TRS232, &Field::visibleChanged, this, [this](bool shown) {
+        if (shown) FormShow();
+    });
     c.setHandler(QStringLiteral("btnDebugClick"), [this]() { btnDebugClick(); });
     c.setHandler(QStringLiteral("OpenRelaisBoxCommunictionPortClick"),
                  [this]() { OpenRelaisBoxCommunictionPortClick(); });
