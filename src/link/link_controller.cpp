@@ -77,6 +77,7 @@ void LinkController::registerHandlers() {
             window.setVisible(true);
     });
     m.setHandler(QStringLiteral("BitBtn51Click"), [this]() { BitBtn51Click(); });
+    m.setHandler(QStringLiteral("btnShowSimulatorClick"), [this]() { emit simulatorWindowRequested(); });
     m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
     m.setHandler(QStringLiteral("Memo1DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
     m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });

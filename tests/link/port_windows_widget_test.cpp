@@ -136,6 +136,18 @@ TEST_F(PortWindows, EveryOpeningListsThePortsOnce) {
     EXPECT_EQ(listings.count(), 2);
 }
 
+TEST_F(PortWindows, SimulatorButtonShowsOnlyInDemoModeAndAsksForTheSimulatorWindow) {
+    auto* button = find<QAbstractButton>(main.get(), "btnShowSimulator");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Open simulator window");
+    EXPECT_FALSE(button->isVisibleTo(button->parentWidget())); // no simulator, no button
+    QSignalSpy asked(&app.linkController(), &LinkController::simulatorWindowRequested);
+    l.fields.btnShowSimulator.setVisible(true); // what demo mode does
+    EXPECT_TRUE(button->isVisibleTo(button->parentWidget()));
+    button->click();
+    EXPECT_EQ(asked.count(), 1);
+}
+
 TEST_F(PortWindows, CommunicationWindowFollowsItsField) {
     s.main.trigger("btnShowCopmportFormClick");
     EXPECT_TRUE(rs232->isVisible());
