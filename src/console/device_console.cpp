@@ -53,6 +53,9 @@ DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
     : QObject(parent), m_s(link.app), m_l(link), m_products(link.app.main), m_ventilation(link.app.main),
       m_siteFilter(link.app.frame.SiteFilter) {
     connect(&m_siteFilter, &Field::textChanged, this, &DeviceConsole::forgetShownSite);
+    connect(&link.link, &RadioLink::frameWritten, this, [this](const QString& written) {
+        if (m_scanning && written == frame::broadcastScan()) m_scanSent = true;
+    });
     FieldRegistry& f = m_s.main;
     // The group edits take what is typed in upper case.
     for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
@@ -179,6 +182,7 @@ QCoro::Task<> DeviceConsole::btnScanClick() {
         button.setEnabled(true);
         button.setText(QStringLiteral("Scan"));
         m_scanning = false;
+        reportScanNotSent();
     });
     for (int pass = 1; pass <= 3; ++pass) {
         m_s.message.attention(QStringLiteral("Scanning"));
@@ -187,6 +191,12 @@ QCoro::Task<> DeviceConsole::btnScanClick() {
         // The listening window: a stop does not cut it short, closing does.
         if (co_await run.sleep(3000) == WaitResult::Closing) co_return;
     }
+}
+
+void DeviceConsole::reportScanNotSent() {
+    const bool sent = std::exchange(m_scanSent, false);
+    if (sent || m_s.bClosing()) return;
+    m_s.message.error(QStringLiteral("Nothing was sent: no radio module is connected"));
 }
 
 void DeviceConsole::clearidsClick() {

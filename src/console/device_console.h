@@ -42,6 +42,9 @@ public:
     // filter boxes say.
     QCoro::Task<> btnScanClick();
     bool scanning() const { return m_scanning; }
+    // The end of a scan that sent nothing (no radio module connected in any pass): says so in red, so
+    // that empty lists are not taken for an empty network. Called by the scan as it ends.
+    void reportScanNotSent();
     void clearidsClick();
     void ClearDevicesGridClick();
     // Redraws both ventilation grids whole (the one-second timer, the filter, the hidden button).
@@ -103,6 +106,7 @@ private:
     VentilationPageModel m_ventilation;
     Field& m_siteFilter;
     bool m_scanning = false;
+    bool m_scanSent = false; // the running scan has written its frame at least once
     Grid m_refGrid{StringGrid1, DeviceKind::Ref, {}};
     Grid m_exhGrid{StringGrid2, DeviceKind::Exh, {}};
     // The site the ventilation grids were last drawn whole for; unset until then, and after anything

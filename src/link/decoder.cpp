@@ -515,9 +515,12 @@ std::optional<int> Decoder::truncated(Frame& f, QStringView text) {
 }
 
 void Decoder::conversionError(const Frame& f, QStringView value) {
-    appendBounded(m_comInfo,
-                  QStringLiteral("Error : '%1' is not a valid number in %2").arg(value.toString(), f.text),
-                  kLogMemoLines);
+    const QString text =
+        QStringLiteral("Error : '%1' is not a valid number in %2").arg(value.toString(), f.text);
+    appendBounded(m_comInfo, text, kLogMemoLines);
+    // The info memo's window is usually closed: the message line shows the latest error too. A box per
+    // error would flood the screen when a module picks up noise.
+    m_s.message.error(text);
 }
 
 void Decoder::addSiteInUse(int site) {

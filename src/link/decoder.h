@@ -21,7 +21,8 @@ struct DeviceRecord;
 // Turns every received frame into state: the device table, the UID list, the six UID lists of the
 // console, the sites in use, the answer state that handlers wait on, and the log memos. Decoding is
 // positional; received checksums are not verified. A value that does not convert ends the decoding of
-// that frame where it stood and is reported in the communication window's info memo. It never sends
+// that frame where it stood and is reported in the communication window's info memo and, in red, on
+// the message line (the latest error only). It never sends
 // and never blocks; the grids learn what changed from its signals. UI thread.
 class Decoder : public QObject {
     Q_OBJECT

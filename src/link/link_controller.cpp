@@ -72,17 +72,26 @@ void LinkController::registerHandlers() {
                  [&link]() { link.btnSendManualCommandClick(); });
     m.setHandler(QStringLiteral("txtManualCommandKeyPress"), [this]() { txtManualCommandKeyUp(); });
     m.setHandler(QStringLiteral("btnShowCopmportFormClick"), [this]() {
-        m_s.rs232[QStringLiteral("TRS232")].setVisible(true);
-        FormShow();
+        Field& window = m_s.rs232[QStringLiteral("TRS232")];
+        if (window.visible())
+            FormShow(); // open already (perhaps behind another window): the click still lists afresh
+        else
+            window.setVisible(true);
     });
     m.setHandler(QStringLiteral("BitBtn51Click"),
                  [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn51Click"), BitBtn51Click()); });
+    m.setHandler(QStringLiteral("btnShowSimulatorClick"), [this]() { emit simulatorWindowRequested(); });
     m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
     m.setHandler(QStringLiteral("Memo1DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
     m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
 
     FieldRegistry& c = m_s.rs232;
     c.setHandler(QStringLiteral("FormShow"), [this]() { FormShow(); });
+    // Whatever shows the communication window (its button, the view, a handler), it lists the ports
+    // as they are now: a module plugged in since it was last open must be there to choose.
+    connect(&m_l.comWindow.TRS232, &Field::visibleChanged, this, [this](bool shown) {
+        if (shown) FormShow();
+    });
     c.setHandler(QStringLiteral("btnDebugClick"),
                  [this]() { m_s.tasks.spawn(QStringLiteral("btnDebugClick"), btnDebugClick()); });
     c.setHandler(QStringLiteral("OpenRelaisBoxCommunictionPortClick"), [this]() {
@@ -199,6 +208,9 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
         m_s.rs232[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(true);
         m_s.rs232[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
         showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+        // The USB page is rarely in view while a technician works on the other pages: a module that
+        // is gone has to show where they look, or the next commands just get no answer.
+        m_s.message.error(QStringLiteral("Radio module lost: ") + message);
     });
     connect(worker, &SerialComTread::stopped, this, [this, worker, current]() {
         if (current()) onStopped(worker);

@@ -59,6 +59,9 @@ signals:
     // The wizard's close box: close the program the way the main window closes (which asks to save a
     // changed project); when that is refused, exitClick() closes just the wizard.
     void closeRequested();
+    // "Open simulator window" on the USB page (shown in demo mode only): the simulator's window is to
+    // be shown again.
+    void simulatorWindowRequested();
 
 private:
     void initFields();

@@ -72,6 +72,8 @@ struct LinkMainFields : PageModel {
     VELTRIX_FIELD(txtManualCommand, Edit);
     VELTRIX_FIELD(btnSendManualCommand, Button);
     VELTRIX_FIELD(btnBCCATest, Button);
+    // Brings back the demo mode's simulator window once it was closed; shown only in demo mode.
+    VELTRIX_FIELD(btnShowSimulator, Button, .visible = false);
 };
 
 // The communication window TRS232 "Communication box".

@@ -2,10 +2,16 @@
 
 #include "sim/scenario.h"
 
+#include <QDir>
+
 namespace veltrix::sim {
 
 DemoMode::DemoMode(Clock& clock, QObject* parent)
     : QObject(parent), m_network(clock, this), m_module(m_network, clock, this) {}
+
+void DemoMode::setModuleFolder(const QString& folder) {
+    m_module.setLinkPath(QDir(folder).absoluteFilePath(QLatin1String(kModuleLinkName)));
+}
 
 bool DemoMode::start(const QString& scenarioPath, QString* error) {
     const ScenarioResult r = scenarioPath.isEmpty() ? demoScenario() : loadScenario(scenarioPath);

@@ -13,12 +13,20 @@ namespace veltrix::sim {
 class DemoMode : public QObject {
     Q_OBJECT
 public:
+    // The module's fixed name in the working folder.
+    static constexpr const char* kModuleLinkName = "veltrix-sim-module";
+
     explicit DemoMode(Clock& clock, QObject* parent = nullptr);
 
+    // The module appears as kModuleLinkName in this folder, a link to the pty of the run, so that the
+    // port stored by the first-time-run wizard names the module again in the next run (a pty gets a
+    // new number every time). Call before start().
+    void setModuleFolder(const QString& folder);
     // Loads the scenario (the shipped demo when the path is empty) and opens the pty. False with
-    // *error set when the scenario does not read or the pty cannot be made.
+    // *error set when the scenario does not read, the pty cannot be made or the link not be placed.
     bool start(const QString& scenarioPath, QString* error);
-    // The port the program opens as its radio module.
+    // The port the program opens as its radio module: the link in the module folder when one was
+    // given, else the pty.
     QString portPath() const { return m_module.path(); }
     SimNetwork& network() { return m_network; }
     PtyModule& module() { return m_module; }

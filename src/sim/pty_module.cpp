@@ -2,6 +2,7 @@
 
 #include "sim/sim_network.h"
 
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -51,15 +52,53 @@ bool PtyModule::open(QString* error) {
         ::tcsetattr(m_slave, TCSANOW, &tio);
     }
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    if (!m_linkPath.isEmpty() && !makeLink(error)) {
+        close();
+        return false;
+    }
     m_reader = new QSocketNotifier(qintptr(m_master), QSocketNotifier::Read, this);
     connect(m_reader, &QSocketNotifier::activated, this, &PtyModule::readMaster);
     m_network.output = [this](const QByteArray& bytes) { send(bytes); };
-    emit opened(m_path);
+    emit opened(path());
     return true;
+}
+
+bool PtyModule::makeLink(QString* error) {
+    // A new link under a temporary name, renamed over the old one: the path never is missing or
+    // half-made, and a link left by a run that did not end cleanly is simply replaced.
+    const QByteArray link = QFile::encodeName(m_linkPath);
+    const QByteArray temporary = link + ".new" + QByteArray::number(qint64(::getpid()));
+    ::unlink(temporary.constData());
+    const char* failed = nullptr;
+    if (::symlink(QFile::encodeName(m_path).constData(), temporary.constData()) != 0)
+        failed = "cannot make the link";
+    else if (::rename(temporary.constData(), link.constData()) != 0)
+        failed = "cannot put the link in place";
+    if (failed) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        if (error)
+            *error = QStringLiteral("%1 %2: %3")
+                         .arg(QLatin1String(failed), m_linkPath, QString::fromLocal8Bit(std::strerror(code)));
+        return false;
+    }
+    m_linked = true;
+    return true;
+}
+
+void PtyModule::removeLink() {
+    if (!m_linked) return;
+    m_linked = false;
+    // Only while it still points at this module: another copy may have taken the path over since.
+    const QByteArray link = QFile::encodeName(m_linkPath);
+    char target[4096];
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    if (n > 0 && QByteArray(target, qsizetype(n)) == QFile::encodeName(m_path)) ::unlink(link.constData());
 }
 
 void PtyModule::close() {
     const bool wasOpen = isOpen();
+    removeLink();
     if (m_flushTimer) m_clock.cancel(m_flushTimer);
     m_flushTimer = 0;
     delete m_reader;

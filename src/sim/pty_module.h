@@ -22,13 +22,22 @@ public:
     PtyModule(SimNetwork& network, Clock& clock, QObject* parent = nullptr);
     ~PtyModule() override;
 
-    // Creates the pair and starts serving; false with *error set when the system refuses.
+    // Creates the pair and starts serving; false with *error set when the system refuses (or the
+    // link below cannot be made).
     bool open(QString* error = nullptr);
-    // Pulls the plug: both sides are closed, so the program's port reports an error.
+    // Pulls the plug: both sides are closed, so the program's port reports an error, and the link is
+    // removed, as a real module's device node goes away.
     void close();
     bool isOpen() const { return m_master >= 0; }
-    // The path the program opens ("/dev/pts/N"); empty while closed.
-    QString path() const { return m_path; }
+    // A fixed path for the module: every open points a symbolic link there at the new pty (replacing
+    // what was there in one step), so that the program can store the port once. Empty: no link.
+    void setLinkPath(const QString& linkPath) { m_linkPath = linkPath; }
+    QString linkPath() const { return m_linkPath; }
+    // The path the program opens: the link when there is one, else the pty ("/dev/pts/N"); empty
+    // while closed.
+    QString path() const { return isOpen() && !m_linkPath.isEmpty() ? m_linkPath : m_path; }
+    // The pty itself ("/dev/pts/N"), whichever path the program is given; empty while closed.
+    QString ptyPath() const { return m_path; }
     // paced: answers leave at baudRate / 10 bytes per second; otherwise at once.
     void setPacing(int baudRate, bool paced);
     int baudRate() const { return m_baud; }
@@ -39,6 +48,8 @@ signals:
     void closed();
 
 private:
+    bool makeLink(QString* error);
+    void removeLink();
     void readMaster();
     void send(const QByteArray& bytes);
     void flush();
@@ -49,6 +60,8 @@ private:
     int m_master = -1;
     int m_slave = -1; // held open so that the master stays usable while the program reopens its port
     QString m_path;
+    QString m_linkPath;
+    bool m_linked = false; // the link points at this module's pty
     QSocketNotifier* m_reader = nullptr;
     QByteArray m_out;
     Clock::TimerId m_flushTimer = 0;

@@ -445,12 +445,56 @@ TEST_F(Console, ScanWithoutConnectionRunsItsPassesAndSendsNothing) {
     EXPECT_EQ(field("btnScan").text(), "Scan 3");
     clock.advance(2999);
     EXPECT_FALSE(run.done());
+    EXPECT_EQ(s.message.text(), "Scanning");
     clock.advance(1);
     EXPECT_TRUE(run.done());
     EXPECT_TRUE(port.written().isEmpty());
     EXPECT_EQ(field("btnScan").text(), "Scan");
     EXPECT_TRUE(field("btnScan").enabled());
     EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    // Empty lists after such a scan say nothing about the network: the scan says why, in red.
+    EXPECT_EQ(s.message.text(), "Nothing was sent: no radio module is connected");
+    EXPECT_EQ(s.message.colour(), "red");
+}
+
+TEST_F(Console, ScanSaysNothingWasSentOnlyWhenNoPassSentItsFrame) {
+    MemorySerialPort port;
+    port.open("mem", {});
+    l.link.setPort(&port);
+    // Passes start at 0, 3000 (3100 when the first one sent) and 6000..6200; a pass sends when the
+    // module is connected as it starts.
+    const struct {
+        const char* name;
+        qint64 connectAt; // -1: never
+        qint64 loseAt;    // -1: never
+        bool red;
+    } cases[] = {
+        {"never connected", -1, -1, true},
+        {"connected throughout", 0, -1, false},
+        {"lost after the first pass", 0, 1000, false},
+        {"plugged in before the last pass", 5000, -1, false},
+        {"plugged in after the last pass began", 6500, -1, true},
+    };
+    for (const auto& scan : cases) {
+        SCOPED_TRACE(scan.name);
+        l.link.setConnected(scan.connectAt == 0);
+        port.takeWritten();
+        s.message.clear();
+        if (scan.connectAt > 0) clock.callAfter(scan.connectAt, [&]() { l.link.setConnected(true); });
+        if (scan.loseAt > 0) clock.callAfter(scan.loseAt, [&]() { l.link.setConnected(false); });
+        auto run = test::start(c.btnScanClick());
+        clock.advance(9500);
+        ASSERT_TRUE(run.done());
+        EXPECT_EQ(port.takeWritten().isEmpty(), scan.red);
+        if (scan.red) {
+            EXPECT_EQ(s.message.text(), "Nothing was sent: no radio module is connected");
+            EXPECT_EQ(s.message.colour(), "red");
+        } else {
+            EXPECT_EQ(s.message.text(), "Scanning");
+            EXPECT_EQ(s.message.colour(), "yellow");
+        }
+    }
+    l.link.setPort(nullptr);
 }
 
 TEST_F(Console, ScanSendsTwicePerPassAndFilesEveryAnswer) {
@@ -492,6 +536,7 @@ TEST_F(Console, ClosingEndsTheScanAndRestoresTheBoxes) {
     s.seq.close();
     EXPECT_TRUE(run.done());
     EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmEXHUnits").checked());
+    EXPECT_NE(s.message.colour(), "red"); // a scan cut short by closing reports nothing
     EXPECT_EQ(s.seq.running(), 0);
 }
 

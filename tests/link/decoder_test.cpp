@@ -527,12 +527,41 @@ TEST_F(DecoderTest, ConversionErrorsEndTheFrameWhereTheyStood) {
     EXPECT_EQ(a.nAddAnswerGroup, 65);
     EXPECT_EQ(a.nAddAnswerId, 0);
     feed(answer(1, "EXH", 7, "D", "REA", "262zz"));
-    EXPECT_TRUE(s.message.text().isEmpty());
+    EXPECT_FALSE(s.message.text().contains("OK")); // the box type was not read
     EXPECT_EQ(infoLines(), 5);
     // A truncated scan answer: the device address is missing.
     feed("00001EXH007ALL999DUID" + kUidB);
     EXPECT_EQ(infoLines(), 6);
     EXPECT_TRUE(list("UIDSNOTCOUPLEDEXH").isEmpty());
+}
+
+TEST_F(DecoderTest, ConversionErrorsShowTheLatestOnTheMessageLine) {
+    // The info memo's window is usually closed: each error also takes the message line, in red,
+    // whatever was there before; the line always holds the latest one.
+    const struct {
+        QString frame;
+        const char* value;
+    } cases[] = {
+        {"000A1VNU003PCU999AMSA" + QString(28, '1') + "000", "0A1"},           // site
+        {answer(1, "VNU", 3, "A", "REA", "02112x"), "12x"},                    // value of a read
+        {"00001VNU004ALL999AUID" + kUidA + "x4111" + "001A004" + "000", "x4"}, // scan answer field
+        {answer(1, "EXH", 7, "D", "ADD", "065abc"), "abc"},                    // id of an ADD answer
+    };
+    for (const auto& c : cases) {
+        s.message.success(QStringLiteral("Q nom read OK"));
+        feed(c.frame);
+        const QStringList info = s.rs232[QStringLiteral("ComInfo")].items();
+        ASSERT_FALSE(info.isEmpty()) << qPrintable(c.frame);
+        EXPECT_EQ(s.message.text(), info.last()) << qPrintable(c.frame);
+        EXPECT_TRUE(s.message.text().contains(QLatin1String(c.value))) << qPrintable(s.message.text());
+        EXPECT_EQ(s.message.colour(), "red");
+    }
+    // Frames that decode leave the message line alone, and so do texts that are not frames.
+    s.message.clear();
+    feed(refStatus(1, "A", 3, 'A'));
+    feed(QStringLiteral("noise"));
+    EXPECT_TRUE(s.message.text().isEmpty());
+    EXPECT_EQ(s.message.colour(), "white");
 }
 
 TEST_F(DecoderTest, AddressesOutsideTheTablesAreIgnored) {

@@ -250,6 +250,34 @@ TEST_F(Windows, CommunicationWindowShowsSortedSystemListAndDefaults) {
     EXPECT_TRUE(dialogs.asked[0].contains("/dev/ttyUSB1   AMB84")) << dialogs.asked[0].toStdString();
 }
 
+TEST_F(Windows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
+    sys.platformUart("ttyS0");
+    make();
+    Field& window = s().rs232["TRS232"];
+    Field& list = s().rs232["ListBox1"];
+    s().main.trigger("btnShowCopmportFormClick");
+    EXPECT_TRUE(window.visible());
+    EXPECT_EQ(list.items(), QStringList{"ttyS0"});
+
+    // Plugged in while the window is open: the open window keeps its list, clicking its button again
+    // lists afresh.
+    sys.ftdi("ttyUSB0", "AMB84");
+    EXPECT_EQ(list.items(), QStringList{"ttyS0"});
+    s().main.trigger("btnShowCopmportFormClick");
+    EXPECT_EQ(list.items(), (QStringList{"ttyS0", "ttyUSB0"}));
+
+    // Closed with "Exit", then shown again by any path (here: the window's own field, as the view does
+    // when the window manager shows it): the list is the system's list of that moment.
+    s().rs232.trigger("btnExitClick");
+    EXPECT_FALSE(window.visible());
+    sys.ftdi("ttyUSB1", "AMB84");
+    dir.write("inifiles/setings.ini", "[Communication]\nComport=ttyUSB1\n");
+    window.setVisible(true);
+    EXPECT_EQ(list.items(), (QStringList{"ttyS0", "ttyUSB0", "ttyUSB1"}));
+    EXPECT_EQ(s().rs232["dspComport"].items(), list.items());
+    EXPECT_EQ(s().rs232["dspCurrentComport"].text(), "ttyUSB1");
+}
+
 TEST_F(Windows, TestPageWordComesFromTheSettingsAndIsNeverSent) {
     make();
     EXPECT_EQ(s().settings.testpage().size(), 4);

@@ -1,17 +1,19 @@
-#include "shell/application.h"
-#include "shell/ui/main_window.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "shell/application.h"
+#include "shell/ui/main_window.h"
 
 #include "support/temp_folder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,47 @@ TEST_F(PortWindows, TypingACommandAndEnterSendsIt) {
     EXPECT_EQ(port.written(), "<abc084>");
     EXPECT_EQ(find<QLineEdit>(rs232.get(), "SerialCommandEdit")->text(), "abc");
     l.link.setPort(nullptr);
+}
+
+TEST_F(PortWindows, EveryOpeningListsThePortsOnce) {
+    // A serial port with a device behind it, as sysfs shows one.
+    auto plug = [&](const QString& tty) {
+        QDir().mkpath(sysfs.path() + "/devices/platform/serial8250/tty/" + tty);
+        QDir().mkpath(sysfs.path() + "/class/tty/" + tty);
+        ASSERT_TRUE(QFile::link(sysfs.path() + "/devices/platform/serial8250",
+                                sysfs.path() + "/class/tty/" + tty + "/device"));
+    };
+    plug("ttyS0");
+    main->show();
+    auto* open = find<QAbstractButton>(main.get(), "btnShowCopmportForm");
+    auto* list = find<QListWidget>(rs232.get(), "ListBox1");
+    QSignalSpy listings(&s.rs232["ListBox1"], &Field::itemsChanged);
+    open->click();
+    EXPECT_TRUE(rs232->isVisible());
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(listings.count(), 1);
+
+    // Closed with the window's close box; a port appears; opened again: listed, once.
+    rs232->close();
+    EXPECT_FALSE(s.rs232["TRS232"].visible());
+    plug("ttyS1");
+    open->click();
+    EXPECT_TRUE(rs232->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "ttyS1");
+    EXPECT_EQ(listings.count(), 2);
+}
+
+TEST_F(PortWindows, SimulatorButtonShowsOnlyInDemoModeAndAsksForTheSimulatorWindow) {
+    auto* button = find<QAbstractButton>(main.get(), "btnShowSimulator");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Open simulator window");
+    EXPECT_FALSE(button->isVisibleTo(button->parentWidget())); // no simulator, no button
+    QSignalSpy asked(&app.linkController(), &LinkController::simulatorWindowRequested);
+    l.fields.btnShowSimulator.setVisible(true); // what demo mode does
+    EXPECT_TRUE(button->isVisibleTo(button->parentWidget()));
+    button->click();
+    EXPECT_EQ(asked.count(), 1);
 }
 
 TEST_F(PortWindows, CommunicationWindowFollowsItsField) {

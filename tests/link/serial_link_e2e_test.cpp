@@ -1,6 +1,6 @@
-#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
+#include "shell/application.h"
 
 #include "support/coro.h"
 #include "support/pty_pair.h"
@@ -156,6 +156,10 @@ TEST_F(PtyLink, PullingTheModuleOutLeavesTheProgramRunningAndNotConnected) {
     EXPECT_FALSE(s().rs232["ComMemo"].items().isEmpty()); // the read error is logged
     ASSERT_TRUE(waitUntil([&] { return s().rs232["comEdit"].text() == "Not connected"; }));
     EXPECT_EQ(s().main["comEdit"].textColor(), "red");
+    // Said where the technician looks, whatever page is open: the message line, in red, with the error.
+    EXPECT_TRUE(s().message.text().startsWith("Radio module lost: ")) << qPrintable(s().message.text());
+    EXPECT_TRUE(s().message.text().contains("read failed")) << qPrintable(s().message.text());
+    EXPECT_EQ(s().message.colour(), "red");
     // Still alive: sending does nothing harmful, and a new open works on a new module.
     app->link().link.SendCommandToREFUNIT("PCU999", "STA");
     test::PtyPair again;
@@ -180,6 +184,8 @@ TEST_F(PtyLink, CloseStopsTheWorkerAndHeartbeatRuns) {
     EXPECT_TRUE(link().worker()->bWorkerStopped());
     EXPECT_FALSE(app->link().link.bConnected());
     ASSERT_TRUE(waitUntil([&] { return s().main["comEdit"].text() == "Not connected"; }));
+    // Closing on purpose is no loss: the message line keeps what it had.
+    EXPECT_NE(s().message.colour(), "red");
     // Nothing more is read.
     pty.write("<late>");
     QElapsedTimer t;

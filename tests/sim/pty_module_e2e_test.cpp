@@ -3,7 +3,9 @@
 #include "link/frame.h"
 #include "sim/answer_cut.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +138,64 @@ TEST(PtyModuleE2E, UnplugMakesTheProgramsPortFailAndPlugServesOnANewPath) {
     ASSERT_TRUE(again.open());
     again.send(frame::broadcastScan());
     EXPECT_TRUE(QTest::qWaitFor([&]() { return again.frameCount() >= 15; }, 5000));
+}
+
+TEST(PtyModuleE2E, ModuleFolderGivesTheModuleAFixedPathReplacedInOneStep) {
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("veltrix-sim-module"));
+    // Left by a run that did not end cleanly: replaced, not refused.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/pts/99999"), link));
+    AppClock clock;
+    DemoMode demo(clock);
+    demo.setModuleFolder(dir.path());
+    QString error;
+    ASSERT_TRUE(demo.start(QString(), &error)) << qPrintable(error);
+    EXPECT_EQ(demo.portPath(), link);
+    EXPECT_TRUE(demo.module().ptyPath().startsWith("/dev/pts/"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), demo.module().ptyPath());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"veltrix-sim-module"}); // no temporary left behind
+
+    // The program opens the link like a port, and is answered.
+    PtyClient client(link);
+    ASSERT_TRUE(client.open()) << qPrintable(client.port.errorString());
+    client.send(frame::broadcastScan());
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return client.frameCount() >= 15; }, 5000));
+
+    // A second copy in the same folder takes the path over; the first one going away leaves it be.
+    {
+        DemoMode other(clock);
+        other.setModuleFolder(dir.path());
+        ASSERT_TRUE(other.start(QString(), &error)) << qPrintable(error);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), other.module().ptyPath());
+        demo.module().close();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), other.module().ptyPath());
+    }
+    // ...and its own end removes it.
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(link));
+
+    // Unplugged and plugged in again: the same path, a new pty behind it.
+    ASSERT_TRUE(demo.module().open(&error)) << qPrintable(error);
+    EXPECT_EQ(demo.portPath(), link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), demo.module().ptyPath());
+}
+
+TEST(PtyModuleE2E, ModuleFolderWhereNoLinkCanBeMadeFailsTheStart) {
+    QTemporaryDir dir;
+    // A path below a regular file: no one, root included, can make anything there.
+    const QString file = dir.filePath(QStringLiteral("plain"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    AppClock clock;
+    DemoMode demo(clock);
+    demo.setModuleFolder(file);
+    QString error;
+    EXPECT_FALSE(demo.start(QString(), &error));
+    EXPECT_TRUE(error.contains(file + QStringLiteral("/veltrix-sim-module"))) << qPrintable(error);
+    EXPECT_FALSE(demo.module().isOpen());
+    EXPECT_TRUE(demo.portPath().isEmpty());
 }
 
 TEST(PtyModuleE2E, DemoModeReportsAScenarioThatDoesNotRead) {

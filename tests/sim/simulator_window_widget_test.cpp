@@ -2,8 +2,13 @@
 
 #include "link/frame.h"
 #include "sim/answer_cut.h"
+#include "sim/pty_module.h"
 #include "sim/sim_network.h"
 
+#include "support/temp_folder.h"
+
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -22,7 +27,8 @@ TEST(SimulatorWindow, ListsTheDevicesAndPressesTheSelectedDevicesButton) {
                                      "coupled=1\nsite=2\ngroup=D\nid=7\nboxType=2\n"));
     ASSERT_TRUE(r.scenario) << qPrintable(r.error);
     net.load(*r.scenario);
-    ui::SimulatorWindow window(net, QStringLiteral("/dev/pts/9"));
+    PtyModule module(net, clock); // not plugged in: the devices are listed all the same
+    ui::SimulatorWindow window(net, module);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Simulator");
 
@@ -62,4 +68,49 @@ TEST(SimulatorWindow, ListsTheDevicesAndPressesTheSelectedDevicesButton) {
     EXPECT_EQ(cell(0, "Power"), "off");
     EXPECT_EQ(power->text(), "Power on");
     EXPECT_TRUE(net.answersTo(frame::byUid("1000000000000001", "UID")).isEmpty());
+}
+
+TEST(SimulatorWindow, UnplugAndPlugTakeTheModuleAwayAndBringItBackUnderItsPath) {
+    test::TempFolder dir;
+    VirtualClock clock;
+    SimNetwork net(clock);
+    PtyModule module(net, clock);
+    const QString link = dir.file("veltrix-sim-module");
+    module.setLinkPath(link);
+    QString error;
+    ASSERT_TRUE(module.open(&error)) << qPrintable(error);
+    ui::SimulatorWindow window(net, module);
+    window.show();
+    auto* unplug = window.findChild<QPushButton*>("btnSimUnplug");
+    auto* plug = window.findChild<QPushButton*>("btnSimPlug");
+    auto* where = window.findChild<QLabel*>("lblSimModule");
+    ASSERT_TRUE(unplug && plug && where);
+    EXPECT_EQ(unplug->text(), "Unplug");
+    EXPECT_EQ(plug->text(), "Plug");
+    EXPECT_TRUE(unplug->isEnabled());
+    EXPECT_FALSE(plug->isEnabled());
+    EXPECT_TRUE(where->text().contains(link)) << qPrintable(where->text());
+    const QString firstPty = module.ptyPath();
+    EXPECT_TRUE(where->text().contains(firstPty)) << qPrintable(where->text());
+
+    QTest::mouseClick(unplug, Qt::LeftButton);
+    EXPECT_FALSE(module.isOpen());
+    EXPECT_FALSE(QFileInfo(link).isSymLink()); // gone, as a pulled module's device node
+    EXPECT_FALSE(unplug->isEnabled());
+    EXPECT_TRUE(plug->isEnabled());
+    EXPECT_FALSE(where->text().contains(link));
+
+    QTest::mouseClick(plug, Qt::LeftButton);
+    ASSERT_TRUE(module.isOpen());
+    EXPECT_EQ(module.path(), link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), module.ptyPath());
+    EXPECT_TRUE(unplug->isEnabled());
+    EXPECT_FALSE(plug->isEnabled());
+    EXPECT_TRUE(where->text().contains(link));
+
+    // Closing only hides it; it comes back when the program asks for it.
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    window.reopen();
+    EXPECT_TRUE(window.isVisible());
 }

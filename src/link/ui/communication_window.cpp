@@ -23,8 +23,7 @@ QComboBox* combo(const QString& name, QWidget* parent) {
 } // namespace
 
 CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_fields(fields),
-      m_visible(fields[QStringLiteral("TRS232")]) {
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_visible(fields[QStringLiteral("TRS232")]) {
     setObjectName(QStringLiteral("TRS232"));
     setWindowTitle(QStringLiteral("Communication box"));
     auto* root = new QHBoxLayout(this);
@@ -32,8 +31,7 @@ CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
     // Left: the port list and the serial settings.
     auto* left = new QVBoxLayout;
     auto* current = new QFormLayout;
-    current->addRow(QStringLiteral("Current comport : "),
-                    display(QStringLiteral("dspCurrentComport"), this));
+    current->addRow(QStringLiteral("Current comport : "), display(QStringLiteral("dspCurrentComport"), this));
     left->addLayout(current);
     auto* listBox = new QGroupBox(QStringLiteral("Comport list"), this);
     auto* listLayout = new QVBoxLayout(listBox);
@@ -94,8 +92,8 @@ CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
 
 void CommunicationWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Becoming visible runs FormShow in the logic; restoring a minimised window is no new showing.
     m_visible.setVisible(true);
-    m_fields.trigger(QStringLiteral("FormShow"));
 }
 
 void CommunicationWindow::closeEvent(QCloseEvent* event) {

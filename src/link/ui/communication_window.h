@@ -21,7 +21,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    FieldRegistry& m_fields;
     Field& m_visible;
 };
 

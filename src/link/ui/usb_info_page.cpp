@@ -24,6 +24,8 @@ void buildUsbInfoPage(QWidget* page) {
         row, 0);
     grid->addWidget(button(QStringLiteral("BitBtn51"), QStringLiteral("Open ZRMU.01 wizzard"), panel), row,
                     1);
+    grid->addWidget(
+        button(QStringLiteral("btnShowSimulator"), QStringLiteral("Open simulator window"), panel), row, 2);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("Current comport : "), panel), row, 0);
     grid->addWidget(display(QStringLiteral("dspCurrentComportUser"), panel), row, 1, 1, 2);

@@ -52,10 +52,12 @@ int runGui(QApplication& qapp, const Options& given) {
     AppClock clock;
 
     // Demo mode: the simulator serves its scenario on a pty inside this process, and that pty is the
-    // module (discovery lists it as the virtual module).
+    // module (discovery lists it as the virtual module). The program knows the module by a link in the
+    // working folder, the same in every run, so the port stored at the first run still names it.
     std::unique_ptr<sim::DemoMode> demo;
     if (options.simulate) {
         demo = std::make_unique<sim::DemoMode>(clock);
+        demo->setModuleFolder(start);
         QString error;
         if (!demo->start(options.scenario, &error)) {
             std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
@@ -63,7 +65,8 @@ int runGui(QApplication& qapp, const Options& given) {
             return 2;
         }
         options.module = demo->portPath();
-        std::fprintf(stderr, "simulator: module at %s\n", qPrintable(options.module));
+        std::fprintf(stderr, "simulator: module at %s (%s)\n", qPrintable(options.module),
+                     qPrintable(demo->module().ptyPath()));
     }
     QtDialogs dialogs;
     DesktopLauncher launcher;
@@ -83,8 +86,12 @@ int runGui(QApplication& qapp, const Options& given) {
     TestPageWindow testPage(s.bcca);
     std::unique_ptr<SimulatorWindow> simulatorWindow;
     if (demo) {
-        simulatorWindow = std::make_unique<SimulatorWindow>(demo->network(), demo->portPath());
+        simulatorWindow = std::make_unique<SimulatorWindow>(demo->network(), demo->module());
         simulatorWindow->show();
+        // Closing the simulator window only hides it: the USB page brings it back.
+        app.link().fields.btnShowSimulator.setVisible(true);
+        QObject::connect(&app.linkController(), &LinkController::simulatorWindowRequested,
+                         simulatorWindow.get(), &SimulatorWindow::reopen);
     }
 
     // Top-level windows follow their visibility fields.

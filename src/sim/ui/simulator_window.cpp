@@ -1,5 +1,6 @@
 #include "sim/ui/simulator_window.h"
 
+#include "sim/pty_module.h"
 #include "sim/sim_device_model.h"
 #include "sim/sim_network.h"
 
@@ -14,20 +15,27 @@
 
 namespace veltrix::ui {
 
-SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, const QString& portPath, QWidget* parent)
-    : QWidget(parent), m_network(network) {
+SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& module, QWidget* parent)
+    : QWidget(parent), m_network(network), m_module(module) {
     setObjectName(QStringLiteral("SimulatorWindow"));
     setWindowTitle(QStringLiteral("Simulator"));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window, not with this one
     resize(900, 420);
 
-    auto* intro = new QLabel(
-        QStringLiteral("Simulated radio module at %1. Select a device and press its button when the program "
-                       "asks for it.")
-            .arg(portPath),
-        this);
-    intro->setObjectName(QStringLiteral("lblSimModule"));
-    intro->setWordWrap(true);
+    m_moduleText = new QLabel(this);
+    m_moduleText->setObjectName(QStringLiteral("lblSimModule"));
+    m_moduleText->setWordWrap(true);
+    m_moduleText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_unplug = new QPushButton(QStringLiteral("Unplug"), this);
+    m_unplug->setObjectName(QStringLiteral("btnSimUnplug"));
+    m_unplug->setToolTip(QStringLiteral("Pull the radio module out: the program loses its port"));
+    m_plug = new QPushButton(QStringLiteral("Plug"), this);
+    m_plug->setObjectName(QStringLiteral("btnSimPlug"));
+    m_plug->setToolTip(QStringLiteral("Put the radio module back: the program can open its port again"));
+    auto* moduleRow = new QHBoxLayout;
+    moduleRow->addWidget(m_moduleText, 1);
+    moduleRow->addWidget(m_unplug);
+    moduleRow->addWidget(m_plug);
 
     m_model = new sim::SimDeviceModel(network, this);
     m_table = new QTableView(this);
@@ -52,7 +60,7 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, const QString& portPa
     buttons->addWidget(m_power);
     buttons->addWidget(m_status, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
+    layout->addLayout(moduleRow);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
 
@@ -69,6 +77,19 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, const QString& portPa
         m_network.setPresent(uid, !d->present);
         updateButtons();
     });
+    connect(m_unplug, &QPushButton::clicked, this, [this]() {
+        m_module.close();
+        m_status->setText(QStringLiteral("Radio module unplugged"));
+    });
+    connect(m_plug, &QPushButton::clicked, this, [this]() {
+        QString error;
+        if (m_module.open(&error))
+            m_status->setText(QStringLiteral("Radio module plugged in: open the port again in the program"));
+        else
+            m_status->setText(QStringLiteral("Cannot plug the radio module in: ") + error);
+    });
+    connect(&m_module, &sim::PtyModule::opened, this, &SimulatorWindow::updateModule);
+    connect(&m_module, &sim::PtyModule::closed, this, &SimulatorWindow::updateModule);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SimulatorWindow::updateButtons);
     connect(m_model, &QAbstractItemModel::modelReset, this, &SimulatorWindow::updateButtons);
@@ -78,6 +99,13 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, const QString& portPa
     connect(m_refresh, &QTimer::timeout, m_model, &sim::SimDeviceModel::refresh);
     m_refresh->start();
     updateButtons();
+    updateModule();
+}
+
+void SimulatorWindow::reopen() {
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 QString SimulatorWindow::selectedUid() const {
@@ -90,6 +118,23 @@ void SimulatorWindow::updateButtons() {
     m_press->setEnabled(d != nullptr);
     m_power->setEnabled(d != nullptr);
     m_power->setText(d && !d->present ? QStringLiteral("Power on") : QStringLiteral("Power off"));
+}
+
+void SimulatorWindow::updateModule() {
+    const bool plugged = m_module.isOpen();
+    m_unplug->setEnabled(plugged);
+    m_plug->setEnabled(!plugged);
+    if (!plugged) {
+        m_moduleText->setText(QStringLiteral("The simulated radio module is unplugged."));
+        return;
+    }
+    const QString where = m_module.path() == m_module.ptyPath()
+                              ? m_module.path()
+                              : QStringLiteral("%1 (now %2)").arg(m_module.path(), m_module.ptyPath());
+    m_moduleText->setText(
+        QStringLiteral("Simulated radio module at %1. Select a device and press its button when the program "
+                       "asks for it.")
+            .arg(where));
 }
 
 } // namespace veltrix::ui

@@ -1,0 +1,118 @@
+// The program in demo mode over the simulator's real pty: the port chosen in the first run names the
+// module in the next one, and the module can be pulled out and put back.
+#include "link/frame.h"
+#include "shell/application.h"
+#include "sim/demo_mode.h"
+
+#include "support/coro.h"
+#include "support/pty_pair.h"
+#include "support/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace veltrix;
+
+namespace {
+
+template <typename Pred> bool waitUntil(Pred pred, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!pred()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// One start of the program with --simulate in a working folder: the demo module, then the program's
+// logic, which knows the module by the demo's port path.
+struct DemoRun {
+    AppClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    sim::DemoMode demo{clock};
+    std::unique_ptr<Application> app;
+    QString error;
+
+    DemoRun(const QString& folder, const QString& sysfs) {
+        demo.setModuleFolder(folder);
+        if (!demo.start(QString(), &error)) return;
+        app = std::make_unique<Application>(clock, Folders::fromStart(folder), dialogs, launcher);
+        app->session().folders.create();
+        app->linkController().discovery().setSysfsRoot(sysfs); // no real serial ports
+        app->linkController().discovery().setModulePath(demo.portPath());
+    }
+    ~DemoRun() { app.reset(); } // the program ends before its simulator
+    Session& s() { return app->session(); }
+    bool connected() { return app->link().link.bConnected(); }
+    // The start-up work that one second after start shows the wizard or opens the stored port.
+    bool startUp() {
+        auto t = test::start(app->shell().StartupTimerTimer());
+        return waitUntil([&] { return t.done() || s().form3["TForm3"].visible(); });
+    }
+};
+
+struct DemoProgram : ::testing::Test {
+    test::TempFolder dir;
+    test::TempFolder noSysfs;
+};
+
+} // namespace
+
+TEST_F(DemoProgram, PortChosenInTheFirstRunOpensTheModuleInTheNext) {
+    QString firstPty;
+    {
+        DemoRun first(dir.path(), noSysfs.path());
+        ASSERT_TRUE(first.app) << qPrintable(first.error);
+        firstPty = first.demo.module().ptyPath();
+        ASSERT_TRUE(first.startUp());
+        ASSERT_TRUE(first.s().form3["TForm3"].visible()); // never run here: the wizard
+        first.app->linkController().Timer1Timer();        // its module scan
+        EXPECT_EQ(first.s().form3["ListBox1"].currentItem(), first.demo.portPath());
+        auto save = test::start(first.app->linkController().BitBtn1Click()); // "Save and exit"
+        ASSERT_TRUE(waitUntil([&] { return save.done(); }));
+        EXPECT_TRUE(first.connected());
+        EXPECT_EQ(first.s().settings.comport(), dir.file("veltrix-sim-module"));
+        EXPECT_EQ(first.s().settings.start(), "0");
+    }
+    // Something else takes the pty number the first run had, as terminals opened meanwhile do.
+    test::PtyPair meanwhile;
+    ASSERT_TRUE(meanwhile.ok());
+
+    DemoRun second(dir.path(), noSysfs.path());
+    ASSERT_TRUE(second.app) << qPrintable(second.error);
+    ASSERT_NE(second.demo.module().ptyPath(), firstPty);
+    ASSERT_TRUE(second.startUp());
+    EXPECT_FALSE(second.s().form3["TForm3"].visible());
+    EXPECT_TRUE(second.connected());
+    EXPECT_EQ(second.s().main["dspCurrentComportUser"].text(), dir.file("veltrix-sim-module"));
+}
+
+TEST_F(DemoProgram, UnpluggedModuleIsLostAndOpensAgainOncePluggedIn) {
+    DemoRun run(dir.path(), noSysfs.path());
+    ASSERT_TRUE(run.app) << qPrintable(run.error);
+    // As the wizard left it in an earlier run.
+    ASSERT_TRUE(run.s().settings.setValue("Communication", "Comport", dir.file("veltrix-sim-module")));
+    ASSERT_TRUE(run.s().settings.setValue("init", "start", "0"));
+    ASSERT_TRUE(run.startUp());
+    ASSERT_TRUE(run.connected());
+
+    run.demo.module().close(); // "Unplug"
+    ASSERT_TRUE(waitUntil([&] { return !run.connected(); }));
+    EXPECT_TRUE(run.s().message.text().startsWith("Radio module lost")) << qPrintable(run.s().message.text());
+    EXPECT_EQ(run.s().message.colour(), "red");
+    EXPECT_TRUE(run.s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
+
+    QString error;
+    ASSERT_TRUE(run.demo.module().open(&error)) << qPrintable(error); // "Plug"
+    ASSERT_TRUE(run.s().rs232.trigger("OpenRelaisBoxCommunictionPortClick"));
+    ASSERT_TRUE(waitUntil([&] { return run.connected(); }));
+    run.app->link().link.SendRaw(frame::broadcastScan());
+    Field& notCoupled = run.app->link().fields.UIDSNOTCOUPLEDREF;
+    EXPECT_TRUE(waitUntil([&] { return !notCoupled.items().isEmpty(); })); // answered over the new pty
+}
