@@ -4,8 +4,8 @@
 // the memory that the device table takes for 1000 devices heard through the decoder.
 //
 // Every frame goes through the sequencer into the decoder as in the running program. After each frame
-// the virtual clock is advanced by zero, which runs whatever the frame queued for the next event-loop
-// pass: with one frame per pass this is the most refreshing the grids can be asked to do.
+// the virtual clock is advanced by the grids' redraw interval, so that every frame is followed by its
+// redraw: the most refreshing the grids can be asked to do.
 #include "app/dialogs.h"
 #include "shell/application.h"
 
@@ -68,10 +68,10 @@ struct Fixture {
     Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     Fixture() { app.session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1")); }
 
-    // One frame in one event-loop pass.
+    // One frame, then its redraw.
     void deliver(const QString& frame) {
         app.session().seq.deliverFrame(frame);
-        clock.advance(0);
+        clock.advance(DeviceConsole::kRedrawMs);
     }
     // The decoder alone: nothing listens for the devices it changed.
     void gridsOff() { QObject::disconnect(&app.decoder(), nullptr, &app.deviceConsole(), nullptr); }

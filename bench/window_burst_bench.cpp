@@ -1,7 +1,9 @@
 // The whole program's cost per received frame during a burst: 10 000 status answers from 100 devices
 // on the filtered site go in, the way the serial worker hands them over (the frames of one read in one
-// pass of the event loop), while the main window is shown with its grids and logs. Prints the CPU time
-// of the whole process per frame. A small harness rather than Google Benchmark: a burst is one event.
+// pass of the event loop), one read every millisecond (faster than the radio module's 38400 baud
+// delivers), while the main window is shown with its grids and logs. Prints the CPU time of the whole
+// process per frame, the redraws and layouts that the burst causes included. A small harness rather
+// than Google Benchmark: a burst is one event.
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_burst_bench [frames per read]
 #include "app/clock.h"
@@ -11,7 +13,9 @@
 #include "shell/ui/main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <ctime>
@@ -39,8 +43,8 @@ double cpuSeconds() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication qapp(argc, argv);
     const int perRead = argc > 1 ? std::max(1, atoi(argv[1])) : 8;
     constexpr int kFrames = 10000;
@@ -68,8 +72,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kFrames; i += perRead) {
         app.session().seq.deliverFrames(frames.mid(i, perRead));
         QApplication::processEvents();
+        QThread::usleep(1000); // the next read; waiting costs no CPU
     }
-    QApplication::processEvents();
+    // The last redraws and log layouts that the burst asked for.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) {
+        QApplication::processEvents();
+        QThread::usleep(1000);
+    }
     const double used = cpuSeconds() - start;
     std::printf("frames %d, %d per read, %d devices on the filtered site\n", kFrames, perRead, kDevices);
     std::printf("process CPU %.3f s, %.1f us per frame\n", used, used / kFrames * 1e6);

@@ -147,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             tick(w, 1);
         } else {
             s.seq.deliverFrame(QString::fromLatin1(line));
-            w.clock.advance(0); // one frame per event-loop pass: the grids follow each
+            // One frame per redraw: the grids follow each.
+            w.clock.advance(DeviceConsole::kRedrawMs);
         }
     }
     checkGrids(w.app->deviceConsole());

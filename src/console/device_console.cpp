@@ -370,7 +370,7 @@ void DeviceConsole::hcDeviceChanged(int site, int) {
 void DeviceConsole::queueRefresh() {
     if (m_refreshQueued) return;
     m_refreshQueued = true;
-    m_refreshTimer = m_s.clock.callAfter(0, [this]() { refreshChanged(); });
+    m_refreshTimer = m_s.clock.callAfter(kRedrawMs, [this]() { refreshChanged(); });
 }
 
 void DeviceConsole::refreshChanged() {

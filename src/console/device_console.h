@@ -30,6 +30,9 @@ public:
     static constexpr int kGridRows = 128; // header row + 127 data rows
     static constexpr int kDeviceColumns = 17;
     static constexpr int kUidColumns = 5;
+    // The grids follow the decoder at most this often: faster than anyone reads them, and a burst of
+    // frames then costs one redraw instead of one per frame.
+    static constexpr qint64 kRedrawMs = 100;
 
     explicit DeviceConsole(LinkSession& link, QObject* parent = nullptr);
     ~DeviceConsole() override;

@@ -4,8 +4,8 @@
 #include "support/temp_folder.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,14 +72,15 @@ TEST_F(Pages, VentilationGridsFollowTheDecoder) {
     Session& s = app.session();
     s.seq.deliverFrame(refScan(QStringLiteral("1234567890123456"), "1", 1, "A", 3));
     s.seq.deliverFrame(exhStatus(1, "D", 7));
-    clock.advance(0); // the grids redraw once after the frames of one pass
+    clock.advance(DeviceConsole::kRedrawMs); // the grids follow at their redraw rate
     EXPECT_EQ(grid1->model()->headerData(0, Qt::Horizontal).toString(), "ID");
     EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "3");
     EXPECT_EQ(grid2->model()->index(0, 0).data().toString(), "7");
     EXPECT_EQ(find<QListWidget>("UIDSCOUPLEDREF")->count(), 1);
     EXPECT_EQ(find<QListWidget>("SiteNrsInUse")->item(0)->text(), "001");
-    QCoreApplication::processEvents(); // the memo lays out its lines once per pass
-    EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().count('\n'), 1);
+    // The log lays out the lines of a burst together, a moment later.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&]() { return find<QPlainTextEdit>("Memo1")->toPlainText().count('\n') == 1; }));
 
     // Clicking the unit's row puts its address into the command fields.
     const QRect cell = grid1->visualRect(grid1->model()->index(0, 1));

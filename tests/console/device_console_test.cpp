@@ -110,7 +110,7 @@ TEST_F(Console, FramesRedrawTheirRowsOncePerPass) {
     for (int id = 1; id <= 6; ++id)
         feed(refStatus(1, "A", id, 'A'));
     feed(refStatus(2, "A", 3, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 7), (QStringList{"1", "2", "3", "4", "5", "6", ""}));
     QSignalSpy changed(&g1, &QAbstractItemModel::dataChanged);
 
@@ -119,10 +119,10 @@ TEST_F(Console, FramesRedrawTheirRowsOncePerPass) {
     feed(refStatus(1, "A", 3, 'A', "300"));
     EXPECT_EQ(g1.cell(3, 4), "120");
     feed(refStatus(1, "A", 3, 'A', "120"));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(changed.count(), 0); // drawn once, with what the unit said last
     feed(refStatus(1, "A", 3, 'B', "250"));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(g1.cell(3, 2), "BMS");
     EXPECT_EQ(g1.cell(3, 4), "250");
     ASSERT_EQ(changed.count(), 2); // its mode and flow, nothing else
@@ -135,7 +135,7 @@ TEST_F(Console, FramesRedrawTheirRowsOncePerPass) {
     feed(refStatus(2, "A", 3, 'B', "999"));
     feed(exhStatus(2, "D", 7));
     EXPECT_TRUE(clock.idle());
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(g1.changedCells() + g2.changedCells(), cellsBefore);
     expectSameAsWholeRedraw();
@@ -145,11 +145,11 @@ TEST_F(Console, DevicesJoiningOrLeavingMoveTheRowsBelow) {
     for (int id : {1, 5, 9})
         feed(refStatus(1, "A", id, 'A'));
     feed(exhStatus(1, "D", 7));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 4), (QStringList{"1", "5", "9", ""}));
     // A unit heard for the first time joins in id order.
     feed(refStatus(1, "A", 3, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 5), (QStringList{"1", "3", "5", "9", ""}));
     expectSameAsWholeRedraw();
     // Another kind answering from a unit's address takes it out of that grid and into the other;
@@ -157,14 +157,14 @@ TEST_F(Console, DevicesJoiningOrLeavingMoveTheRowsBelow) {
     feed(exhStatus(1, "D", 5));
     feed(answer(1, "HKC", 9, "A", "MH1", ""));
     feed(refStatus(1, "A", 1, 'O'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"1", "3", ""}));
     EXPECT_EQ(g1.cell(1, 2), "OFF");
     EXPECT_EQ(column(g2, 0).mid(0, 3), (QStringList{"5", "7", ""}));
     expectSameAsWholeRedraw();
     // A scan answer whose header names another address writes, and moves, both.
     feed("00001EXH009ALL999DUID" + uid(4) + "05A21" + "001D011" + "000");
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g2, 0).mid(0, 5), (QStringList{"5", "7", "9", "11", ""}));
     EXPECT_EQ(g2.cell(4, 16), uid(4));
     expectSameAsWholeRedraw();
@@ -173,20 +173,20 @@ TEST_F(Console, DevicesJoiningOrLeavingMoveTheRowsBelow) {
 TEST_F(Console, FullGridTakesJoiningDevicesInIdOrder) {
     for (int id = 2; id <= 140; ++id)
         feed(refStatus(1, "A", id, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(g1.cell(127, 0), "128");
     // Beyond the last row: nothing to draw. Before it: the last one drops out of sight.
     feed(refStatus(1, "A", 200, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(g1.cell(127, 0), "128");
     feed(refStatus(1, "A", 1, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(g1.cell(1, 0), "1");
     EXPECT_EQ(g1.cell(127, 0), "127");
     expectSameAsWholeRedraw();
     // One leaves: the next one comes into sight at the bottom.
     feed(exhStatus(1, "D", 60));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(g1.cell(127, 0), "128");
     expectSameAsWholeRedraw();
 }
@@ -196,22 +196,22 @@ TEST_F(Console, GridsFollowTheFilterAndTheHeatingCoolingGridIsAskedOncePerPass) 
     QObject::connect(&c, &DeviceConsole::hcGridRefreshNeeded, [&]() { ++hcRefreshes; });
     feed(refStatus(1, "A", 1, 'A'));
     feed(refStatus(2, "A", 4, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 2), (QStringList{"1", ""}));
     for (int i = 0; i < 3; ++i)
         feed(answer(1, "HKC", 10, "A", "MH1", ""));
     feed(answer(2, "HKC", 10, "A", "MH1", "")); // a site not shown
     EXPECT_EQ(hcRefreshes, 0);
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(hcRefreshes, 1);
     feed(answer(2, "HKC", 10, "A", "MH1", ""));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(hcRefreshes, 1);
 
     // The filter's text changes: the next change redraws the grids whole for the new site.
     field("SiteFilter").setText("2");
     feed(refStatus(2, "A", 5, 'A'));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"4", "5", ""}));
     // Its handler tells the project and the heating/cooling grid at once.
     QSignalSpy siteNr(&c, &DeviceConsole::siteNrChanged);
@@ -316,7 +316,7 @@ TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
     EXPECT_TRUE(rowsEmptyFrom(g2, 0));
     // A device that keeps talking comes back with its next frame (drawn in the next pass).
     feed(exhStatus(1, "D", 7));
-    clock.advance(0);
+    clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(g2.cell(0, 0), "ID");
     EXPECT_EQ(g2.cell(1, 0), "7");
     EXPECT_TRUE(g1.cell(1, 0).isEmpty());

@@ -24,20 +24,25 @@ namespace {
 const char* kBoundProperty = "veltrixBound";
 
 // Shows a memo field's lines. Lines that arrive in a burst (a stream of received frames) are laid out
-// once per pass of the event loop, not once each: laying out text is the costly part of a log.
+// together, at most ten times a second, not once each: laying out text is the costly part of a log, and
+// nobody reads a log faster.
 class MemoLines : public QObject {
 public:
-    MemoLines(QPlainTextEdit* memo, const Field& field) : QObject(memo), m_memo(memo), m_field(field) { reset(); }
+    MemoLines(QPlainTextEdit* memo, const Field& field) : QObject(memo), m_memo(memo), m_field(field) {
+        reset();
+    }
     void reset() {
         m_pending.clear();
         m_memo->setPlainText(m_field.items().join(QLatin1Char('\n')));
     }
     void append(const QString& line) {
-        if (m_pending.isEmpty()) QTimer::singleShot(0, this, [this]() { flush(); });
+        if (m_pending.isEmpty()) QTimer::singleShot(kFlushMs, this, [this]() { flush(); });
         m_pending << line;
     }
 
 private:
+    static constexpr int kFlushMs = 100;
+
     void flush() {
         if (m_pending.isEmpty()) return;
         m_memo->appendPlainText(m_pending.join(QLatin1Char('\n')));
