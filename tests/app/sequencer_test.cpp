@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace veltrix;
 
 namespace {
@@ -188,4 +190,21 @@ TEST_F(SequencerTest, SixAttemptRetryOfEighteenSecondsRunsInVirtualTime) {
     EXPECT_FALSE(s.value());
     EXPECT_EQ(attempts, 6);
     EXPECT_EQ(used, 18000);
+}
+
+TEST_F(SequencerTest, AHandlerThatThrowsIsReportedInRedAndStillCountedAsEnded) {
+    test::TempFolder dir;
+    Session s(clock, Folders::fromStart(dir.path()));
+    auto failing = [&]() -> QCoro::Task<> {
+        auto run = s.seq.begin();
+        (void)co_await run.sleep(500);
+        throw std::runtime_error("the port went away");
+    };
+    s.tasks.spawn(QStringLiteral("btnScanClick"), failing());
+    EXPECT_EQ(s.tasks.running(), 1);
+    clock.advance(500);
+    EXPECT_EQ(s.tasks.running(), 0);
+    EXPECT_EQ(s.seq.running(), 0); // the run unwound with the exception
+    EXPECT_EQ(s.message.text(), "btnScanClick failed: the port went away");
+    EXPECT_EQ(s.message.colour(), "red");
 }
