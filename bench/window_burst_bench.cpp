@@ -68,21 +68,28 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kFrames; ++i)
         frames << status(1 + i % kDevices, i);
 
-    const double start = cpuSeconds();
-    for (int i = 0; i < kFrames; i += perRead) {
-        app.session().seq.deliverFrames(frames.mid(i, perRead));
-        QApplication::processEvents();
-        QThread::usleep(1000); // the next read; waiting costs no CPU
-    }
-    // The last redraws and log layouts that the burst asked for.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300) {
-        QApplication::processEvents();
-        QThread::usleep(1000);
-    }
-    const double used = cpuSeconds() - start;
+    // The same loop once without frames: what waking up for each read costs the harness itself.
+    auto burst = [&](bool withFrames) {
+        const double start = cpuSeconds();
+        for (int i = 0; i < kFrames; i += perRead) {
+            if (withFrames) app.session().seq.deliverFrames(frames.mid(i, perRead));
+            QApplication::processEvents();
+            QThread::usleep(1000); // the next read; waiting costs no CPU
+        }
+        // The last redraws and log layouts that the burst asked for.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300) {
+            QApplication::processEvents();
+            QThread::usleep(1000);
+        }
+        return cpuSeconds() - start;
+    };
+    const double idle = burst(false);
+    const double used = burst(true);
     std::printf("frames %d, %d per read, %d devices on the filtered site\n", kFrames, perRead, kDevices);
-    std::printf("process CPU %.3f s, %.1f us per frame\n", used, used / kFrames * 1e6);
+    std::printf("process CPU %.3f s, %.1f us per frame; the same loop without frames %.1f us; the frames' "
+                "own share %.1f us per frame\n",
+                used, used / kFrames * 1e6, idle / kFrames * 1e6, (used - idle) / kFrames * 1e6);
     return 0;
 }
