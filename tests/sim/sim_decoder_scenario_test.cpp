@@ -2,9 +2,9 @@
 // radio link as the PC writes it, answered by the simulator behind the in-memory port on the virtual
 // clock, the answer bytes are cut into frames and decoded through the sequencer as the program does,
 // and the answer state, device table, UID list and console fields show what each answer must set.
-#include "shell/application.h"
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
+#include "shell/application.h"
 #include "sim/sim_network.h"
 #include "support/framed_port.h"
 #include "support/temp_folder.h"

@@ -114,8 +114,7 @@ void buildProductsPage(QWidget* page, DeviceConsole& console, FieldRegistry& fie
 
     layout->addWidget(new QLabel(QStringLiteral("SGI = SITE GROUP IDnr"), page));
     auto* bottom = new QHBoxLayout();
-    auto* uidGrid =
-        gridView(QStringLiteral("StringGridUID"), console.StringGridUID, fields, page);
+    auto* uidGrid = gridView(QStringLiteral("StringGridUID"), console.StringGridUID, fields, page);
     uidGrid->setMinimumSize(560, 260);
     sizeColumns(uidGrid, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
                           QStringLiteral("GroupNr"), QStringLiteral("ID")});

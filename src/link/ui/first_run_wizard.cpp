@@ -27,7 +27,8 @@ QLabel* text(const QString& t, QWidget* parent) {
 }
 } // namespace
 
-FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent) : QWidget(parent, Qt::Window), m_fields(fields) {
+FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_fields(fields) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("First time run"));
     auto* layout = new QVBoxLayout(this);
@@ -51,8 +52,7 @@ FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent) : QWidget
              step2));
     l2->addStretch(1);
     auto* b2 = new QHBoxLayout;
-    b2->addWidget(
-        button(QStringLiteral("BitBtn2"), QStringLiteral("Start manual installation"), step2));
+    b2->addWidget(button(QStringLiteral("BitBtn2"), QStringLiteral("Start manual installation"), step2));
     b2->addStretch(1);
     b2->addWidget(button(QStringLiteral("BitBtn4"), QStringLiteral("Next"), step2));
     l2->addLayout(b2);
