@@ -104,7 +104,6 @@ public:
         // bStopRequested of this run: ends its waits now and any it begins later.
         bool stopRequested() const { return m_state->stop; }
         void requestStop();
-        const std::shared_ptr<RunState>& state() const { return m_state; }
 
     private:
         Sequencer* m_s;

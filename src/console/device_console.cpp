@@ -22,9 +22,6 @@ int kindIndex(DeviceKind kind) {
     return int(kind) - int(DeviceKind::Ref);
 }
 
-const char* const kLists[] = {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF",    "UIDSNOTCOUPLEDEXH",
-                              "UIDSCOUPLEDEXH",    "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"};
-
 struct BlockFields {
     const char* uid;
     const char* site;
@@ -87,7 +84,7 @@ DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
     for (int i = 0; i < 6; ++i) {
         const DeviceKind kind = DeviceKind(int(DeviceKind::Ref) + i / 2);
         const bool coupled = i % 2 == 1;
-        f.setHandler(QLatin1String(kLists[i]) + QStringLiteral("Click"),
+        f.setHandler(m_l.fields.uidLists()[i]->name() + QStringLiteral("Click"),
                      [this, kind, coupled]() { listClick(kind, coupled); });
     }
 }
@@ -200,8 +197,8 @@ void DeviceConsole::reportScanNotSent() {
 }
 
 void DeviceConsole::clearidsClick() {
-    for (const char* list : kLists)
-        m_s.main[QLatin1String(list)].clear();
+    for (Field* list : m_l.fields.uidLists())
+        list->clear();
     for (const auto& block : kBlocks)
         m_s.main[QLatin1String(block.uid)].setText(QString());
     m_l.answers.sIDDATA.clear();
@@ -421,7 +418,7 @@ void DeviceConsole::SiteFilterExit() {
 }
 
 void DeviceConsole::listClick(DeviceKind kind, bool coupled) {
-    const Field& list = m_s.main[QLatin1String(kLists[kindIndex(kind) * 2 + (coupled ? 1 : 0)])];
+    const Field& list = *m_l.fields.uidLists()[kindIndex(kind) * 2 + (coupled ? 1 : 0)];
     const QString uid = list.currentItem();
     if (uid.isEmpty()) return;
     const BlockFields& block = kBlocks[kindIndex(kind)];

@@ -91,13 +91,7 @@ struct Decoder::Frame {
 };
 
 Decoder::Decoder(LinkSession& link, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_a(link.answers), m_comLog(link.fields.ComLog),
-      m_memo1(link.fields.Memo1), m_memo3(link.fields.Memo3), m_comInfo(link.comWindow.ComInfo),
-      m_exhBoxType(link.fields.EXHBoxType), m_dspQnom(link.fields.dspQnom),
-      m_siteNrsInUse(link.fields.SiteNrsInUse), m_siteNrsInUse2(link.fields.SiteNrsInUse2),
-      m_refButtonOnly(link.fields.cbxAddOnlyFromButtonConfirmREFUnits),
-      m_exhButtonOnly(link.fields.cbxAddOnlyFromButtonConfirmEXHUnits),
-      m_hkcButtonOnly(link.fields.cbxAddOnlyFromButtonConfirmHKCUnits),
+    : QObject(parent), m_s(link.app), m_l(link), m_a(link.answers),
       m_refNotCoupled(link.fields.UIDSNOTCOUPLEDREF), m_refCoupled(link.fields.UIDSCOUPLEDREF),
       m_exhNotCoupled(link.fields.UIDSNOTCOUPLEDEXH), m_exhCoupled(link.fields.UIDSCOUPLEDEXH),
       m_hkcNotCoupled(link.fields.UIDSNOTCOUPLEDHKC), m_hkcCoupled(link.fields.UIDSCOUPLEDHKC) {}
@@ -131,7 +125,7 @@ QString Decoder::fanTypeName(int index) {
 }
 
 void Decoder::DecodeData(const QString& text) {
-    appendBounded(m_comLog, text, kLogMemoLines);
+    appendBounded(m_l.fields.ComLog, text, kLogMemoLines);
     if (text == QLatin1String("OK")) m_a.bOkReceived = true;
     if (text.size() <= 3 || !text.startsWith(QLatin1String("00"))) return;
 
@@ -177,7 +171,7 @@ void Decoder::touch(Frame& f, DeviceKind kind) {
 }
 
 bool Decoder::decodeHkc(Frame& f) {
-    appendBounded(m_memo3, f.text, kLogMemoLines);
+    appendBounded(m_l.fields.Memo3, f.text, kLogMemoLines);
     touch(f, DeviceKind::Hkc);
     const QStringView cmd = f.command;
     if (cmd == QLatin1String("REA")) readAddressValue(f);
@@ -229,7 +223,7 @@ bool Decoder::decodeHkc(Frame& f) {
 }
 
 bool Decoder::decodeExh(Frame& f) {
-    appendBounded(m_memo1, f.text, kLogMemoLines);
+    appendBounded(m_l.fields.Memo1, f.text, kLogMemoLines);
     touch(f, DeviceKind::Exh);
     const QStringView cmd = f.command;
     if (cmd == QLatin1String("REA")) {
@@ -240,8 +234,8 @@ bool Decoder::decodeExh(Frame& f) {
             // Box types count from 1. The value may be any 32-bit number, so it is checked against
             // the combo's items before anything is subtracted from it; outside them nothing is
             // selected.
-            const int item = *type >= 1 && *type <= m_exhBoxType.count() ? *type - 1 : -1;
-            m_exhBoxType.setIndex(item);
+            const int item = *type >= 1 && *type <= m_l.fields.EXHBoxType.count() ? *type - 1 : -1;
+            m_l.fields.EXHBoxType.setIndex(item);
             m_s.message.success(QStringLiteral("read boxtype OK"));
         }
     } else if (cmd == QLatin1String("ADD")) {
@@ -277,7 +271,7 @@ bool Decoder::decodeExh(Frame& f) {
 }
 
 bool Decoder::decodeVnu(Frame& f) {
-    appendBounded(m_memo1, f.text, kLogMemoLines);
+    appendBounded(m_l.fields.Memo1, f.text, kLogMemoLines);
     touch(f, DeviceKind::Ref);
     const QStringView cmd = f.command;
     if (cmd == QLatin1String("RPN")) {
@@ -294,7 +288,7 @@ bool Decoder::decodeVnu(Frame& f) {
         if (!cell) return false;
         if (m_a.sEeAddress == QLatin1String("021")) {
             const QString qnom = QString::number(m_a.nEepromValue[std::size_t(*cell)]);
-            m_dspQnom.setText(qnom);
+            m_l.fields.dspQnom.setText(qnom);
             f.record->sQnom = qnom;
             m_s.message.success(QStringLiteral("Q nom read OK"));
         }
@@ -384,9 +378,9 @@ bool Decoder::scanPreamble(Frame& f, DeviceKind kind) {
 
     if (m_a.sLastCoupled == QLatin1String("1")) addSiteInUse(*site);
 
-    Field& buttonOnly = kind == DeviceKind::Ref   ? m_refButtonOnly
-                        : kind == DeviceKind::Exh ? m_exhButtonOnly
-                                                  : m_hkcButtonOnly;
+    Field& buttonOnly = kind == DeviceKind::Ref   ? m_l.fields.cbxAddOnlyFromButtonConfirmREFUnits
+                        : kind == DeviceKind::Exh ? m_l.fields.cbxAddOnlyFromButtonConfirmEXHUnits
+                                                  : m_l.fields.cbxAddOnlyFromButtonConfirmHKCUnits;
     if (buttonOnly.checked() && m_a.sLastButton != QLatin1String("1")) return false;
 
     // The record is taken only now, so that rejected answers leave the table as it was.
@@ -517,7 +511,7 @@ std::optional<int> Decoder::truncated(Frame& f, QStringView text) {
 void Decoder::conversionError(const Frame& f, QStringView value) {
     const QString text =
         QStringLiteral("Error : '%1' is not a valid number in %2").arg(value.toString(), f.text);
-    appendBounded(m_comInfo, text, kLogMemoLines);
+    appendBounded(m_l.comWindow.ComInfo, text, kLogMemoLines);
     // The info memo's window is usually closed: the message line shows the latest error too. A box per
     // error would flood the screen when a module picks up noise.
     m_s.message.error(text);
@@ -527,15 +521,15 @@ void Decoder::addSiteInUse(int site) {
     const QString text = zeroPad(site, kAddressWidth);
     if (!m_a.SiteNrsInUse.contains(site)) {
         m_a.SiteNrsInUse.append(site);
-        m_siteNrsInUse.append(text);
+        m_l.fields.SiteNrsInUse.append(text);
     }
     if (!m_a.SiteNrsInUse2.contains(site)) {
         m_a.SiteNrsInUse2.append(site);
         // The site-number page shows its copy sorted.
-        QStringList items = m_siteNrsInUse2.items();
+        QStringList items = m_l.fields.SiteNrsInUse2.items();
         items.append(text);
         items.sort();
-        m_siteNrsInUse2.setItems(items);
+        m_l.fields.SiteNrsInUse2.setItems(items);
     }
 }
 

@@ -85,17 +85,6 @@ private:
     LinkSession& m_l;
     AnswerState& m_a;
     // Every field the decoder writes, looked up once.
-    Field& m_comLog;
-    Field& m_memo1;
-    Field& m_memo3;
-    Field& m_comInfo;
-    Field& m_exhBoxType;
-    Field& m_dspQnom;
-    Field& m_siteNrsInUse;
-    Field& m_siteNrsInUse2;
-    Field& m_refButtonOnly;
-    Field& m_exhButtonOnly;
-    Field& m_hkcButtonOnly;
     UidListIndex m_refNotCoupled;
     UidListIndex m_refCoupled;
     UidListIndex m_exhNotCoupled;
