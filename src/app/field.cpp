@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace veltrix {
 
 const char* controlName(Control c) {
@@ -32,6 +34,8 @@ const char* controlName(Control c) {
         return "shape";
     case Control::Text:
         return "text";
+    case Control::Slider:
+        return "slider";
     }
     return "control";
 }
@@ -39,7 +43,8 @@ const char* controlName(Control c) {
 Field::Field(const QString& name, Control control, const FieldInit& init, QObject* parent)
     : QObject(parent), m_control(control), m_text(init.text), m_hasText(!init.text.isEmpty()),
       m_checked(init.checked), m_enabled(init.enabled), m_visible(init.visible), m_items(init.items),
-      m_lineLimit(init.lineLimit), m_pendingControl(init.pendingControl) {
+      m_lineLimit(init.lineLimit), m_pendingControl(init.pendingControl), m_minimum(init.minimum),
+      m_maximum(std::max(init.minimum, init.maximum)), m_position(init.minimum) {
     setObjectName(name);
     if (init.index >= 0 && (init.index < m_items.size() || m_control == Control::Pages)) m_index = init.index;
     if (m_control == Control::Combo) {
@@ -128,6 +133,23 @@ void Field::setIndex(int index) {
         emit indexChanged(index);
     }
     if (m_control == Control::Combo && index >= 0) setTextOnly(m_items.at(index));
+}
+
+void Field::setRange(int minimum, int maximum) {
+    maximum = std::max(minimum, maximum);
+    if (minimum != m_minimum || maximum != m_maximum) {
+        m_minimum = minimum;
+        m_maximum = maximum;
+        emit rangeChanged(minimum, maximum);
+    }
+    setPosition(m_position);
+}
+
+void Field::setPosition(int position) {
+    position = std::clamp(position, m_minimum, m_maximum);
+    if (position == m_position) return;
+    m_position = position;
+    emit positionChanged(position);
 }
 
 QString Field::currentItem() const {

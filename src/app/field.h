@@ -24,6 +24,7 @@ enum class Control {
     Grid,     // a table shown from a grid model of its own
     Shape,    // a coloured square
     Text,     // multi-line text
+    Slider,   // a position within a range, "<name>Change"
 };
 
 const char* controlName(Control c);
@@ -37,6 +38,8 @@ struct FieldInit {
     bool visible = true;
     bool checked = false;
     int lineLimit = 0; // memos: cleared when a line beyond this is appended (0 = unbounded)
+    int minimum = 0;   // sliders: range; the position is kept within it
+    int maximum = 100;
     // The field is used by the logic but its control belongs to a page still to be built.
     bool pendingControl = false;
 };
@@ -92,6 +95,14 @@ public:
 
     // Memo operations: one line appended at the end (a memo that then holds more lines than its
     // limit is emptied); clear() empties both items and text.
+    // Sliders: the range and the position within it. Narrowing the range moves the position into
+    // it, as a scroll bar does.
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    void setRange(int minimum, int maximum);
+    int position() const { return m_position; }
+    void setPosition(int position);
+
     void append(const QString& line);
     void clear();
     int lineLimit() const { return m_lineLimit; }
@@ -108,6 +119,8 @@ signals:
     void itemsChanged();
     void appended(const QString& line);
     void indexChanged(int index);
+    void rangeChanged(int minimum, int maximum);
+    void positionChanged(int position);
 
 private:
     void setTextOnly(const QString& text);
@@ -125,6 +138,9 @@ private:
     int m_index = -1;
     int m_lineLimit = 0;
     bool m_pendingControl = false;
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_position = 0;
 };
 
 // The declared fields and handlers of one window. Page models declare the fields (each subsystem its

@@ -24,6 +24,8 @@ public:
 
     Project& project() { return m_p; }
     StartPageModel& page() { return m_page; }
+    RefreshUnitsPageModel& roomsPage() { return m_roomsPage; }
+    ExhaustBoxesPageModel& boxesPage() { return m_boxesPage; }
 
     // Empties rooms, boxes and wet rooms and their lists (start-up, new, open, delete).
     void ClearRoomsClick();
@@ -69,6 +71,8 @@ private:
     Project& m_p;
     Launcher& m_launcher;
     StartPageModel m_page;
+    RefreshUnitsPageModel m_roomsPage;
+    ExhaustBoxesPageModel m_boxesPage;
     GeneralInfoModel m_generalInfo;
     // The file this project was opened from or last saved to: saving over it is no overwrite of
     // another project.

@@ -45,14 +45,144 @@ struct StartPageModel : PageModel {
     // The products page's "scan" runs the same site-number scan as the new-project step.
     VELTRIX_FIELD(btnScanSiteNumbers, Button);
 
-    // The reports list and the lists of the rooms, boxes and wet rooms pages, filled when a project
-    // is opened; their pages come later.
+    // The reports list, filled when a project is opened; its page comes later.
     VELTRIX_FIELD(FileListBox2, List, .pendingControl = true);
-    VELTRIX_FIELD(Rooms, List, .pendingControl = true);
-    VELTRIX_FIELD(pRoom, Panel, .visible = false, .pendingControl = true);
-    VELTRIX_FIELD(RoomListExh, List, .pendingControl = true);
-    VELTRIX_FIELD(ExhBoxes, List, .pendingControl = true);
+    // The wet rooms list, filled when a project is opened; its page comes later.
     VELTRIX_FIELD(exvalves, List, .pendingControl = true);
+};
+
+// The wizard's page "refresh units": the dry rooms with their function and flow, the units in each
+// room, and the panel that listens for a unit's button. The room total sits in the top bar.
+struct RefreshUnitsPageModel : PageModel {
+    explicit RefreshUnitsPageModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_FIELD(pRooms, Panel);
+    VELTRIX_FIELD(Rooms, List);
+    VELTRIX_FIELD(BitBtn37, Button); // "+"
+    VELTRIX_FIELD(btnDeleteRoom, Button);
+
+    VELTRIX_FIELD(pEnterRoomName, Panel, .visible = false);
+    VELTRIX_FIELD(dspRoomName, Edit);
+    VELTRIX_FIELD(BitBtn40, Button); // "Return"
+    VELTRIX_FIELD(BitBtn41, Button); // "Next step"
+
+    // The room functions as pictures; the number is the function code.
+    VELTRIX_FIELD(pRoomTypes, Panel, .visible = false);
+    VELTRIX_FIELD(Image1, Button);
+    VELTRIX_FIELD(Image2, Button);
+    VELTRIX_FIELD(Image3, Button);
+    VELTRIX_FIELD(Image4, Button);
+    VELTRIX_FIELD(Image5, Button);
+    VELTRIX_FIELD(BitBtn42, Button); // "previous step"
+
+    VELTRIX_FIELD(pRoomFlow, Panel, .visible = false);
+    VELTRIX_FIELD(ScrollBar1, Slider, .minimum = 0, .maximum = 999);
+    VELTRIX_FIELD(dspQTheoretical, Edit);
+    VELTRIX_FIELD(BitBtn43, Button); // "Return"
+    VELTRIX_FIELD(BitBtn44, Button); // "Next step"
+
+    VELTRIX_FIELD(pRoom, Panel, .visible = false);
+    VELTRIX_FIELD(dspSelectedRoomName, Edit);
+    VELTRIX_FIELD(dspSelectedRoomFunction, Edit);
+    VELTRIX_FIELD(dspSelectedQTheoretical, Edit);
+    VELTRIX_FIELD(btnAddRefUnit, Button);
+
+    // One panel per unit slot; panel n shows slot n - 1 and its delete button deletes that slot.
+#define VELTRIX_UNIT_PANEL(n, deleteButton)                                                                  \
+    VELTRIX_FIELD(pRef##n, Panel, .visible = false);                                                         \
+    VELTRIX_FIELD(dspSNRef##n, Edit);                                                                        \
+    VELTRIX_FIELD(dspSiteRef##n, Edit);                                                                      \
+    VELTRIX_FIELD(dspGroupRef##n, Edit);                                                                     \
+    VELTRIX_FIELD(dspIDRef##n, Edit);                                                                        \
+    VELTRIX_FIELD(dspQnomToSetRef##n, Edit);                                                                 \
+    VELTRIX_FIELD(dspQmaxToSetRef##n, Edit);                                                                 \
+    VELTRIX_FIELD(dspCCRef##n, Edit);                                                                        \
+    VELTRIX_FIELD(dspPTRef##n, Edit);                                                                        \
+    VELTRIX_FIELD(dspFTRef##n, Edit);                                                                        \
+    VELTRIX_FIELD(deleteButton, Button)
+    VELTRIX_UNIT_PANEL(1, btnDeleteRefUnitInRoom);
+    VELTRIX_UNIT_PANEL(2, btnDeleteRefUnitInRoom2);
+    VELTRIX_UNIT_PANEL(3, btnDeleteRefUnitInRoom3);
+    VELTRIX_UNIT_PANEL(4, btnDeleteRefUnitInRoom4);
+#undef VELTRIX_UNIT_PANEL
+
+    // Listening for a unit's button; the serial number may also be typed.
+    VELTRIX_FIELD(pControlPanel, Panel, .visible = false);
+    VELTRIX_FIELD(dspRoomNameAddingUnit, Edit);
+    VELTRIX_FIELD(dspSerialNumberDetected, Edit);
+    VELTRIX_FIELD(dspCountryCodeFound, Edit);
+    VELTRIX_FIELD(dspProductTypeFound, Edit);
+    VELTRIX_FIELD(dspFanTypeFound, Edit);
+    VELTRIX_FIELD(dspQMaxFound, Edit);
+    VELTRIX_FIELD(dspTimeout, Edit);
+    VELTRIX_FIELD(btnSerialNrOK, Button);
+    VELTRIX_FIELD(BitBtn64, Button); // "cancel"
+    // Steps of the detection that the page runs itself; their buttons stay hidden.
+    VELTRIX_FIELD(btnFindSerial, Button, .visible = false);
+    VELTRIX_FIELD(btnGetQmax, Button, .visible = false);
+    VELTRIX_FIELD(ReadEEPROMVIAUID, Button, .visible = false);
+
+    // Top bar: the flow of all units.
+    VELTRIX_FIELD(dspTotalM3HRefUnits, Edit);
+};
+
+// The wizard's page "exhaust boxes": the boxes, the listening panel for a box's button, the rooms
+// each box extracts from with the flow it needs and the suggested box type; and the product list of
+// the page "upload to products" that is packed from them.
+struct ExhaustBoxesPageModel : PageModel {
+    explicit ExhaustBoxesPageModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_FIELD(pExhBoxes, Panel);
+    VELTRIX_FIELD(ExhBoxes, List);
+    VELTRIX_FIELD(btnAddEXHBoxRoom, Button); // "+"
+    VELTRIX_FIELD(btnDeleteExhBox, Button);  // "-"
+    // A broadcast scan of three cycles, kept hidden.
+    VELTRIX_FIELD(scanning, Button, .visible = false);
+
+    VELTRIX_FIELD(pExhaustBoxInfo, Panel, .visible = false);
+    VELTRIX_FIELD(dspSerialExh, Edit);
+    VELTRIX_FIELD(dspSiteNrExh, Edit);
+    VELTRIX_FIELD(dspGroupNrExh, Edit);
+    VELTRIX_FIELD(dspIdNrExh, Edit);
+    VELTRIX_FIELD(dspLocationName, Edit);
+    VELTRIX_FIELD(dspBoxType, Edit);
+    VELTRIX_FIELD(dspM3HNeeded, Edit);
+    VELTRIX_FIELD(dspBoxTypeSugested, Edit);
+    VELTRIX_FIELD(RoomListExh, List);
+    VELTRIX_FIELD(SerialNumberListExh, List);
+    VELTRIX_FIELD(BitBtn27, Button); // "Edit"
+    VELTRIX_FIELD(btnCalculateM3HNeeded, Button, .visible = false);
+    // The id label to stick on the box, one picture per box type; the suggestion shows one.
+    VELTRIX_FIELD(picture250, Label);
+    VELTRIX_FIELD(picture350, Label, .visible = false);
+    VELTRIX_FIELD(picture450, Label, .visible = false);
+
+    VELTRIX_FIELD(pFindEXHBox, Panel, .visible = false);
+    VELTRIX_FIELD(dspSerialNumberDetectedExh, Edit);
+    VELTRIX_FIELD(dspModeExh, Edit);
+    VELTRIX_FIELD(dspSoftwareModeExh, Edit);
+    VELTRIX_FIELD(dspFanTypeFoundExh, Edit);
+    VELTRIX_FIELD(dspTimeoutEXHBox, Edit);
+    VELTRIX_FIELD(dspLocationNameEXHBox, Edit);
+    VELTRIX_FIELD(btnSerialNrOKEhx, Button);   // "ok"
+    VELTRIX_FIELD(btnCancelAddEXHBox, Button); // "Cancel"
+    VELTRIX_FIELD(btnFindSerialExh, Button, .visible = false);
+
+    VELTRIX_FIELD(pRoomListToAdd, Panel, .visible = false);
+    VELTRIX_FIELD(RoomListForExhBox, List);
+    VELTRIX_FIELD(RoomListExhTijdelijk, List);
+    VELTRIX_FIELD(btnAddRoomToExhBox, Button);
+    VELTRIX_FIELD(btnDeleteRoomToExhBox, Button);
+    VELTRIX_FIELD(ReturnToExhBoxMain, Button);
+
+    // Page "upload to products": the products packed for the upload and the one chosen.
+    VELTRIX_FIELD(ListSerialNumbers, List);
+    VELTRIX_FIELD(dspSerialRF, Edit);
+    VELTRIX_FIELD(dspSiteRF, Edit);
+    VELTRIX_FIELD(dspGroupRF, Edit);
+    VELTRIX_FIELD(dspIDRF, Edit);
+    VELTRIX_FIELD(dspTypeRF, Edit);
+    VELTRIX_FIELD(btnFillInRFData, Button, .visible = false);
 };
 
 // The general information of the report pages, saved with the project (in this order).

@@ -10,6 +10,7 @@
 #include "testpage/ui/test_page_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -55,6 +56,8 @@ bool kindFits(Control kind, QWidget* w) {
         return qobject_cast<QTableView*>(w) != nullptr;
     case Control::Text:
         return qobject_cast<QTextEdit*>(w) != nullptr;
+    case Control::Slider:
+        return qobject_cast<QAbstractSlider*>(w) != nullptr;
     }
     return false;
 }

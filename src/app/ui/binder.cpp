@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -244,6 +245,22 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         });
         QObject::connect(tabs, &QTabWidget::currentChanged, &f, [&f, &fields, name](int i) {
             f.setIndex(i);
+            fields.trigger(name + QStringLiteral("Change"));
+        });
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+        slider->setRange(f.minimum(), f.maximum());
+        slider->setValue(f.position());
+        QObject::connect(&f, &Field::rangeChanged, slider, [slider](int lo, int hi) {
+            QSignalBlocker block(slider);
+            slider->setRange(lo, hi);
+        });
+        QObject::connect(&f, &Field::positionChanged, slider, [slider](int v) {
+            QSignalBlocker block(slider);
+            slider->setValue(v);
+        });
+        // The logic sees every move, by mouse, wheel or arrow keys, as the slider's change.
+        QObject::connect(slider, &QAbstractSlider::valueChanged, &f, [&f, &fields, name](int v) {
+            f.setPosition(v);
             fields.trigger(name + QStringLiteral("Change"));
         });
     } else if (auto* text = qobject_cast<QTextEdit*>(w)) {

@@ -45,6 +45,17 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     bar->addWidget(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top));
     bar->addWidget(button(QStringLiteral("clearids"), QStringLiteral("Clear items"), top));
     bar->addWidget(button(QStringLiteral("ClearDevicesGrid"), QStringLiteral("Clear All"), top));
+    bar->addSpacing(16);
+    // The flows the units supply and the valves extract, kept in sight while rooms are entered.
+    bar->addWidget(new QLabel(QStringLiteral("total : "), top));
+    auto* unitsTotal = display(QStringLiteral("dspTotalM3HRefUnits"), top);
+    unitsTotal->setMaximumWidth(60);
+    bar->addWidget(unitsTotal);
+    bar->addWidget(new QLabel(QStringLiteral("m3/h"), top));
+    bar->addWidget(new QLabel(QStringLiteral("valve : "), top));
+    auto* valvesTotal = display(QStringLiteral("dspTotalM3HValves"), top);
+    valvesTotal->setMaximumWidth(60);
+    bar->addWidget(valvesTotal);
     bar->addStretch(1);
     bar->addWidget(button(QStringLiteral("btnResize"), QStringLiteral("Resize"), top));
     top->setAutoFillBackground(true);
