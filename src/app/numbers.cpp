@@ -30,4 +30,13 @@ QString formatGeneral(double value) {
     return s;
 }
 
+QString formatWhole(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    return QString::number(static_cast<long long>(std::nearbyint(value)));
+}
+
+QString formatOneDecimal(double value) {
+    return QString::number(value, 'f', 1);
+}
+
 } // namespace veltrix

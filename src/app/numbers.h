@@ -18,5 +18,10 @@ std::optional<double> toReal(const QString& text);
 QString zeroPad(long long value, int width = 3);
 // A real in the general format with up to 15 significant digits and ".": 37.5, 50, 33.3333333333333.
 QString formatGeneral(double value);
+// A real rounded to a whole number, halves to the even neighbour (36.5 gives 36, 37.5 gives 38), as
+// flows are shown: "38".
+QString formatWhole(double value);
+// A real with one decimal: "75.0".
+QString formatOneDecimal(double value);
 
 } // namespace veltrix

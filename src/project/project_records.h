@@ -16,7 +16,7 @@ inline constexpr int kBoxArray = 20;     // EXHBOX arrays
 inline constexpr int kBoxesUsed = 9;     // box slots 0 to 8
 inline constexpr int kBoxRoomsUsed = 15; // rooms per box, slots 0 to 14
 inline constexpr int kBoxRoomUnits = 5;  // unit slots 0 to 4 of a box room (file and clearing)
-inline constexpr int kRfUnits = 20;      // units of the packed upload configuration
+inline constexpr int kRfUnits = kRoomsUsed * kBoxRoomUnits; // packed units: room for every unit slot
 
 // One refresh unit: one unit slot of a dry room. Fields in stored order; an empty serial number is a
 // free slot. Floats are 32-bit as the devices and the file's values expect.

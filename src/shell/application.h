@@ -7,9 +7,11 @@
 #include "link/decoder.h"
 #include "link/link_controller.h"
 #include "link/link_session.h"
+#include "project/exhaust_boxes_page.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
 #include "project/project_wizard.h"
+#include "project/refresh_units_page.h"
 #include "shell/app_shell.h"
 
 #include <QObject>
@@ -37,6 +39,8 @@ public:
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
+    RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
+    ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
     LinkController& linkController() { return m_linkController; }
 
 private:
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;
+    RefreshUnitsPage m_refreshUnits;
+    ExhaustBoxesPage m_exhaustBoxes;
     AppShell m_shell;
 };
 

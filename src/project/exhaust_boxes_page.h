@@ -1,0 +1,70 @@
+#pragma once
+
+#include "link/link_session.h"
+#include "project/project_pages.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+namespace veltrix {
+
+class ProjectController;
+class RefreshUnitsPage;
+struct Project;
+
+// The wizard's page "exhaust boxes": finding a box by its button, storing it with its location,
+// assigning it the dry rooms it extracts from, the flow it needs and the box type to fit; and the
+// packing of units and boxes into the product list that the upload works from. Handlers keep the
+// controls' event names. UI thread.
+class ExhaustBoxesPage : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kDetectionMs = 600'000;
+
+    ExhaustBoxesPage(LinkSession& link, ProjectController& projects, RefreshUnitsPage& rooms,
+                     QObject* parent = nullptr);
+
+    // Adding a box.
+    QCoro::Task<> btnAddEXHBoxRoomClick();
+    QCoro::Task<> btnFindSerialExhClick();
+    void dspSerialNumberDetectedExhKeyUp();
+    void btnSerialNrOKEhxClick();
+    void btnCancelAddEXHBoxClick();
+
+    // The boxes and their rooms.
+    void ExhBoxesClick();
+    void RoomListExhClick();
+    void btnCalculateM3HNeededClick();
+    void btnDeleteExhBoxClick();
+    void BitBtn27Click();
+    void btnAddRoomToExhBoxClick();
+    void btnDeleteRoomToExhBoxClick();
+    void ReturnToExhBoxMainClick();
+
+    // The packed configuration and the product list of the upload page.
+    void btnFillInRFDataClick();
+    void ListSerialNumbersClick();
+
+    // The hidden broadcast scan of three cycles.
+    QCoro::Task<> scanningClick();
+
+private:
+    Project& project();
+    void showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden);
+    void rebuildBoxList();
+    void rebuildRoomLists(int box);
+    // Ends the detection with an error: the message, the panel closed, the box list shown.
+    void refuseCapture(const QString& message);
+    // The box's needed flow and suggested type from its rooms; a box without rooms keeps its own.
+    void calculateBox(int box);
+
+    Session& m_s;
+    LinkSession& m_l;
+    ProjectController& m_projects;
+    RefreshUnitsPage& m_rooms;
+    ExhaustBoxesPageModel& m_page;
+    bool m_bExhCaptureDone = false;
+    bool m_typedByHand = false;
+};
+
+} // namespace veltrix

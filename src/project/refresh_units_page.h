@@ -1,0 +1,75 @@
+#pragma once
+
+#include "link/link_session.h"
+#include "project/project_pages.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+namespace veltrix {
+
+class ProjectController;
+struct Project;
+
+// The wizard's page "refresh units": entering dry rooms (name, function, flow), finding a unit by its
+// button and reading its maximum flow, deleting rooms and units, and the recalculation that gives
+// every unit its address and its share of the room flow. Handlers keep the controls' event names.
+// UI thread.
+class RefreshUnitsPage : public QObject {
+    Q_OBJECT
+public:
+    // How long the unit detection listens for a button.
+    static constexpr qint64 kDetectionMs = 600'000;
+    // Memory cell of a unit that holds its maximum flow.
+    static constexpr int kQMaxCell = 22;
+
+    RefreshUnitsPage(LinkSession& link, ProjectController& projects, QObject* parent = nullptr);
+
+    // Adding a dry room.
+    void BitBtn37Click();
+    void BitBtn41Click();
+    void BitBtn40Click();
+    void Image1Click(int nFunctie);
+    void BitBtn42Click();
+    void ScrollBar1Change();
+    void BitBtn43Click();
+    void BitBtn44Click();
+    void btnDeleteRoomClick();
+
+    // Recalculates every room's units (addresses, shares, total) and shows the selected room.
+    void RoomsClick();
+
+    // Adding a unit: the detection, the maximum-flow read and the ways the technician ends it.
+    QCoro::Task<> btnAddRefUnitClick();
+    QCoro::Task<> btnFindSerialClick();
+    QCoro::Task<> btnGetQmaxClick();
+    void ReadEEPROMVIAUIDClick();
+    void btnSerialNrOKClick();
+    void BitBtn64Click();
+    void dspSerialNumberDetectedKeyUp();
+    // The delete button of unit panel tag + 1.
+    void btnDeleteRefUnitInRoomClick(int tag);
+
+    int nQMaxFound() const { return m_nQMaxFound; }
+
+private:
+    Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
+    Project& project();
+    void showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden);
+    void rebuildRoomList();
+    void showSelectedRoom();
+    bool serialInUse(const QString& serial);
+    // Ends the detection with an error: the message, the button back, the panel closed.
+    void refuseCapture(const QString& message);
+
+    Session& m_s;
+    LinkSession& m_l;
+    ProjectController& m_projects;
+    RefreshUnitsPageModel& m_page;
+    int m_nQMaxFound = 0;
+    bool m_bSerialTypedByHand = false;
+    bool m_bStopSerialSearch = false;
+    bool m_bQMaxReadStarted = false;
+};
+
+} // namespace veltrix

@@ -1,0 +1,286 @@
+// The page "exhaust boxes" driven through its handlers, with the simulator behind the in-memory port on
+// virtual time: boxes found by their button or typed, stored, deleted, given rooms, their needed flow
+// and type, and the packed product list of the upload page.
+#include "link/frame.h"
+#include "link/memory_serial_port.h"
+#include "project/project_records.h"
+#include "shell/application.h"
+#include "sim/scenario.h"
+#include "sim/sim_network.h"
+#include "support/app_harness.h"
+#include "support/framed_port.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+sim::SimDevice box(const QString& label, const QString& uid, const QString& mode = "05", int type = 2) {
+    sim::SimDevice d;
+    d.kind = sim::DeviceKind::ExhaustBox;
+    d.label = label;
+    d.uid = uid;
+    d.boxMode = mode;
+    d.boxModeLetter = QLatin1Char('A');
+    d.setCell(sim::cell::BoxType, type);
+    return d;
+}
+
+QString boxSerial(int n) {
+    return QStringLiteral("20480000000002%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+struct BoxesScenario : ::testing::Test, test::AppHarness {
+    MemorySerialPort port;
+    sim::SimNetwork net{clock};
+    test::FramedPort cutter{port, s.seq};
+    Project& p = app.project();
+
+    BoxesScenario() {
+        sim::Scenario sc;
+        sc.devices = {box("attic", boxSerial(1)), box("old", boxSerial(2), "04")};
+        sim::SimDevice unit;
+        unit.label = "unit";
+        unit.uid = "1024000000000101";
+        sc.devices.push_back(unit);
+        net.load(sc);
+        net.attach(port);
+        port.open(QStringLiteral("mem"), {});
+        l.link.setPort(&port);
+        l.link.setConnected(true);
+        app.shell().FormCreate();
+        clock.advance(1000);
+        p.nSiteNr = 3;
+    }
+    Field& f(const char* name) { return s.main[QLatin1String(name)]; }
+    void click(const QString& handler) {
+        ASSERT_TRUE(s.main.trigger(handler)) << handler.toStdString();
+        clock.advance(0);
+    }
+    void typedBox(const QString& serial, const QString& location = "Attic") {
+        click("btnAddEXHBoxRoomClick");
+        f("dspLocationNameEXHBox").setText(location);
+        f("dspSerialNumberDetectedExh").setText(serial);
+        click("dspSerialNumberDetectedExhKeyPress");
+        clock.advance(1000);
+    }
+    void addRoom(const QString& name, int function, int flow, const QStringList& serials) {
+        click("BitBtn37Click");
+        f("dspRoomName").setText(name);
+        click("BitBtn41Click");
+        click(QStringLiteral("Image%1Click").arg(function));
+        f("ScrollBar1").setPosition(flow);
+        click("BitBtn44Click");
+        for (const QString& serial : serials) {
+            click("btnAddRefUnitClick");
+            f("dspSerialNumberDetected").setText(serial);
+            click("dspSerialNumberDetectedKeyPress");
+            clock.advance(1000);
+        }
+    }
+    void selectBox(int row) {
+        f("ExhBoxes").setIndex(row);
+        click("ExhBoxesClick");
+    }
+    void assignRooms(const QStringList& names) {
+        click("BitBtn27Click");
+        for (const QString& name : names) {
+            f("RoomListForExhBox").setIndex(int(f("RoomListForExhBox").items().indexOf(name)));
+            click("btnAddRoomToExhBoxClick");
+        }
+        click("ReturnToExhBoxMainClick");
+    }
+};
+
+} // namespace
+
+TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
+    click("btnAddEXHBoxRoomClick");
+    EXPECT_TRUE(f("pFindEXHBox").visible());
+    EXPECT_FALSE(f("pExhBoxes").visible());
+    EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
+    ASSERT_TRUE(net.pressButton("attic"));
+    clock.advance(2000);
+    EXPECT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
+    EXPECT_EQ(f("dspModeExh").text(), "05");
+    EXPECT_EQ(f("dspSoftwareModeExh").text(), "NORMAL");
+    EXPECT_EQ(f("dspFanTypeFoundExh").text(), "350");
+    EXPECT_EQ(s.message.text(), "Serial number found");
+    EXPECT_TRUE(f("pFindEXHBox").visible()); // waiting for the location
+
+    click("btnSerialNrOKEhxClick");
+    EXPECT_EQ(s.message.text(), "Enter a location name");
+    EXPECT_TRUE(f("pFindEXHBox").visible());
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("dspLocationNameEXHBoxKeyPress"); // Enter in the location stores the box
+    EXPECT_FALSE(f("pFindEXHBox").visible());
+    EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    const EXHBOX& b = p.ExhBox[0];
+    EXPECT_EQ(b.sSerialNr, boxSerial(1));
+    EXPECT_EQ(b.sLocationName, "Attic");
+    EXPECT_EQ(b.sFanType, "350"); // the size the box reported is kept
+    EXPECT_EQ(b.sSite, "3");
+    EXPECT_EQ(b.sGroup, "Q");
+    EXPECT_EQ(b.sID, "9");
+    EXPECT_TRUE(s.bProjectChanged);
+}
+
+TEST_F(BoxesScenario, WrongModeOrKindIsRefusedAndTheListShowsAgain) {
+    for (const auto& [device, message] :
+         {std::pair{"old", QString("ERROR product not set to correct mode (5,6,7) : 04")},
+          std::pair{"unit", QString("ERROR device is not an Exhoust box")}}) {
+        click("btnAddEXHBoxRoomClick");
+        ASSERT_TRUE(net.pressButton(device));
+        clock.advance(2000);
+        EXPECT_EQ(s.message.text(), message);
+        EXPECT_EQ(s.message.colour(), "red");
+        EXPECT_FALSE(f("pFindEXHBox").visible());
+        EXPECT_TRUE(f("pExhBoxes").visible());
+        EXPECT_TRUE(f("btnFindSerialExh").enabled());
+        EXPECT_EQ(f("ExhBoxes").count(), 0);
+    }
+}
+
+TEST_F(BoxesScenario, SameSerialTwiceAndATenthBoxAreRefused) {
+    typedBox(boxSerial(1));
+    typedBox(boxSerial(1));
+    EXPECT_EQ(s.message.text(), "ERROR serial number already in use! Box not added!");
+    EXPECT_EQ(f("ExhBoxes").count(), 1);
+    for (int n = 2; n <= 9; ++n)
+        typedBox(boxSerial(n));
+    EXPECT_EQ(f("ExhBoxes").count(), 9);
+    typedBox(boxSerial(10));
+    EXPECT_EQ(s.message.text(), "ERROR maximum number of boxes added! Box not added!");
+    EXPECT_EQ(f("ExhBoxes").count(), 9);
+    EXPECT_EQ(p.ExhBox[8].sGroup, "Y");
+    EXPECT_EQ(p.ExhBox[8].sID, "89");
+    // A typed serial reports no size: none is stored.
+    EXPECT_TRUE(p.ExhBox[0].sFanType.isEmpty());
+
+    // Deleting slot 3 moves the boxes after it up; their addresses follow their slots.
+    f("ExhBoxes").setIndex(3);
+    click("btnDeleteExhBoxClick");
+    EXPECT_EQ(s.message.text(), "Exhaustbox deleted");
+    EXPECT_EQ(f("ExhBoxes").count(), 8);
+    EXPECT_TRUE(p.ExhBox[8].sSerialNr.isEmpty());
+    const char* groups[] = {"T", "U", "V", "W", "X"};
+    for (int slot = 3; slot <= 7; ++slot) {
+        EXPECT_EQ(p.ExhBox[slot].sSerialNr, boxSerial(slot + 2));
+        EXPECT_EQ(p.ExhBox[slot].sGroup, groups[slot - 3]);
+        EXPECT_EQ(p.ExhBox[slot].sID, QString::number(slot * 10 + 9));
+    }
+}
+
+TEST_F(BoxesScenario, CancelStoresNothingAndDeleteNeedsASelection) {
+    click("btnDeleteExhBoxClick");
+    EXPECT_EQ(s.message.text(), "noting to delete");
+    click("btnAddEXHBoxRoomClick");
+    net.pressButton("attic");
+    clock.advance(2000);
+    click("btnCancelAddEXHBoxClick");
+    EXPECT_EQ(f("ExhBoxes").count(), 0);
+    EXPECT_TRUE(f("pExhBoxes").visible());
+    typedBox(boxSerial(1));
+    f("ExhBoxes").setIndex(-1);
+    click("btnDeleteExhBoxClick");
+    EXPECT_EQ(s.message.text(), "Select a room to delete");
+}
+
+TEST_F(BoxesScenario, NeededFlowAndSuggestedTypeFromTheAssignedRooms) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    typedBox(boxSerial(1));
+    typedBox(boxSerial(2));
+    selectBox(0);
+    assignRooms({"Living", "Bedroom"});
+    EXPECT_EQ(f("RoomListExh").items(), (QStringList{"Living", "Bedroom"}));
+    EXPECT_EQ(f("SerialNumberListExh").items(), QStringList{"1024000000000901"});
+    EXPECT_EQ(f("dspM3HNeeded").text(), "222");
+    EXPECT_EQ(f("dspBoxTypeSugested").text(), "250");
+    EXPECT_EQ(f("dspBoxTypeSugested").color(), "white");
+    EXPECT_TRUE(f("picture250").visible());
+    EXPECT_FALSE(f("picture350").visible());
+    EXPECT_FALSE(f("picture450").visible());
+    EXPECT_EQ(p.ExhBox[0].nBoxTypeSuggested, 1);
+
+    // A room belongs to one box only: the second box is offered only the hall.
+    selectBox(1);
+    click("BitBtn27Click");
+    EXPECT_EQ(f("RoomListForExhBox").items(), QStringList{"Hall"});
+    click("btnAddRoomToExhBoxClick");
+    EXPECT_EQ(s.message.text(), "First select an avaialble room to add");
+    click("btnDeleteRoomToExhBoxClick");
+    EXPECT_EQ(s.message.text(), "First select an avaialble room to delete");
+    click("ReturnToExhBoxMainClick");
+
+    // More flow than the largest box: the suggestion stays 450 in red, the picture as it was.
+    selectBox(0);
+    click("BitBtn27Click");
+    f("RoomListForExhBox").setIndex(0);
+    click("btnAddRoomToExhBoxClick");
+    EXPECT_EQ(f("RoomListExhTijdelijk").items(), (QStringList{"Living", "Bedroom", "Hall"}));
+    click("ReturnToExhBoxMainClick");
+    EXPECT_EQ(f("dspM3HNeeded").text(), "294");
+    EXPECT_EQ(f("dspBoxTypeSugested").text(), "350");
+    p.Ruimte[2].fQTheroretical = 190; // a hall flow no slider would give, to pass 450
+    click("btnCalculateM3HNeededClick");
+    EXPECT_EQ(f("dspM3HNeeded").text(), "412");
+    EXPECT_EQ(f("dspBoxTypeSugested").text(), "450");
+    p.Ruimte[0].fQTheroretical = 198;
+    click("btnCalculateM3HNeededClick");
+    EXPECT_EQ(f("dspM3HNeeded").text(), "460");
+    EXPECT_EQ(f("dspBoxTypeSugested").text(), "450");
+    EXPECT_EQ(f("dspBoxTypeSugested").color(), "red");
+    EXPECT_EQ(f("dspM3HNeeded").color(), "red");
+    EXPECT_TRUE(f("picture450").visible());
+
+    // Taking a room out of the box moves the rest up.
+    click("BitBtn27Click");
+    f("RoomListExhTijdelijk").setIndex(0);
+    click("btnDeleteRoomToExhBoxClick");
+    EXPECT_EQ(f("RoomListExhTijdelijk").items(), (QStringList{"Bedroom", "Hall"}));
+    EXPECT_EQ(f("RoomListForExhBox").items(), QStringList{"Living"});
+}
+
+TEST_F(BoxesScenario, PageChangePacksTheProductListUnitsFirst) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    typedBox(boxSerial(1));
+    selectBox(0);
+    assignRooms({"Living"});
+    f("Wizzard").setIndex(3); // "upload to products"
+    clock.advance(0);
+    EXPECT_EQ(f("ListSerialNumbers").items(), (QStringList{"1024000000000901", "1024000000000902",
+                                                           "1024000000000903", boxSerial(1)}));
+    f("ListSerialNumbers").setIndex(2);
+    click("ListSerialNumbersClick");
+    EXPECT_EQ(f("dspSerialRF").text(), "1024000000000903");
+    EXPECT_EQ(f("dspGroupRF").text(), "B");
+    EXPECT_EQ(f("dspIDRF").text(), "12");
+    EXPECT_EQ(f("dspTypeRF").text(), "unknown");
+    f("ListSerialNumbers").setIndex(3);
+    click("ListSerialNumbersClick");
+    EXPECT_EQ(f("dspTypeRF").text(), "EXHAUSTBOX");
+    EXPECT_EQ(f("dspGroupRF").text(), "Q");
+    EXPECT_EQ(p.RFConfig.ExhBox[0].fM3HNeeded, 150);
+    EXPECT_EQ(p.RFConfig.ExhBox[0].Ruimte[0].Toestel[0].sSerialNr, "1024000000000901");
+}
+
+TEST_F(BoxesScenario, HiddenScanRunsThreeCyclesWithTheFiltersOff) {
+    Field& ref = f("cbxAddOnlyFromButtonConfirmREFUnits");
+    ref.setChecked(true);
+    click("scanningClick");
+    EXPECT_FALSE(ref.checked());
+    EXPECT_FALSE(f("scanning").enabled());
+    EXPECT_EQ(f("scanning").text(), "Scan 1");
+    EXPECT_EQ(s.message.text(), "Scanning");
+    clock.advance(3100);
+    EXPECT_EQ(f("scanning").text(), "Scan 2");
+    clock.advance(6200);
+    EXPECT_TRUE(ref.checked());
+    EXPECT_TRUE(f("scanning").enabled());
+    EXPECT_EQ(f("scanning").text(), "Scan");
+    EXPECT_EQ(port.written(), frame::toWire(frame::broadcastScan()).repeated(6));
+}
