@@ -2,7 +2,10 @@
 
 #include "console/ui/console_pages.h"
 #include "link/ui/usb_info_page.h"
+#include "project/ui/exhaust_boxes_page.h"
+#include "project/ui/refresh_units_page.h"
 #include "project/ui/start_page.h"
+#include "project/ui/upload_page.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -31,6 +34,9 @@ void buildPages(MainWindow& window, Application& app) {
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole(), fields);
     routeSiteFilter(&window, fields);
     buildStartPage(window.page(QStringLiteral("Start")), fields);
+    buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), fields);
+    buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), fields);
+    buildUploadPage(window.page(QStringLiteral("upload to products")));
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 

@@ -1,0 +1,199 @@
+#include "project/ui/exhaust_boxes_page.h"
+
+#include "app/field.h"
+#include "app/ui/widgets.h"
+#include "project/ui/pictures.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace veltrix::ui {
+
+namespace {
+
+// Panels keep to the size their controls ask for, so that the page centres them and two of them
+// fit side by side; a hidden panel takes no room.
+QGroupBox* panel(const QString& name, const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    return box;
+}
+
+QLabel* label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+QLineEdit* shortDisplay(const QString& name, QWidget* parent, int width) {
+    auto* e = display(name, parent);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QListWidget* list(const QString& name, QWidget* parent, QSize minimum) {
+    auto* l = named<QListWidget>(name, parent);
+    l->setMinimumSize(minimum);
+    return l;
+}
+
+QWidget* boxesPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pExhBoxes"), QStringLiteral("Exhaust box(es)"), parent);
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(list(QStringLiteral("ExhBoxes"), p, QSize(220, 260)));
+    auto* row = new QHBoxLayout;
+    row->addWidget(button(QStringLiteral("btnAddEXHBoxRoom"), QStringLiteral("+"), p));
+    row->addWidget(button(QStringLiteral("btnDeleteExhBox"), QStringLiteral("-"), p));
+    // A broadcast scan; its field keeps it hidden.
+    row->addWidget(button(QStringLiteral("scanning"), QStringLiteral("+"), p));
+    layout->addLayout(row);
+    layout->addWidget(label(QStringLiteral("Click + to add exhaust box"), p));
+    return p;
+}
+
+// The id label to stick on the box: one picture per box type, the suggestion shows one of them.
+QLabel* boxLabel(const QString& name, int boxTypeCode, QWidget* parent) {
+    auto* l = named<QLabel>(name, parent);
+    l->setPixmap(boxLabelPicture(boxTypeCode, QSize(160, 100)));
+    return l;
+}
+
+QWidget* boxInfoPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pExhaustBoxInfo"), QStringLiteral("Exhaustbox info"), parent);
+    auto* layout = new QHBoxLayout(p);
+
+    // The box: its address, location and type, the flow it must extract and the type that fits.
+    auto* box = new QGridLayout;
+    box->addWidget(label(QStringLiteral("SNr : "), p), 0, 0);
+    auto* serial = display(QStringLiteral("dspSerialExh"), p);
+    serial->setMinimumWidth(160);
+    box->addWidget(serial, 0, 1, 1, 5);
+    box->addWidget(label(QStringLiteral("Site"), p), 1, 0);
+    box->addWidget(shortDisplay(QStringLiteral("dspSiteNrExh"), p, 50), 1, 1);
+    box->addWidget(label(QStringLiteral("Group"), p), 1, 2);
+    box->addWidget(shortDisplay(QStringLiteral("dspGroupNrExh"), p, 50), 1, 3);
+    box->addWidget(label(QStringLiteral("IDNr"), p), 1, 4);
+    box->addWidget(shortDisplay(QStringLiteral("dspIdNrExh"), p, 50), 1, 5);
+    box->addWidget(label(QStringLiteral("Location : "), p), 2, 0);
+    box->addWidget(display(QStringLiteral("dspLocationName"), p), 2, 1, 1, 5);
+    box->addWidget(label(QStringLiteral("Box :"), p), 3, 0);
+    box->addWidget(shortDisplay(QStringLiteral("dspBoxType"), p, 50), 3, 1);
+    box->addWidget(label(QStringLiteral("m3/h"), p), 3, 2);
+    box->addWidget(label(QStringLiteral("total m3/h needed"), p), 4, 0, 1, 2);
+    box->addWidget(shortDisplay(QStringLiteral("dspM3HNeeded"), p, 50), 4, 2);
+    box->addWidget(label(QStringLiteral("Boxtype suggested"), p), 5, 0, 1, 2);
+    box->addWidget(label(QStringLiteral("Box :"), p), 6, 0);
+    box->addWidget(shortDisplay(QStringLiteral("dspBoxTypeSugested"), p, 50), 6, 1);
+    box->addWidget(label(QStringLiteral("m3/h"), p), 6, 2);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(boxLabel(QStringLiteral("picture250"), 1, p));
+    pictures->addWidget(boxLabel(QStringLiteral("picture350"), 2, p));
+    pictures->addWidget(boxLabel(QStringLiteral("picture450"), 3, p));
+    box->addLayout(pictures, 5, 3, 3, 3, Qt::AlignLeft | Qt::AlignTop);
+    box->setRowStretch(8, 1);
+    // Run by the logic whenever the box or its rooms change; its field keeps it hidden.
+    box->addWidget(
+        button(QStringLiteral("btnCalculateM3HNeeded"), QStringLiteral("Calculate m3/h needed"), p), 9, 0, 1,
+        3);
+    layout->addLayout(box);
+
+    // The box's rooms and the units in the room chosen.
+    auto* rooms = new QGridLayout;
+    rooms->addWidget(label(QStringLiteral("Roomlist of the exh box"), p), 0, 0);
+    rooms->addWidget(list(QStringLiteral("RoomListExh"), p, QSize(180, 200)), 1, 0);
+    rooms->addWidget(label(QStringLiteral("Serial numbers of refresh units"), p), 0, 1);
+    rooms->addWidget(list(QStringLiteral("SerialNumberListExh"), p, QSize(180, 200)), 1, 1);
+    rooms->addWidget(button(QStringLiteral("BitBtn27"), QStringLiteral("Edit"), p), 2, 0, Qt::AlignLeft);
+    layout->addLayout(rooms);
+    return p;
+}
+
+QWidget* findBoxPanel(QWidget* parent, QLineEdit*& locationEdit) {
+    auto* p = panel(QStringLiteral("pFindEXHBox"), QString(), parent);
+    auto* layout = new QVBoxLayout(p);
+    // The instruction, and the seconds left of the listening beside it.
+    auto* top = new QHBoxLayout;
+    top->addWidget(
+        label(QStringLiteral("Press  short on the middle min (-) button to detect the Exhaustbox"), p));
+    top->addStretch(1);
+    top->addWidget(shortDisplay(QStringLiteral("dspTimeoutEXHBox"), p, 50));
+    layout->addLayout(top);
+    auto* grid = new QGridLayout;
+    grid->addWidget(label(QStringLiteral("Serial Nr :"), p), 0, 0);
+    auto* serial = edit(QStringLiteral("dspSerialNumberDetectedExh"), p);
+    serial->setMinimumWidth(180);
+    grid->addWidget(serial, 0, 1);
+    grid->addWidget(label(QStringLiteral("Mode : "), p), 1, 0);
+    grid->addWidget(display(QStringLiteral("dspModeExh"), p), 1, 1);
+    grid->addWidget(label(QStringLiteral("Software : "), p), 2, 0);
+    grid->addWidget(display(QStringLiteral("dspSoftwareModeExh"), p), 2, 1);
+    grid->addWidget(label(QStringLiteral("Fan type : "), p), 3, 0);
+    grid->addWidget(display(QStringLiteral("dspFanTypeFoundExh"), p), 3, 1);
+    grid->addWidget(label(QStringLiteral("Enter location : "), p), 4, 0);
+    locationEdit = edit(QStringLiteral("dspLocationNameEXHBox"), p);
+    grid->addWidget(locationEdit, 4, 1);
+    layout->addLayout(grid);
+    auto* row = new QHBoxLayout;
+    row->addWidget(button(QStringLiteral("btnCancelAddEXHBox"), QStringLiteral("Cancel"), p));
+    row->addStretch(1);
+    row->addWidget(button(QStringLiteral("btnSerialNrOKEhx"), QStringLiteral("ok"), p));
+    layout->addLayout(row);
+    // The detection the page runs itself; its field keeps it hidden.
+    layout->addWidget(button(QStringLiteral("btnFindSerialExh"), QStringLiteral("Find serial"), p));
+    return p;
+}
+
+QWidget* roomsToAddPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pRoomListToAdd"), QString(), parent);
+    auto* grid = new QGridLayout(p);
+    grid->addWidget(label(QStringLiteral("Available rooms"), p), 0, 0);
+    grid->addWidget(list(QStringLiteral("RoomListForExhBox"), p, QSize(200, 260)), 1, 0);
+    auto* moves = new QVBoxLayout;
+    moves->addStretch(1);
+    moves->addWidget(button(QStringLiteral("btnAddRoomToExhBox"), QStringLiteral("--> Add -->"), p));
+    moves->addWidget(button(QStringLiteral("btnDeleteRoomToExhBox"), QStringLiteral("<-- delete <--"), p));
+    moves->addStretch(1);
+    grid->addLayout(moves, 1, 1);
+    grid->addWidget(label(QStringLiteral("Roomlist of the exh box"), p), 0, 2);
+    grid->addWidget(list(QStringLiteral("RoomListExhTijdelijk"), p, QSize(200, 260)), 1, 2);
+    grid->addWidget(button(QStringLiteral("ReturnToExhBoxMain"), QStringLiteral("Return"), p), 2, 0,
+                    Qt::AlignLeft);
+    return p;
+}
+
+} // namespace
+
+void buildExhaustBoxesPage(QWidget* page, FieldRegistry& fields) {
+    if (!page) return;
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    // The boxes list and the two steps that replace it (finding a box, assigning rooms) share the
+    // left column; the selected box stands beside the list.
+    auto* left = new QVBoxLayout;
+    QLineEdit* locationEdit = nullptr;
+    left->addWidget(boxesPanel(page));
+    QWidget* findPanel = findBoxPanel(page, locationEdit);
+    left->addWidget(findPanel);
+    left->addWidget(roomsToAddPanel(page));
+    left->addStretch(1);
+    row->addLayout(left);
+    row->addWidget(boxInfoPanel(page), 0, Qt::AlignTop);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    // While the box is being found the technician types where it is.
+    QObject::connect(&fields[QStringLiteral("pFindEXHBox")], &Field::visibleChanged, locationEdit,
+                     [findPanel, locationEdit](bool visible) {
+                         if (!visible) return;
+                         // This runs before the binding shows the panel: show it first so that the
+                         // edit can take the focus.
+                         findPanel->setVisible(true);
+                         locationEdit->setFocus();
+                     });
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,240 @@
+#include "project/ui/refresh_units_page.h"
+
+#include "app/field.h"
+#include "app/ui/widgets.h"
+#include "project/ui/pictures.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace veltrix::ui {
+
+namespace {
+
+// Panels keep to the size their controls ask for, so that the page centres them and two of them
+// fit side by side; a hidden panel takes no room.
+QGroupBox* panel(const QString& name, const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    return box;
+}
+
+QLabel* label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+QLineEdit* shortDisplay(const QString& name, QWidget* parent, int width) {
+    auto* e = display(name, parent);
+    e->setFixedWidth(width);
+    return e;
+}
+
+// "Return" on the left, the step forward on the right.
+QHBoxLayout* stepButtons(QPushButton* back, QPushButton* forward) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(back);
+    row->addStretch(1);
+    if (forward) row->addWidget(forward);
+    return row;
+}
+
+QWidget* roomsPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pRooms"), QStringLiteral("Dry Rooms"), parent);
+    auto* layout = new QVBoxLayout(p);
+    auto* list = named<QListWidget>(QStringLiteral("Rooms"), p);
+    list->setMinimumSize(240, 300);
+    layout->addWidget(list);
+    auto* row = new QHBoxLayout;
+    row->addWidget(button(QStringLiteral("BitBtn37"), QStringLiteral("+"), p));
+    row->addWidget(button(QStringLiteral("btnDeleteRoom"), QStringLiteral("-"), p));
+    layout->addLayout(row);
+    layout->addWidget(label(QStringLiteral("Click + to add rooms"), p));
+    return p;
+}
+
+QWidget* roomNamePanel(QWidget* parent, QLineEdit*& nameEdit) {
+    auto* p = panel(QStringLiteral("pEnterRoomName"), QString(), parent);
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(label(QStringLiteral("Enter the room name"), p));
+    nameEdit = edit(QStringLiteral("dspRoomName"), p);
+    nameEdit->setMinimumWidth(300);
+    layout->addWidget(nameEdit);
+    layout->addLayout(stepButtons(button(QStringLiteral("BitBtn40"), QStringLiteral("Return"), p),
+                                  button(QStringLiteral("BitBtn41"), QStringLiteral("Next step"), p)));
+    return p;
+}
+
+QWidget* roomTypesPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pRoomTypes"), QString(), parent);
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(label(QStringLiteral("Select room function by clicking on the picture"), p));
+    auto* pictures = new QHBoxLayout;
+    // The picture's number is the function code the logic stores for the room.
+    const std::array<const char*, 5> captions{"Office", "Play room", "Living room", "Bed room", "Other"};
+    for (int code = 1; code <= 5; ++code) {
+        auto* b = named<QToolButton>(QStringLiteral("Image%1").arg(code), p);
+        b->setText(QLatin1String(captions[std::size_t(code - 1)]));
+        b->setIcon(QIcon(dryRoomPicture(code, QSize(96, 96))));
+        b->setIconSize(QSize(96, 96));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(110);
+        b->setAutoRaise(true);
+        pictures->addWidget(b);
+    }
+    layout->addLayout(pictures);
+    layout->addLayout(
+        stepButtons(button(QStringLiteral("BitBtn42"), QStringLiteral("previous step"), p), nullptr));
+    return p;
+}
+
+QWidget* roomFlowPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pRoomFlow"), QString(), parent);
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(label(QStringLiteral("Enter the room flow m3/h"), p));
+    auto* row = new QHBoxLayout;
+    auto* slider = named<QScrollBar>(QStringLiteral("ScrollBar1"), p);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setMinimumWidth(320);
+    row->addWidget(slider, 1);
+    row->addWidget(shortDisplay(QStringLiteral("dspQTheoretical"), p, 60));
+    layout->addLayout(row);
+    layout->addLayout(stepButtons(button(QStringLiteral("BitBtn43"), QStringLiteral("Return"), p),
+                                  button(QStringLiteral("BitBtn44"), QStringLiteral("Next step"), p)));
+    return p;
+}
+
+// Unit panel n shows unit slot n - 1: its fields end in n, its delete button deletes that slot.
+QWidget* unitPanel(int n, const QString& deleteButton, QWidget* parent) {
+    auto* p = panel(QStringLiteral("pRef%1").arg(n), QStringLiteral("Refresh unit"), parent);
+    auto name = [n](const char* base) { return QLatin1String(base) + QString::number(n); };
+    auto* grid = new QGridLayout(p);
+    grid->addWidget(label(QStringLiteral("SNr : "), p), 0, 0);
+    auto* serial = display(name("dspSNRef"), p);
+    serial->setMinimumWidth(160);
+    grid->addWidget(serial, 0, 1, 1, 5);
+    // Address on one row, flows on the next, then the unit's country, product type and model.
+    struct Value {
+        const char* caption;
+        const char* base;
+        int row;
+        int column;
+        int width;
+    };
+    const Value values[] = {{"Site", "dspSiteRef", 1, 0, 50},      {"Group", "dspGroupRef", 1, 2, 50},
+                            {"IDNr", "dspIDRef", 1, 4, 50},        {"Qnom", "dspQnomToSetRef", 2, 0, 50},
+                            {"Qmax", "dspQmaxToSetRef", 2, 2, 50}, {"CC", "dspCCRef", 3, 0, 80},
+                            {"PT", "dspPTRef", 3, 2, 80},          {"FT", "dspFTRef", 3, 4, 80}};
+    for (const Value& v : values) {
+        grid->addWidget(label(QLatin1String(v.caption), p), v.row, v.column);
+        grid->addWidget(shortDisplay(name(v.base), p, v.width), v.row, v.column + 1);
+    }
+    grid->addWidget(button(deleteButton, QStringLiteral("delete"), p), 4, 4, 1, 2);
+    return p;
+}
+
+QWidget* roomPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pRoom"), QString(), parent);
+    auto* layout = new QVBoxLayout(p);
+    auto* header = new QGridLayout;
+    header->addWidget(label(QStringLiteral("Room name :"), p), 0, 0);
+    header->addWidget(display(QStringLiteral("dspSelectedRoomName"), p), 0, 1, 1, 2);
+    header->addWidget(label(QStringLiteral("Room function : "), p), 1, 0);
+    header->addWidget(display(QStringLiteral("dspSelectedRoomFunction"), p), 1, 1, 1, 2);
+    header->addWidget(label(QStringLiteral("Theoretical flow : "), p), 2, 0);
+    header->addWidget(shortDisplay(QStringLiteral("dspSelectedQTheoretical"), p, 60), 2, 1);
+    header->addWidget(label(QStringLiteral("m3/h"), p), 2, 2);
+    header->setColumnStretch(3, 1);
+    header->addWidget(button(QStringLiteral("btnAddRefUnit"), QStringLiteral("Add unit"), p), 2, 4);
+    layout->addLayout(header);
+    auto* units = new QGridLayout;
+    const std::array<const char*, 4> deleteButtons{"btnDeleteRefUnitInRoom", "btnDeleteRefUnitInRoom2",
+                                                   "btnDeleteRefUnitInRoom3", "btnDeleteRefUnitInRoom4"};
+    for (int n = 1; n <= 4; ++n)
+        units->addWidget(unitPanel(n, QLatin1String(deleteButtons[std::size_t(n - 1)]), p), (n - 1) / 2,
+                         (n - 1) % 2, Qt::AlignTop | Qt::AlignLeft);
+    layout->addLayout(units);
+    return p;
+}
+
+QWidget* controlPanel(QWidget* parent) {
+    auto* p = panel(QStringLiteral("pControlPanel"), QString(), parent);
+    auto* layout = new QVBoxLayout(p);
+    // The instruction, and the seconds left of the listening beside it.
+    auto* top = new QHBoxLayout;
+    top->addWidget(label(
+        QStringLiteral("press on the control panel from the refresh unit to detect the serial number"), p));
+    top->addStretch(1);
+    top->addWidget(shortDisplay(QStringLiteral("dspTimeout"), p, 50));
+    layout->addLayout(top);
+    auto* grid = new QGridLayout;
+    grid->addWidget(label(QStringLiteral("Room : "), p), 0, 0);
+    grid->addWidget(display(QStringLiteral("dspRoomNameAddingUnit"), p), 0, 1);
+    grid->addWidget(label(QStringLiteral("Serial Nr :"), p), 1, 0);
+    auto* serial = edit(QStringLiteral("dspSerialNumberDetected"), p);
+    serial->setMinimumWidth(180);
+    grid->addWidget(serial, 1, 1);
+    grid->addWidget(label(QStringLiteral("Country code :"), p), 2, 0);
+    grid->addWidget(display(QStringLiteral("dspCountryCodeFound"), p), 2, 1);
+    grid->addWidget(label(QStringLiteral("Product type : "), p), 3, 0);
+    grid->addWidget(display(QStringLiteral("dspProductTypeFound"), p), 3, 1);
+    grid->addWidget(label(QStringLiteral("Fan type : "), p), 4, 0);
+    grid->addWidget(display(QStringLiteral("dspFanTypeFound"), p), 4, 1);
+    grid->addWidget(label(QStringLiteral("Q max : "), p), 5, 0);
+    grid->addWidget(edit(QStringLiteral("dspQMaxFound"), p, 80), 5, 1);
+    layout->addLayout(grid);
+    layout->addLayout(stepButtons(button(QStringLiteral("BitBtn64"), QStringLiteral("cancel"), p),
+                                  button(QStringLiteral("btnSerialNrOK"), QStringLiteral("ok"), p)));
+    // Steps the page runs itself; their fields keep them hidden.
+    auto* hidden = new QHBoxLayout;
+    hidden->addWidget(button(QStringLiteral("btnFindSerial"), QStringLiteral("Find serial"), p));
+    hidden->addWidget(button(QStringLiteral("btnGetQmax"), QStringLiteral("Get Qmax"), p));
+    hidden->addWidget(button(QStringLiteral("ReadEEPROMVIAUID"), QStringLiteral("Read eeprom via uid"), p));
+    layout->addLayout(hidden);
+    return p;
+}
+
+} // namespace
+
+void buildRefreshUnitsPage(QWidget* page, FieldRegistry& fields) {
+    if (!page) return;
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    // The room list and the room-entry steps share the left column (the steps hide the list), the
+    // selected room with its units stands beside the list.
+    auto* left = new QVBoxLayout;
+    QLineEdit* nameEdit = nullptr;
+    left->addWidget(roomsPanel(page));
+    QWidget* namePanel = roomNamePanel(page, nameEdit);
+    left->addWidget(namePanel);
+    left->addWidget(roomTypesPanel(page));
+    left->addWidget(roomFlowPanel(page));
+    left->addWidget(controlPanel(page));
+    left->addStretch(1);
+    row->addLayout(left);
+    row->addWidget(roomPanel(page), 0, Qt::AlignTop);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    // Entering a room starts with the keyboard in the name edit.
+    QObject::connect(&fields[QStringLiteral("pEnterRoomName")], &Field::visibleChanged, nameEdit,
+                     [namePanel, nameEdit](bool visible) {
+                         if (!visible) return;
+                         // This runs before the binding shows the panel: show it first so that the
+                         // edit can take the focus.
+                         namePanel->setVisible(true);
+                         nameEdit->setFocus();
+                     });
+}
+
+} // namespace veltrix::ui
