@@ -62,6 +62,10 @@ bool SimNetwork::pressButton(const QString& key) {
     if (!d) return false;
     d->buttonPressedAtMs = m_clock.nowMs();
     d->buttonReported = false;
+    // The device announces itself on the air at once, unasked: the program's unit and box detection
+    // only listens for it. The announcement is sent on its own and does not count as the scan answer
+    // that reports the press, so the next scans still carry the button bit for their hold time.
+    if (d->present) schedule(answers::scan(*d, true));
     emit devicesChanged();
     return true;
 }

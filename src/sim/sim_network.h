@@ -40,8 +40,9 @@ public:
     void setFaults(const Faults& faults);
     void setButtonHoldMs(int ms) { m_buttonHoldMs = ms; }
 
-    // The device's button: pressed now; its scan answers carry the button bit until one of them has
-    // carried it and the hold time has passed.
+    // The device's button: pressed now. A present device announces itself with a scan answer with
+    // the button bit, sent unasked to the PC with the scenario's delay and faults; its scan answers
+    // carry the button bit until one of them has carried it and the hold time has passed.
     bool pressButton(const QString& uidOrLabel);
     bool buttonBit(const SimDevice& d) const;
     // Powers a device off (it answers nothing) or on.

@@ -50,7 +50,7 @@ QString writeScenario(const QTemporaryDir& dir, const QString& text) {
 
 } // namespace
 
-TEST(PtyModuleE2E, DemoScenarioAnswersAScanOverThePtyAndAButtonPressShowsInTheNextOne) {
+TEST(PtyModuleE2E, DemoScenarioAnswersAScanOverThePtyAndAButtonPressIsAnnouncedAndShowsInTheNextOne) {
     AppClock clock;
     DemoMode demo(clock);
     QString error;
@@ -69,7 +69,13 @@ TEST(PtyModuleE2E, DemoScenarioAnswersAScanOverThePtyAndAButtonPressShowsInTheNe
     }
 
     const QString kitchen = QStringLiteral("1024000000000102");
+    // The press is announced unasked, then rides the next scan answer too.
+    client.bytes.clear();
     ASSERT_TRUE(demo.network().pressButton(QStringLiteral("Kitchen unit")));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return client.frameCount() >= 1; }, 5000));
+    ASSERT_EQ(client.frames().size(), 1) << client.bytes.constData();
+    EXPECT_EQ(test::AnswerCut(client.frames()[0]).uid(), kitchen);
+    EXPECT_EQ(test::AnswerCut(client.frames()[0]).state(), '2');
     client.bytes.clear();
     client.send(frame::broadcastScan());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return client.frameCount() >= 15; }, 5000));

@@ -4,6 +4,7 @@
 #include "link/frame.h"
 #include "link/memory_serial_port.h"
 #include "sim/answer_cut.h"
+#include "sim/sim_answers.h"
 
 #include <QSet>
 
@@ -242,6 +243,66 @@ TEST_F(SimFaultsTest, PendingAnswersAreDroppedWhenCancelled) {
     EXPECT_TRUE(feeds.empty());
 }
 
+TEST_F(SimFaultsTest, PressedButtonIsAnnouncedUnaskedWithTheTimingOfAnAnswer) {
+    faults([](Faults& f) {
+        f.answerDelayMs = 120;
+        f.answerSpacingMs = 30;
+    });
+    const QString expected = sim::answers::scan(*net.device(kUnit), true);
+    ASSERT_TRUE(net.pressButton(kUnit));
+    clock.advance(119);
+    EXPECT_TRUE(feeds.empty());
+    clock.advance(1);
+    clock.runUntilIdle();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(feeds[0].at, 120);
+    EXPECT_EQ(frames()[0], expected);
+    const test::AnswerCut a(frames()[0]);
+    EXPECT_EQ(a.command(), "UID");
+    EXPECT_EQ(a.addresseeType() + a.addresseeId(), "ALL999");
+    EXPECT_EQ(a.uid(), kUnit);
+    EXPECT_EQ(a.state(), '3'); // coupled, button pressed
+
+    // Pressed while the answers to a scan are on the air: the announcement follows them; the device's
+    // scan answer, sent before the press, lacks the button bit (unit 1 still holds its own press).
+    feeds.clear();
+    const QString kUnit2 = QStringLiteral("1000000000000002");
+    send(frame::broadcastScan());
+    clock.advance(10);
+    ASSERT_TRUE(net.pressButton(kUnit2));
+    clock.runUntilIdle();
+    const QStringList all = frames();
+    ASSERT_EQ(all.size(), 4);
+    ASSERT_EQ(feeds.size(), 4u);
+    EXPECT_EQ(feeds[3].at - feeds[2].at, 30);
+    QString states;
+    for (int i = 0; i < 3; ++i)
+        states += test::AnswerCut(all[i]).uid().right(1) + test::AnswerCut(all[i]).state();
+    EXPECT_EQ(states, "132131");
+    EXPECT_EQ(test::AnswerCut(all[3]).uid(), kUnit2);
+    EXPECT_EQ(test::AnswerCut(all[3]).state(), '3');
+}
+
+TEST_F(SimFaultsTest, PoweredOffDeviceAnnouncesNothingAndALostAnnouncementIsDropped) {
+    ASSERT_TRUE(net.setPresent(kUnit, false));
+    EXPECT_TRUE(net.pressButton(kUnit));
+    EXPECT_EQ(net.pendingCount(), 0);
+    clock.runUntilIdle();
+    EXPECT_TRUE(feeds.empty());
+
+    // The air's faults apply to the announcement as to any answer.
+    ASSERT_TRUE(net.setPresent(kUnit, true));
+    faults([](Faults& f) { f.dropRate = 1.0; });
+    QStringList dropped;
+    QObject::connect(&net, &SimNetwork::answerDropped, [&](const QString& f) { dropped << f; });
+    ASSERT_TRUE(net.pressButton(kUnit));
+    clock.runUntilIdle();
+    EXPECT_TRUE(feeds.empty());
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(test::AnswerCut(dropped[0]).uid(), kUnit);
+    EXPECT_EQ(test::AnswerCut(dropped[0]).state(), '3');
+}
+
 TEST(SimScenario, DemoScenarioHasTheDwellingAndItsNeighbours) {
     const ScenarioResult r = demoScenario();
     ASSERT_TRUE(r.scenario) << qPrintable(r.error);
@@ -272,6 +333,23 @@ TEST(SimScenario, DemoScenarioHasTheDwellingAndItsNeighbours) {
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(hkc, 2);
     EXPECT_EQ(neighbourSites, QSet<int>({2, 4}));
+
+    // The detection reads each new unit's maximum flow from cell 022 by its UID.
+    VirtualClock clock;
+    SimNetwork net(clock);
+    net.load(*r.scenario);
+    for (const SimDevice& d : r.scenario->devices) {
+        if (d.coupled || d.kind != sim::DeviceKind::RefreshUnit) continue;
+        SCOPED_TRACE(d.label.toStdString());
+        const QStringList answers = net.answersTo(frame::byUid(d.uid, QStringLiteral("REE022")));
+        ASSERT_EQ(answers.size(), 1);
+        const test::AnswerCut uie(answers[0]);
+        EXPECT_EQ(uie.command(), "UIE");
+        EXPECT_EQ(uie.uid(), d.uid);
+        EXPECT_EQ(uie.at(42, 3), "022");
+        EXPECT_GT(uie.at(45, 3).toInt(), 0);
+        EXPECT_EQ(uie.at(45, 3).toInt(), d.cellValue(cell::MaximumFlow));
+    }
 }
 
 TEST(SimScenario, BadScenarioFilesAreRefusedWithWhereAndWhy) {

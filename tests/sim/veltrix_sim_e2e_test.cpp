@@ -45,11 +45,9 @@ struct SimProcess {
     }
 };
 
-// Sends a scan and collects answers until `expected` frames or the time are reached.
-QStringList scan(QSerialPort& port, int expected, int ms = 3000) {
+// Collects what the devices send until `expected` frames or the time are reached.
+QStringList collect(QSerialPort& port, int expected, int ms = 3000) {
     QByteArray bytes;
-    port.readAll();
-    port.write(frame::toWire(frame::broadcastScan()));
     static_cast<void>(QTest::qWaitFor(
         [&]() {
             bytes += port.readAll();
@@ -60,6 +58,13 @@ QStringList scan(QSerialPort& port, int expected, int ms = 3000) {
     for (const QByteArray& part : bytes.split('>'))
         if (part.contains('<')) frames << QString::fromLatin1(part.mid(part.indexOf('<'))) + QLatin1Char('>');
     return frames;
+}
+
+// Sends a scan and collects the answers.
+QStringList scan(QSerialPort& port, int expected, int ms = 3000) {
+    port.readAll();
+    port.write(frame::toWire(frame::broadcastScan()));
+    return collect(port, expected, ms);
 }
 
 } // namespace
@@ -81,6 +86,11 @@ TEST(VeltrixSimE2E, ServesThePtyLogsFramesAndTakesCommandsFromStdinAndASocket) {
 
     sim.process.write("press 1024000000000103\n");
     ASSERT_TRUE(sim.waitOutput("button pressed: 1024000000000103"));
+    // The device announces the press unasked, and the next scan carries it too.
+    frames = collect(port, 1);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(test::AnswerCut(frames[0]).uid(), "1024000000000103");
+    EXPECT_EQ(test::AnswerCut(frames[0]).state(), '2');
     frames = scan(port, 15);
     int pressed = 0;
     for (const QString& f : frames)

@@ -1,6 +1,8 @@
 #include "project/ui/pictures.h"
 
-#include <QIcon>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <array>
 
@@ -8,9 +10,25 @@ namespace veltrix::ui {
 
 namespace {
 
+// Drawn straight by the SVG renderer rather than through an icon: the pixmap has exactly the asked
+// size whatever the drawing's proportions, and no image plugin has to be found at run time.
 QPixmap render(const QString& baseName, QSize size) {
-    if (baseName.isEmpty()) return {};
-    return QIcon(picturePath(baseName)).pixmap(size);
+    if (baseName.isEmpty() || size.isEmpty()) return {};
+    QSvgRenderer renderer(picturePath(baseName));
+    if (!renderer.isValid()) return {};
+    // Drawn at the screen's pixel density so that it stays sharp when the desktop is scaled.
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    // The whole drawing, its proportions kept, centred in the asked box.
+    const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2),
+                        drawn);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, target);
+    return pixmap;
 }
 
 QString pick(const std::array<const char*, 5>& names, int code) {
