@@ -173,6 +173,9 @@ TEST_F(ProjectFiles, ControlCharactersAreWrittenAsSpaces) {
         EXPECT_FALSE(text.contains("\r\n\r\n")) << int(c.unicode()); // no line of its own either
 
         s().main["clientcity"].setText(QString());
+        // Opening turns the wizard to the rooms page; already there, no page change recalculates
+        // the units, and what was read is what is seen.
+        f("Wizzard").setIndex(1);
         open("Flat3.RF");
         EXPECT_EQ(f("Rooms").items(), QStringList{"Bed room"}) << int(c.unicode());
         EXPECT_EQ(p().Ruimte[0].Toestel[0].sGroup, " ") << int(c.unicode());
@@ -220,6 +223,7 @@ TEST_F(ProjectFiles, SavedClearedAndOpenedGivesTheSameProject) {
     p().nSiteNr = 2;
     p().nCountryCode = 0;
     s().bProjectChanged = true;
+    f("Wizzard").setIndex(1); // no page change: the values read are not recalculated
     open("Flat3.RF");
 
     EXPECT_EQ(f("dspProjectNaam").text(), "Flat3");

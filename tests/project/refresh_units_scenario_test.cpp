@@ -74,15 +74,16 @@ struct RoomsScenario : ::testing::Test, test::AppHarness {
         f("Rooms").setIndex(row);
         click("RoomsClick");
     }
-    // Opens the detection for the selected room, presses the device's button and waits until the
-    // maximum flow has been read; "ok" then ends the detection.
-    void addUnitByButton(const QString& device, bool pressOk = true) {
+    // Opens the detection for the selected room, presses the device's button and listens (the
+    // maximum flow is read meanwhile); "ok" then ends the detection. Messages stay on the line for
+    // five seconds, so the listening time is kept short where they are looked at.
+    void addUnitByButton(const QString& device, qint64 listenMs = 2500, bool pressOk = true) {
         click("btnAddRefUnitClick");
         ASSERT_TRUE(f("pControlPanel").visible());
         ASSERT_TRUE(net.pressButton(device));
-        clock.advance(20'000);
+        clock.advance(listenMs);
         if (pressOk && f("pControlPanel").visible()) click("btnSerialNrOKClick");
-        clock.advance(1000);
+        clock.advance(500);
     }
     void addUnitByHand(const QString& serial) {
         click("btnAddRefUnitClick");
@@ -153,7 +154,7 @@ TEST_F(RoomsScenario, ButtonPressCapturesUnitAndItsMaximumFlow) {
     clock.advance(10'000);
     EXPECT_EQ(f("dspTimeout").text(), "590");
     ASSERT_TRUE(net.pressButton("living"));
-    clock.advance(5000);
+    clock.advance(2000);
     EXPECT_EQ(f("dspSerialNumberDetected").text(), "1024000000000101");
     EXPECT_EQ(f("dspProductTypeFound").text(), "man co2");
     EXPECT_EQ(f("dspCountryCodeFound").text(), "BE");
@@ -221,13 +222,14 @@ TEST_F(RoomsScenario, SerialAlreadyInAnyRoomIsRefusedWhenThePanelCloses) {
 TEST_F(RoomsScenario, MaximumFlowCountsOnlyWhenReadInTheFirstTwoAttempts) {
     for (int from : {1, 2, 3}) {
         SCOPED_TRACE(from);
+        clock.advance(15'000); // the simulator counts repetitions of one frame within 10 s
         p.clearRooms();
         f("Rooms").setItems({});
         addRoom("Room", 5);
         sim::Faults faults = net.faults();
         faults.answerFromAttempt = from;
         net.setFaults(faults);
-        addUnitByButton("bed");
+        addUnitByButton("bed", 7000);
         const TOESTELLEN& u = unitAt(0, 0);
         ASSERT_EQ(u.sSerialNr, "1024000000000102");
         if (from <= 2) {
@@ -247,7 +249,10 @@ TEST_F(RoomsScenario, ReadFailureMessageStaysOnTheLine) {
     sim::Faults faults = net.faults();
     faults.answerFromAttempt = 3;
     net.setFaults(faults);
-    addUnitByButton("bed", false);
+    click("btnAddRefUnitClick");
+    ASSERT_TRUE(net.pressButton("bed"));
+    // Two unanswered attempts of 3 s each, then the third is answered: too late to count.
+    clock.advance(6100);
     EXPECT_EQ(s.message.text(), "ERROR READ eeprom via uid");
     EXPECT_EQ(s.message.colour(), "red");
     EXPECT_EQ(f("dspQMaxFound").text(), "0");
