@@ -6,7 +6,7 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
                          QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_session(clock, folders), m_linkController(*m_link, dialogs),
       m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
-      m_shell(m_session, dialogs, *this) {
+      m_valveRooms(m_session, m_projects), m_shell(m_session, dialogs, *this) {
     // The test page is not built yet: its button says so instead of opening an empty window.
     m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
 
@@ -20,6 +20,9 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // A handler that failed is written to the communication window's log as well as the message line.
     connect(&m_session.tasks, &TaskOwner::failed, this,
             [this](const QString& text) { m_link->comWindow.ComInfo.append(text); });
+    // Every page change recalculates the valve shares and total.
+    connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_valveRooms,
+            &ValveRoomsPage::exvalvesClick);
     // Deleting a project also empties the expert page's device lists.
     connect(&m_projects, &ProjectController::deviceListsCleared, this, [this]() { clearDevices(); });
     // The wizard's close box closes the program the way the main window does.

@@ -10,6 +10,7 @@
 #include "project/project_controller.h"
 #include "project/project_records.h"
 #include "project/project_wizard.h"
+#include "project/valve_rooms_page.h"
 #include "shell/app_shell.h"
 
 #include <QObject>
@@ -37,6 +38,7 @@ public:
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
+    ValveRoomsPage& valveRooms() { return m_valveRooms; }
     LinkController& linkController() { return m_linkController; }
 
 private:
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;
+    ValveRoomsPage m_valveRooms;
     AppShell m_shell;
 };
 

@@ -3,6 +3,7 @@
 #include "console/ui/console_pages.h"
 #include "link/ui/usb_info_page.h"
 #include "project/ui/start_page.h"
+#include "project/ui/valves_page.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -31,6 +32,7 @@ void buildPages(MainWindow& window, Application& app) {
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole(), fields);
     routeSiteFilter(&window, fields);
     buildStartPage(window.page(QStringLiteral("Start")), fields);
+    buildValvesPage(window.page(QStringLiteral("extraction valves")), fields);
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 
