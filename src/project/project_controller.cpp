@@ -31,7 +31,7 @@ void fillList(Field& list, const QStringList& items, const QString& select = {})
 ProjectController::ProjectController(Session& session, Dialogs& dialogs, Project& project, Launcher& launcher,
                                      QObject* parent)
     : QObject(parent), m_s(session), m_dialogs(dialogs), m_p(project), m_launcher(launcher),
-      m_page(session.main), m_roomsPage(session.main), m_boxesPage(session.main),
+      m_page(session.main), m_roomsPage(session.main), m_boxesPage(session.main), m_valvesPage(session.main),
       m_generalInfo(session.main) {
     field("dspFileName").setText(QStringLiteral("*.RF"));
     FieldRegistry& f = m_s.main;

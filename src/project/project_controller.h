@@ -26,6 +26,7 @@ public:
     StartPageModel& page() { return m_page; }
     RefreshUnitsPageModel& roomsPage() { return m_roomsPage; }
     ExhaustBoxesPageModel& boxesPage() { return m_boxesPage; }
+    ValveRoomsPageModel& valvesPage() { return m_valvesPage; }
 
     // Empties rooms, boxes and wet rooms and their lists (start-up, new, open, delete).
     void ClearRoomsClick();
@@ -73,6 +74,7 @@ private:
     StartPageModel m_page;
     RefreshUnitsPageModel m_roomsPage;
     ExhaustBoxesPageModel m_boxesPage;
+    ValveRoomsPageModel m_valvesPage;
     GeneralInfoModel m_generalInfo;
     // The file this project was opened from or last saved to: saving over it is no overwrite of
     // another project.

@@ -47,8 +47,6 @@ struct StartPageModel : PageModel {
 
     // The reports list, filled when a project is opened; its page comes later.
     VELTRIX_FIELD(FileListBox2, List, .pendingControl = true);
-    // The wet rooms list, filled when a project is opened; its page comes later.
-    VELTRIX_FIELD(exvalves, List, .pendingControl = true);
 };
 
 // The wizard's page "refresh units": the dry rooms with their function and flow, the units in each
@@ -208,6 +206,66 @@ struct GeneralInfoModel : PageModel {
     VELTRIX_GENERAL_INFO(namebrandmeasuretool);
     VELTRIX_GENERAL_INFO(calibrationdatemeasuretool);
 #undef VELTRIX_GENERAL_INFO
+};
+
+// The wizard's page "extraction valves": the wet rooms, the steps that enter one (name, function,
+// flow), and the selected room with its valves sharing the room's flow. The valve total sits in the
+// top bar.
+struct ValveRoomsPageModel : PageModel {
+    explicit ValveRoomsPageModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_FIELD(pexvalves, Panel);
+    VELTRIX_FIELD(exvalves, List);
+    VELTRIX_FIELD(BitBtn49, Button); // "+"
+    VELTRIX_FIELD(BitBtn45, Button); // "-"
+
+    VELTRIX_FIELD(pEnterValvesRoomName, Panel, .visible = false);
+    VELTRIX_FIELD(dspValvesRoomName, Edit);
+    VELTRIX_FIELD(BitBtn57, Button); // "Return"
+    VELTRIX_FIELD(BitBtn58, Button); // "Next step"
+
+    // The wet-room functions as pictures with their captions under them; both choose the function
+    // (kitchen 1 to toilet 5).
+    VELTRIX_FIELD(pvalvesroomfunction, Panel, .visible = false);
+    VELTRIX_FIELD(Image9, Button);
+    VELTRIX_FIELD(Image10, Button);
+    VELTRIX_FIELD(Image11, Button);
+    VELTRIX_FIELD(Image12, Button);
+    VELTRIX_FIELD(Image13, Button);
+    VELTRIX_FIELD(StaticText134, Button);
+    VELTRIX_FIELD(StaticText135, Button);
+    VELTRIX_FIELD(StaticText136, Button);
+    VELTRIX_FIELD(StaticText144, Button);
+    VELTRIX_FIELD(StaticText148, Button);
+    VELTRIX_FIELD(BitBtn61, Button); // "previous step"
+
+    VELTRIX_FIELD(pValvesRoomNameM3H, Panel, .visible = false);
+    VELTRIX_FIELD(ScrollBar2, Slider, .minimum = 0, .maximum = 999);
+    VELTRIX_FIELD(dspM3HValvesRoom, Edit);
+    VELTRIX_FIELD(BitBtn59, Button); // "Return"
+    VELTRIX_FIELD(BitBtn60, Button); // "Next step"
+
+    VELTRIX_FIELD(pValves, Panel, .visible = false);
+    VELTRIX_FIELD(dspValveRoomsName, Edit);
+    VELTRIX_FIELD(dspValveRoomsFunction, Edit);
+    VELTRIX_FIELD(dpsValveRoomsQTheoretical, Edit);
+    VELTRIX_FIELD(btnAddValveToValveRoom, Button);
+    // One panel per valve slot; panel n shows slot n - 1 and its delete button deletes that slot.
+    VELTRIX_FIELD(pValve1, Panel, .visible = false);
+    VELTRIX_FIELD(QnomValve1, Edit);
+    VELTRIX_FIELD(btnDeleteValveInRoom, Button);
+    VELTRIX_FIELD(pValve2, Panel, .visible = false);
+    VELTRIX_FIELD(QnomValve2, Edit);
+    VELTRIX_FIELD(BitBtn52, Button);
+    VELTRIX_FIELD(pValve3, Panel, .visible = false);
+    VELTRIX_FIELD(QnomValve3, Edit);
+    VELTRIX_FIELD(BitBtn54, Button);
+    VELTRIX_FIELD(pValve4, Panel, .visible = false);
+    VELTRIX_FIELD(QnomValve4, Edit);
+    VELTRIX_FIELD(BitBtn55, Button);
+
+    // Top bar: the flow of all valves.
+    VELTRIX_FIELD(dspTotalM3HValves, Edit);
 };
 
 } // namespace veltrix

@@ -7,7 +7,7 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     : QObject(parent), m_dialogs(dialogs), m_session(clock, folders), m_linkController(*m_link, dialogs),
       m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
       m_refreshUnits(*m_link, m_projects), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
-      m_shell(m_session, dialogs, *this) {
+      m_valveRooms(m_session, m_projects), m_shell(m_session, dialogs, *this) {
     // The test page is not built yet: its button says so instead of opening an empty window.
     m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
 
@@ -24,13 +24,15 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // Deleting a project also empties the expert page's device lists.
     connect(&m_projects, &ProjectController::deviceListsCleared, this, [this]() { clearDevices(); });
     // Every page change of the wizard recalculates what the pages show from the project, in this
-    // order: the rooms, the selected box, the packed upload configuration.
+    // order: the rooms, the selected box, the packed upload configuration, the wet rooms.
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_refreshUnits,
             &RefreshUnitsPage::RoomsClick);
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_exhaustBoxes,
             &ExhaustBoxesPage::ExhBoxesClick);
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_exhaustBoxes,
             &ExhaustBoxesPage::btnFillInRFDataClick);
+    connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_valveRooms,
+            &ValveRoomsPage::exvalvesClick);
     // The wizard's close box closes the program the way the main window does.
     connect(&m_linkController, &LinkController::closeRequested, this, [this]() {
         m_shell.FormClose().then([this](bool closes) {

@@ -12,6 +12,7 @@
 #include "project/project_records.h"
 #include "project/project_wizard.h"
 #include "project/refresh_units_page.h"
+#include "project/valve_rooms_page.h"
 #include "shell/app_shell.h"
 
 #include <QObject>
@@ -41,6 +42,7 @@ public:
     ProjectWizard& projectWizard() { return m_projectWizard; }
     RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
     ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
+    ValveRoomsPage& valveRooms() { return m_valveRooms; }
     LinkController& linkController() { return m_linkController; }
 
 private:
@@ -69,6 +71,7 @@ private:
     ProjectWizard m_projectWizard;
     RefreshUnitsPage m_refreshUnits;
     ExhaustBoxesPage m_exhaustBoxes;
+    ValveRoomsPage m_valveRooms;
     AppShell m_shell;
 };
 

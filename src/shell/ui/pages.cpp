@@ -6,6 +6,7 @@
 #include "project/ui/refresh_units_page.h"
 #include "project/ui/start_page.h"
 #include "project/ui/upload_page.h"
+#include "project/ui/valves_page.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -37,6 +38,7 @@ void buildPages(MainWindow& window, Application& app) {
     buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), fields);
     buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), fields);
     buildUploadPage(window.page(QStringLiteral("upload to products")));
+    buildValvesPage(window.page(QStringLiteral("extraction valves")), fields);
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 
