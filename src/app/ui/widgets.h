@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/field.h"
+
+#include <QAbstractSlider>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,8 @@ inline QLineEdit* edit(const QString& name, QWidget* parent, int maxWidth = 0) {
 inline QLineEdit* display(const QString& name, QWidget* parent) {
     auto* e = edit(name, parent);
     e->setReadOnly(true);
+    // Tab passes over it to the controls that take input; a click still selects its text.
+    e->setFocusPolicy(Qt::ClickFocus);
     return e;
 }
 
@@ -43,6 +48,31 @@ inline QPlainTextEdit* memo(const QString& name, QWidget* parent) {
     m->setReadOnly(true);
     m->setMaximumBlockCount(0);
     return m;
+}
+
+// A slider for a flow: it takes the keyboard, and the left arrow lowers the value (a scroll bar
+// would invert its keys for scrolling content).
+inline void keyboardSlider(QAbstractSlider* slider) {
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setInvertedControls(false);
+}
+
+// Gives `target` the keyboard each time the field of its step panel `panel` is shown, so that a
+// technician can go on typing or with the arrow keys without reaching for the mouse. The field's
+// signal comes before the binding shows the panel, so the panel is shown first.
+inline void focusWhenShown(Field& panelField, QWidget* panel, QWidget* target) {
+    QObject::connect(&panelField, &Field::visibleChanged, target, [panel, target](bool visible) {
+        if (!visible) return;
+        panel->setVisible(true);
+        target->setFocus();
+    });
+}
+
+// The same for a step panel and its control found by name among the page's children.
+inline void focusWhenShown(QWidget* page, FieldRegistry& fields, const char* panelName, const char* target) {
+    auto* panel = page->findChild<QWidget*>(QLatin1String(panelName));
+    auto* widget = page->findChild<QWidget*>(QLatin1String(target));
+    if (panel && widget) focusWhenShown(fields[QLatin1String(panelName)], panel, widget);
 }
 
 // The heartbeat shape: a small square whose background the worker toggles.

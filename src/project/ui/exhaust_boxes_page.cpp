@@ -186,14 +186,8 @@ void buildExhaustBoxesPage(QWidget* page, FieldRegistry& fields) {
     layout->addLayout(row);
     layout->addStretch(1);
     // While the box is being found the technician types where it is.
-    QObject::connect(&fields[QStringLiteral("pFindEXHBox")], &Field::visibleChanged, locationEdit,
-                     [findPanel, locationEdit](bool visible) {
-                         if (!visible) return;
-                         // This runs before the binding shows the panel: show it first so that the
-                         // edit can take the focus.
-                         findPanel->setVisible(true);
-                         locationEdit->setFocus();
-                     });
+    focusWhenShown(fields[QStringLiteral("pFindEXHBox")], findPanel, locationEdit);
+    focusWhenShown(page, fields, "pExhBoxes", "ExhBoxes");
 }
 
 } // namespace veltrix::ui

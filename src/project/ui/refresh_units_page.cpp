@@ -46,7 +46,11 @@ QHBoxLayout* stepButtons(QPushButton* back, QPushButton* forward) {
     auto* row = new QHBoxLayout;
     row->addWidget(back);
     row->addStretch(1);
-    if (forward) row->addWidget(forward);
+    if (forward) {
+        row->addWidget(forward);
+        // The buttons may be made in either order (they are arguments): Tab goes back, then forward.
+        QWidget::setTabOrder(back, forward);
+    }
     return row;
 }
 
@@ -107,6 +111,7 @@ QWidget* roomFlowPanel(QWidget* parent) {
     auto* slider = named<QScrollBar>(QStringLiteral("ScrollBar1"), p);
     slider->setOrientation(Qt::Horizontal);
     slider->setMinimumWidth(320);
+    keyboardSlider(slider);
     row->addWidget(slider, 1);
     row->addWidget(shortDisplay(QStringLiteral("dspQTheoretical"), p, 60));
     layout->addLayout(row);
@@ -226,15 +231,12 @@ void buildRefreshUnitsPage(QWidget* page, FieldRegistry& fields) {
     row->addWidget(roomPanel(page), 0, Qt::AlignTop);
     layout->addLayout(row);
     layout->addStretch(1);
-    // Entering a room starts with the keyboard in the name edit.
-    QObject::connect(&fields[QStringLiteral("pEnterRoomName")], &Field::visibleChanged, nameEdit,
-                     [namePanel, nameEdit](bool visible) {
-                         if (!visible) return;
-                         // This runs before the binding shows the panel: show it first so that the
-                         // edit can take the focus.
-                         namePanel->setVisible(true);
-                         nameEdit->setFocus();
-                     });
+    // Each entry step starts with the keyboard where the technician goes on: the name, the first
+    // picture (arrows and Tab move between them, Space chooses), the flow slider.
+    focusWhenShown(page, fields, "pRooms", "Rooms");
+    focusWhenShown(page, fields, "pEnterRoomName", "dspRoomName");
+    focusWhenShown(page, fields, "pRoomTypes", "Image1");
+    focusWhenShown(page, fields, "pRoomFlow", "ScrollBar1");
 }
 
 } // namespace veltrix::ui

@@ -111,8 +111,7 @@ QWidget* flowPanel(QWidget* parent) {
     slider->setMinimumWidth(300);
     // The arrow keys set the flow to the unit, which a mouse on a wide range hardly does. A scroll
     // bar inverts its keys and wheel for scrolling content; a flow goes down with the left arrow.
-    slider->setFocusPolicy(Qt::StrongFocus);
-    slider->setInvertedControls(false);
+    keyboardSlider(slider);
     flowRow->addWidget(slider, 1);
     auto* value = display(QStringLiteral("dspM3HValvesRoom"), p);
     value->setMaximumWidth(60);
@@ -185,15 +184,12 @@ void buildValvesPage(QWidget* page, FieldRegistry& fields) {
     room->addWidget(roomPanel(page));
     room->addStretch(1);
     layout->addLayout(room);
-    // Naming a wet room starts with the keyboard in the name edit.
-    QObject::connect(&fields[QStringLiteral("pEnterValvesRoomName")], &Field::visibleChanged, nameEdit,
-                     [nameEdit](bool visible) {
-                         if (!visible) return;
-                         // This runs before the binding shows the panel: show it first so that
-                         // the edit can take the focus.
-                         nameEdit->parentWidget()->setVisible(true);
-                         nameEdit->setFocus();
-                     });
+    // Each entry step starts with the keyboard where the technician goes on: the name, the first
+    // picture, the flow slider.
+    focusWhenShown(page, fields, "pexvalves", "exvalves");
+    focusWhenShown(page, fields, "pEnterValvesRoomName", "dspValvesRoomName");
+    focusWhenShown(page, fields, "pvalvesroomfunction", "Image9");
+    focusWhenShown(page, fields, "pValvesRoomNameM3H", "ScrollBar2");
 }
 
 } // namespace veltrix::ui
