@@ -209,6 +209,12 @@ void ExhaustBoxesPage::btnSerialNrOKEhxClick() {
     }
     rebuildBoxList();
     readdressBoxes(p);
+    // The new box is shown at once, so that its rooms can be given without looking for it.
+    if (!box.sSerialNr.isEmpty()) {
+        m_page.ExhBoxes.setIndex(
+            int(m_page.ExhBoxes.items().indexOf(QStringLiteral("EXH-Box ") + QString::number(slot + 1))));
+        ExhBoxesClick();
+    }
 }
 
 void ExhaustBoxesPage::btnCancelAddEXHBoxClick() {

@@ -116,6 +116,11 @@ TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
     click("dspLocationNameEXHBoxKeyPress"); // Enter in the location stores the box
     EXPECT_FALSE(f("pFindEXHBox").visible());
     EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    // The new box is chosen and shown.
+    EXPECT_EQ(f("ExhBoxes").index(), 0);
+    EXPECT_TRUE(f("pExhaustBoxInfo").visible());
+    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(1));
+    EXPECT_EQ(f("dspBoxType").text(), "350");
     const EXHBOX& b = p.ExhBox[0];
     EXPECT_EQ(b.sSerialNr, boxSerial(1));
     EXPECT_EQ(b.sLocationName, "Attic");

@@ -188,6 +188,7 @@ void buildExhaustBoxesPage(QWidget* page, FieldRegistry& fields) {
     // While the box is being found the technician types where it is.
     focusWhenShown(fields[QStringLiteral("pFindEXHBox")], findPanel, locationEdit);
     focusWhenShown(page, fields, "pExhBoxes", "ExhBoxes");
+    focusWhenShown(page, fields, "pRoomListToAdd", "RoomListForExhBox");
 }
 
 } // namespace veltrix::ui

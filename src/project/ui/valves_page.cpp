@@ -35,6 +35,7 @@ QWidget* roomListPanel(QWidget* parent) {
     auto* layout = new QVBoxLayout(p);
     auto* list = named<QListWidget>(QStringLiteral("exvalves"), p);
     list->setMinimumHeight(200);
+    list->setMaximumWidth(240);
     layout->addWidget(list);
     auto* row = new QHBoxLayout;
     for (const auto& [name, caption] : {std::pair{QStringLiteral("BitBtn49"), QStringLiteral("+")},
@@ -91,6 +92,8 @@ QWidget* functionPanel(QWidget* parent) {
         auto* caption = named<QToolButton>(QLatin1String(fn.caption), p);
         caption->setText(QLatin1String(fn.text));
         caption->setAutoRaise(true);
+        // The pictures take the keyboard; a caption is a second target for the mouse only.
+        caption->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(caption, 1, column, Qt::AlignHCenter);
     }
     layout->addLayout(grid);
@@ -171,7 +174,10 @@ QWidget* roomPanel(QWidget* parent) {
 
 void buildValvesPage(QWidget* page, FieldRegistry& fields) {
     if (!page) return;
-    auto* layout = new QHBoxLayout(page);
+    // As on the rooms page: the wet-room list and its entry steps on the left, the selected room with
+    // its valves beside them, the whole centred at the top of the page.
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
     auto* steps = new QVBoxLayout;
     QLineEdit* nameEdit = nullptr;
     steps->addWidget(roomListPanel(page));
@@ -179,11 +185,10 @@ void buildValvesPage(QWidget* page, FieldRegistry& fields) {
     steps->addWidget(functionPanel(page));
     steps->addWidget(flowPanel(page));
     steps->addStretch(1);
-    layout->addLayout(steps);
-    auto* room = new QVBoxLayout;
-    room->addWidget(roomPanel(page));
-    room->addStretch(1);
-    layout->addLayout(room);
+    row->addLayout(steps);
+    row->addWidget(roomPanel(page), 0, Qt::AlignTop);
+    layout->addLayout(row);
+    layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first
     // picture, the flow slider.
     focusWhenShown(page, fields, "pexvalves", "exvalves");
