@@ -347,6 +347,7 @@ QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
     a.bUIDCaptured = false;
     m_bStopSerialSearch = false;
     m_bQMaxReadStarted = false;
+    m_captureChecked = false;
     m_s.message.attention(QStringLiteral("press control panel button"));
 
     auto run = m_s.seq.begin();
@@ -379,6 +380,7 @@ QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
                               a.sLastUnitCountryCode);
                 co_return;
             }
+            m_captureChecked = !m_bSerialTypedByHand;
             if (!m_bQMaxReadStarted) {
                 m_bQMaxReadStarted = true;
                 co_await btnGetQmaxClick();
@@ -438,9 +440,13 @@ void RefreshUnitsPage::ReadEEPROMVIAUIDClick() {
 
 void RefreshUnitsPage::btnSerialNrOKClick() {
     AnswerState& a = m_l.answers;
-    a.nLastUnitKind = 1;
-    a.nLastUnitProductType = 4;
-    a.nLastUnitCountryCode = m_s.frame.CountrycodeSelection.index();
+    // A unit that reported itself keeps its kind, type and country; only a number typed by hand,
+    // of which nothing is known, is taken as a refresh unit of the project's country.
+    if (!m_captureChecked) {
+        a.nLastUnitKind = 1;
+        a.nLastUnitProductType = 4;
+        a.nLastUnitCountryCode = m_s.frame.CountrycodeSelection.index();
+    }
     m_bStopSerialSearch = true;
     m_page.btnFindSerial.setEnabled(true);
     m_page.pControlPanel.setVisible(false);

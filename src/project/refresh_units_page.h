@@ -70,6 +70,8 @@ private:
     bool m_bSerialTypedByHand = false;
     bool m_bStopSerialSearch = false;
     bool m_bQMaxReadStarted = false;
+    // A unit heard on the air passed the checks: "ok" keeps what it reported.
+    bool m_captureChecked = false;
 };
 
 } // namespace veltrix

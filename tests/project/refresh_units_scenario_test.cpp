@@ -120,9 +120,10 @@ TEST_F(RoomsScenario, RoomEntryStartsAtTheTopOfTheFunctionsRange) {
 TEST_F(RoomsScenario, RoomNamesAreRefusedWhenEmptyOrTakenInAnyCase) {
     addRoom("Office", 1, 50);
     click("BitBtn37Click");
-    for (const auto& [typed, message] : {std::pair{QString(), QString("Room name empty, enter a room name")},
-                                         std::pair{QString("OFFICE"), QString("Room name exists, change name")},
-                                         std::pair{QString("office"), QString("Room name exists, change name")}}) {
+    for (const auto& [typed, message] :
+         {std::pair{QString(), QString("Room name empty, enter a room name")},
+          std::pair{QString("OFFICE"), QString("Room name exists, change name")},
+          std::pair{QString("office"), QString("Room name exists, change name")}}) {
         f("dspRoomName").setText(typed);
         click("BitBtn41Click");
         EXPECT_EQ(s.message.text(), message);
@@ -188,10 +189,9 @@ TEST_F(RoomsScenario, CapturedUnitsThatFailTheChecksAreRefused) {
         const char* device;
         const char* message;
     };
-    for (const Case& c :
-         {Case{"dutch", "ERROR country code of the product not correct : NL"},
-          Case{"bms", "ERROR product not for balanced ventilation, prod type : bms"},
-          Case{"box", "ERROR device is not a refresh unit"}}) {
+    for (const Case& c : {Case{"dutch", "ERROR country code of the product not correct : NL"},
+                          Case{"bms", "ERROR product not for balanced ventilation, prod type : bms"},
+                          Case{"box", "ERROR device is not a refresh unit"}}) {
         addUnitByButton(c.device);
         EXPECT_EQ(s.message.text(), c.message) << c.device;
         EXPECT_EQ(s.message.colour(), "red");
@@ -205,6 +205,16 @@ TEST_F(RoomsScenario, CapturedUnitsThatFailTheChecksAreRefused) {
     addUnitByButton("dutch");
     EXPECT_EQ(unitAt(0, 0).sSerialNr, "1024000000000103");
     EXPECT_EQ(unitAt(0, 0).nCountryCode, 1);
+}
+
+TEST_F(RoomsScenario, OkKeepsWhatACapturedUnitReported) {
+    addRoom("Bedroom", 4);
+    addUnitByButton("bed"); // a "manual" unit, product type 1
+    const TOESTELLEN& u = unitAt(0, 0);
+    EXPECT_EQ(u.nProductType, 1);
+    EXPECT_EQ(u.sProductType, "manual");
+    EXPECT_EQ(u.nCountryCode, 0);
+    EXPECT_EQ(u.sCountryCode, "BE");
 }
 
 TEST_F(RoomsScenario, SerialAlreadyInAnyRoomIsRefusedWhenThePanelCloses) {
