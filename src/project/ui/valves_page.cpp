@@ -27,6 +27,8 @@ QGroupBox* panel(const QString& name, const QString& title, QWidget* parent, int
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
     box->setMinimumWidth(minimumWidth);
+    // Panels take the width they need; the page centres them.
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return box;
 }
 
