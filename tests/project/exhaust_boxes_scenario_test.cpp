@@ -257,8 +257,8 @@ TEST_F(BoxesScenario, PageChangePacksTheProductListUnitsFirst) {
     assignRooms({"Living"});
     f("Wizzard").setIndex(3); // "upload to products"
     clock.advance(0);
-    EXPECT_EQ(f("ListSerialNumbers").items(), (QStringList{"1024000000000901", "1024000000000902",
-                                                           "1024000000000903", boxSerial(1)}));
+    EXPECT_EQ(f("ListSerialNumbers").items(),
+              (QStringList{"1024000000000901", "1024000000000902", "1024000000000903", boxSerial(1)}));
     f("ListSerialNumbers").setIndex(2);
     click("ListSerialNumbersClick");
     EXPECT_EQ(f("dspSerialRF").text(), "1024000000000903");

@@ -29,13 +29,15 @@ TEST(Flows, RoomSharesAddUpToTheRoomFlow) {
         int units;
         std::vector<float> shares;
     };
-    for (const Case& c : {Case{75, 2, {37, 38}}, Case{75, 3, {25, 25, 25}}, Case{150, 1, {150}},
-                          Case{72, 4, {18, 18, 18, 18}}, Case{73, 4, {18, 18, 18, 19}}, Case{25, 3, {8, 8, 9}}}) {
+    for (const Case& c :
+         {Case{75, 2, {37, 38}}, Case{75, 3, {25, 25, 25}}, Case{150, 1, {150}},
+          Case{72, 4, {18, 18, 18, 18}}, Case{73, 4, {18, 18, 18, 19}}, Case{25, 3, {8, 8, 9}}}) {
         auto p = std::make_unique<Project>();
         fillRoom(*p, 0, "Room", c.flow, c.units, 1);
         recalcRooms(*p);
         for (int s = 0; s < c.units; ++s)
-            EXPECT_EQ(p->Ruimte[0].Toestel[s].fQnomToSet, c.shares[std::size_t(s)]) << c.flow << "/" << c.units;
+            EXPECT_EQ(p->Ruimte[0].Toestel[s].fQnomToSet, c.shares[std::size_t(s)])
+                << c.flow << "/" << c.units;
         EXPECT_EQ(p->fTotalM3HRefUnits, c.flow);
     }
 }
@@ -66,9 +68,10 @@ TEST(Flows, BoxTypeSuggestion) {
         const char* text;
         bool tooSmall;
     };
-    for (const Case& c : {Case{0, 1, "250", false}, Case{222, 1, "250", false}, Case{250, 1, "250", false},
-                          Case{250.5f, 2, "350", false}, Case{350, 2, "350", false}, Case{351, 3, "450", false},
-                          Case{450, 3, "450", false}, Case{451, 3, "450", true}, Case{460, 3, "450", true}}) {
+    for (const Case& c :
+         {Case{0, 1, "250", false}, Case{222, 1, "250", false}, Case{250, 1, "250", false},
+          Case{250.5f, 2, "350", false}, Case{350, 2, "350", false}, Case{351, 3, "450", false},
+          Case{450, 3, "450", false}, Case{451, 3, "450", true}, Case{460, 3, "450", true}}) {
         const BoxTypeSuggestion s = suggestBoxType(c.needed);
         EXPECT_EQ(s.code, c.code) << c.needed;
         EXPECT_EQ(s.text, c.text) << c.needed;
