@@ -241,4 +241,11 @@ bool FieldRegistry::trigger(const QString& handlerName) {
     return true;
 }
 
+void showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden) {
+    for (Field* f : hidden)
+        f->setVisible(false);
+    for (Field* f : shown)
+        f->setVisible(true);
+}
+
 } // namespace veltrix

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace veltrix {
 
@@ -189,6 +190,10 @@ private:
     QHash<QString, QString> m_inert;
     QStringList m_events;
 };
+
+// Hides the step panels of `hidden`, then shows those of `shown`: a page turning from one step to
+// the next.
+void showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden);
 
 // Base of the page models: a page's fields declared once, as typed members, into its window's
 // registry. Declare the members with VELTRIX_FIELD(name, Kind[, init]); the member's name is the

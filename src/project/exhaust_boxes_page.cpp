@@ -71,13 +71,6 @@ Project& ExhaustBoxesPage::project() {
     return m_projects.project();
 }
 
-void ExhaustBoxesPage::showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden) {
-    for (Field* f : hidden)
-        f->setVisible(false);
-    for (Field* f : shown)
-        f->setVisible(true);
-}
-
 void ExhaustBoxesPage::rebuildBoxList() {
     QStringList lines;
     for (int b = 0; b < kBoxesUsed; ++b)

@@ -50,7 +50,6 @@ public:
 
 private:
     Project& project();
-    void showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden);
     void rebuildBoxList();
     void rebuildRoomLists(int box);
     // Ends the detection with an error: the message, the panel closed, the box list shown.

@@ -67,13 +67,6 @@ Project& RefreshUnitsPage::project() {
     return m_projects.project();
 }
 
-void RefreshUnitsPage::showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden) {
-    for (Field* f : hidden)
-        f->setVisible(false);
-    for (Field* f : shown)
-        f->setVisible(true);
-}
-
 void RefreshUnitsPage::rebuildRoomList() {
     QStringList names;
     for (int r = 0; r < kRoomsUsed; ++r)

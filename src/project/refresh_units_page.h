@@ -55,7 +55,6 @@ public:
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     Project& project();
-    void showPanels(std::initializer_list<Field*> shown, std::initializer_list<Field*> hidden);
     void rebuildRoomList();
     void showSelectedRoom();
     bool serialInUse(const QString& serial);

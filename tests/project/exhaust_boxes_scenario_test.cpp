@@ -7,8 +7,7 @@
 #include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
-#include "support/app_harness.h"
-#include "support/framed_port.h"
+#include "support/sim_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +30,7 @@ QString boxSerial(int n) {
     return QStringLiteral("20480000000002%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-struct BoxesScenario : ::testing::Test, test::AppHarness {
-    MemorySerialPort port;
-    sim::SimNetwork net{clock};
-    test::FramedPort cutter{port, s.seq};
+struct BoxesScenario : ::testing::Test, test::SimHarness {
     Project& p = app.project();
 
     BoxesScenario() {
@@ -44,19 +40,8 @@ struct BoxesScenario : ::testing::Test, test::AppHarness {
         unit.label = "unit";
         unit.uid = "1024000000000101";
         sc.devices.push_back(unit);
-        net.load(sc);
-        net.attach(port);
-        port.open(QStringLiteral("mem"), {});
-        l.link.setPort(&port);
-        l.link.setConnected(true);
-        app.shell().FormCreate();
-        clock.advance(1000);
+        startWith(sc);
         p.nSiteNr = 3;
-    }
-    Field& f(const char* name) { return s.main[QLatin1String(name)]; }
-    void click(const QString& handler) {
-        ASSERT_TRUE(s.main.trigger(handler)) << handler.toStdString();
-        clock.advance(0);
     }
     void typedBox(const QString& serial, const QString& location = "Attic") {
         click("btnAddEXHBoxRoomClick");

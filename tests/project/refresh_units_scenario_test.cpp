@@ -8,8 +8,7 @@
 #include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
-#include "support/app_harness.h"
-#include "support/framed_port.h"
+#include "support/sim_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +28,7 @@ sim::SimDevice unit(const QString& label, const QString& uid, int productType = 
     return d;
 }
 
-struct RoomsScenario : ::testing::Test, test::AppHarness {
-    MemorySerialPort port;
-    sim::SimNetwork net{clock};
-    test::FramedPort cutter{port, s.seq};
+struct RoomsScenario : ::testing::Test, test::SimHarness {
     Project& p = app.project();
 
     RoomsScenario() {
@@ -45,19 +41,8 @@ struct RoomsScenario : ::testing::Test, test::AppHarness {
         box.label = "box";
         box.uid = "2048000000000201";
         sc.devices.push_back(box);
-        net.load(sc);
-        net.attach(port);
-        port.open(QStringLiteral("mem"), {});
-        l.link.setPort(&port);
-        l.link.setConnected(true);
-        app.shell().FormCreate();
-        clock.advance(1000);
+        startWith(sc);
         p.nSiteNr = 5;
-    }
-    Field& f(const char* name) { return s.main[QLatin1String(name)]; }
-    void click(const QString& handler) {
-        ASSERT_TRUE(s.main.trigger(handler)) << handler.toStdString();
-        clock.advance(0);
     }
     void addRoom(const QString& name, int function, int flow = -1) {
         click("BitBtn37Click");

@@ -2,6 +2,7 @@
 
 #include "app/field.h"
 #include "app/ui/widgets.h"
+#include "project/ui/page_parts.h"
 #include "project/ui/pictures.h"
 
 #include <QGridLayout>
@@ -17,25 +18,6 @@ namespace veltrix::ui {
 
 namespace {
 
-// Panels keep to the size their controls ask for, so that the page centres them and two of them
-// fit side by side; a hidden panel takes no room.
-QGroupBox* panel(const QString& name, const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    return box;
-}
-
-QLabel* label(const QString& text, QWidget* parent) {
-    return new QLabel(text, parent);
-}
-
-QLineEdit* shortDisplay(const QString& name, QWidget* parent, int width) {
-    auto* e = display(name, parent);
-    e->setFixedWidth(width);
-    return e;
-}
-
 QListWidget* list(const QString& name, QWidget* parent, QSize minimum) {
     auto* l = named<QListWidget>(name, parent);
     l->setMinimumSize(minimum);
@@ -43,7 +25,7 @@ QListWidget* list(const QString& name, QWidget* parent, QSize minimum) {
 }
 
 QWidget* boxesPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pExhBoxes"), QStringLiteral("Exhaust box(es)"), parent);
+    auto* p = stepPanel(QStringLiteral("pExhBoxes"), QStringLiteral("Exhaust box(es)"), parent);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(list(QStringLiteral("ExhBoxes"), p, QSize(220, 260)));
     auto* row = new QHBoxLayout;
@@ -64,7 +46,7 @@ QLabel* boxLabel(const QString& name, int boxTypeCode, QWidget* parent) {
 }
 
 QWidget* boxInfoPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pExhaustBoxInfo"), QStringLiteral("Exhaustbox info"), parent);
+    auto* p = stepPanel(QStringLiteral("pExhaustBoxInfo"), QStringLiteral("Exhaustbox info"), parent);
     auto* layout = new QHBoxLayout(p);
 
     // The box: its address, location and type, the flow it must extract and the type that fits.
@@ -114,7 +96,7 @@ QWidget* boxInfoPanel(QWidget* parent) {
 }
 
 QWidget* findBoxPanel(QWidget* parent, QLineEdit*& locationEdit) {
-    auto* p = panel(QStringLiteral("pFindEXHBox"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pFindEXHBox"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     // The instruction, and the seconds left of the listening beside it.
     auto* top = new QHBoxLayout;
@@ -149,7 +131,7 @@ QWidget* findBoxPanel(QWidget* parent, QLineEdit*& locationEdit) {
 }
 
 QWidget* roomsToAddPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pRoomListToAdd"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pRoomListToAdd"), QString(), parent);
     auto* grid = new QGridLayout(p);
     grid->addWidget(label(QStringLiteral("Available rooms"), p), 0, 0);
     grid->addWidget(list(QStringLiteral("RoomListForExhBox"), p, QSize(200, 260)), 1, 0);

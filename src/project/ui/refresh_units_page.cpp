@@ -2,6 +2,7 @@
 
 #include "app/field.h"
 #include "app/ui/widgets.h"
+#include "project/ui/page_parts.h"
 #include "project/ui/pictures.h"
 
 #include <QGridLayout>
@@ -22,40 +23,8 @@ namespace veltrix::ui {
 
 namespace {
 
-// Panels keep to the size their controls ask for, so that the page centres them and two of them
-// fit side by side; a hidden panel takes no room.
-QGroupBox* panel(const QString& name, const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    return box;
-}
-
-QLabel* label(const QString& text, QWidget* parent) {
-    return new QLabel(text, parent);
-}
-
-QLineEdit* shortDisplay(const QString& name, QWidget* parent, int width) {
-    auto* e = display(name, parent);
-    e->setFixedWidth(width);
-    return e;
-}
-
-// "Return" on the left, the step forward on the right.
-QHBoxLayout* stepButtons(QPushButton* back, QPushButton* forward) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(back);
-    row->addStretch(1);
-    if (forward) {
-        row->addWidget(forward);
-        // The buttons may be made in either order (they are arguments): Tab goes back, then forward.
-        QWidget::setTabOrder(back, forward);
-    }
-    return row;
-}
-
 QWidget* roomsPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pRooms"), QStringLiteral("Dry Rooms"), parent);
+    auto* p = stepPanel(QStringLiteral("pRooms"), QStringLiteral("Dry Rooms"), parent);
     auto* layout = new QVBoxLayout(p);
     auto* list = named<QListWidget>(QStringLiteral("Rooms"), p);
     list->setMinimumSize(240, 300);
@@ -69,7 +38,7 @@ QWidget* roomsPanel(QWidget* parent) {
 }
 
 QWidget* roomNamePanel(QWidget* parent, QLineEdit*& nameEdit) {
-    auto* p = panel(QStringLiteral("pEnterRoomName"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pEnterRoomName"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(label(QStringLiteral("Enter the room name"), p));
     nameEdit = edit(QStringLiteral("dspRoomName"), p);
@@ -81,7 +50,7 @@ QWidget* roomNamePanel(QWidget* parent, QLineEdit*& nameEdit) {
 }
 
 QWidget* roomTypesPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pRoomTypes"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pRoomTypes"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(label(QStringLiteral("Select room function by clicking on the picture"), p));
     auto* pictures = new QHBoxLayout;
@@ -104,7 +73,7 @@ QWidget* roomTypesPanel(QWidget* parent) {
 }
 
 QWidget* roomFlowPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pRoomFlow"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pRoomFlow"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(label(QStringLiteral("Enter the room flow m3/h"), p));
     auto* row = new QHBoxLayout;
@@ -122,7 +91,7 @@ QWidget* roomFlowPanel(QWidget* parent) {
 
 // Unit panel n shows unit slot n - 1: its fields end in n, its delete button deletes that slot.
 QWidget* unitPanel(int n, const QString& deleteButton, QWidget* parent) {
-    auto* p = panel(QStringLiteral("pRef%1").arg(n), QStringLiteral("Refresh unit"), parent);
+    auto* p = stepPanel(QStringLiteral("pRef%1").arg(n), QStringLiteral("Refresh unit"), parent);
     auto name = [n](const char* base) { return QLatin1String(base) + QString::number(n); };
     auto* grid = new QGridLayout(p);
     grid->addWidget(label(QStringLiteral("SNr : "), p), 0, 0);
@@ -150,7 +119,7 @@ QWidget* unitPanel(int n, const QString& deleteButton, QWidget* parent) {
 }
 
 QWidget* roomPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pRoom"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pRoom"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     auto* header = new QGridLayout;
     header->addWidget(label(QStringLiteral("Room name :"), p), 0, 0);
@@ -174,7 +143,7 @@ QWidget* roomPanel(QWidget* parent) {
 }
 
 QWidget* controlPanel(QWidget* parent) {
-    auto* p = panel(QStringLiteral("pControlPanel"), QString(), parent);
+    auto* p = stepPanel(QStringLiteral("pControlPanel"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     // The instruction, and the seconds left of the listening beside it.
     auto* top = new QHBoxLayout;

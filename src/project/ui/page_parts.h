@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/ui/widgets.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace veltrix::ui {
+
+// Building blocks shared by the set-up pages' views.
+
+// A step panel: it keeps to the size its controls ask for, so that the page centres it and two fit
+// side by side; a hidden panel takes no room.
+inline QGroupBox* stepPanel(const QString& name, const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    return box;
+}
+
+inline QLabel* label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+// A read-only field of a fixed width, for numbers and short codes.
+inline QLineEdit* shortDisplay(const QString& name, QWidget* parent, int width) {
+    auto* e = display(name, parent);
+    e->setFixedWidth(width);
+    return e;
+}
+
+// "Return" on the left, the step forward (if any) on the right.
+inline QHBoxLayout* stepButtons(QPushButton* back, QPushButton* forward) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(back);
+    row->addStretch(1);
+    if (forward) {
+        row->addWidget(forward);
+        // The buttons may be made in either order (they are arguments): Tab goes back, then forward.
+        QWidget::setTabOrder(back, forward);
+    }
+    return row;
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "link/memory_serial_port.h"
+#include "sim/scenario.h"
+#include "sim/sim_network.h"
+#include "support/app_harness.h"
+#include "support/framed_port.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrix::test {
+
+// The whole logic with the simulated radio network behind an in-memory port, on virtual time: what
+// the program writes is heard by the scenario's devices, their answers are cut into frames and
+// decoded as from a real module. The start-up has run.
+struct SimHarness : AppHarness {
+    MemorySerialPort port;
+    sim::SimNetwork net{clock};
+    FramedPort cutter{port, s.seq};
+
+    void startWith(const sim::Scenario& scenario) {
+        net.load(scenario);
+        net.attach(port);
+        port.open(QStringLiteral("mem"), {});
+        l.link.setPort(&port);
+        l.link.setConnected(true);
+        app.shell().FormCreate();
+        clock.advance(1000);
+    }
+    void click(const QString& handler) {
+        if (!s.main.trigger(handler)) ADD_FAILURE() << "no handler " << handler.toStdString();
+        clock.advance(0);
+    }
+    Field& f(const char* name) { return s.main[QLatin1String(name)]; }
+};
+
+} // namespace veltrix::test
