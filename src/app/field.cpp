@@ -36,6 +36,8 @@ const char* controlName(Control c) {
         return "text";
     case Control::Slider:
         return "slider";
+    case Control::Progress:
+        return "progress bar";
     }
     return "control";
 }

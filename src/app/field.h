@@ -26,6 +26,7 @@ enum class Control {
     Shape,    // a coloured square
     Text,     // multi-line text
     Slider,   // a position within a range, "<name>Change"
+    Progress, // a bar showing a position within a range, with its text
 };
 
 const char* controlName(Control c);
@@ -96,7 +97,7 @@ public:
 
     // Memo operations: one line appended at the end (a memo that then holds more lines than its
     // limit is emptied); clear() empties both items and text.
-    // Sliders: the range and the position within it. Narrowing the range moves the position into
+    // Sliders and progress bars: the range and the position within it. Narrowing the range moves the position into
     // it, as a scroll bar does.
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }

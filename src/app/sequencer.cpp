@@ -132,6 +132,7 @@ void Sequencer::requestStop() {
     const auto runs = m_runs;
     for (const auto& run : runs)
         stopRun(run);
+    emit stopRequested();
 }
 
 void Sequencer::close() {

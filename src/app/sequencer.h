@@ -146,6 +146,8 @@ public:
 
 signals:
     void runningChanged(int running);
+    // requestStop() was called: owners of a stop request of their own (bStopRequested) set it.
+    void stopRequested();
 
 private:
     friend class WaitAwaiter;

@@ -52,6 +52,11 @@ struct AnswerState {
     std::array<int, kEepromSize> nEepromValue{};
     std::array<int, kEepromSize> nEepromValid{};
 
+    // Set by the Q nom and box type steps (and the console's commands of the same) when the value
+    // read back matches the one written.
+    bool bQnomSetOk = false;
+    bool bBoxTypeSetOk = false;
+
     bool bFineTuningConfirmed = false;
     bool bNormalModeConfirmed = false;
     bool bExhRestartDone = false;

@@ -45,13 +45,24 @@ QCoro::Task<StepOutcome> AttemptRunner::run(Sequencer::Run& run, AttemptStep ste
     // the attempts sent before the confirmation was seen.
     int counter = 0;
     StepOutcome outcome;
+    const auto ended = [&step]() { return step.ended && step.ended(); };
     for (;;) {
         ++counter;
         if (step.confirmed() || counter > step.maxAttempts) break;
         if (!step.progressText.isEmpty()) message.attention(step.progressText);
         co_await step.attempt(counter);
         ++outcome.attempts;
-        const WaitOutcome waited = co_await run.waitFor(step.confirmed, step.waitMs);
+        const WaitOutcome waited =
+            co_await run.waitFor(
+                [&]() {
+                    if (step.onWaitTurn) step.onWaitTurn();
+                    return ended() || step.confirmed();
+                },
+                step.waitMs);
+        if (ended()) {
+            outcome.result = StepResult::Ended;
+            co_return outcome;
+        }
         if (waited == WaitResult::Stopped) {
             outcome.result = StepResult::Stopped;
             co_return outcome;

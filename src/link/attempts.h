@@ -20,6 +20,12 @@ struct AttemptStep {
     std::function<QCoro::Task<>(int attempt)> attempt;
     // The awaited confirmation, tested before each attempt and while waiting.
     std::function<bool()> confirmed;
+    // An answer that settles the step without confirming it (a list that holds the unit already, or
+    // is full): tested before the confirmation; the step ends at once, neither OK nor counted.
+    std::function<bool()> ended;
+    // Called at each turn of a wait before the tests: where a step compares what a device reports
+    // with what it wrote and sets its own confirmation flag.
+    std::function<void()> onWaitTurn;
     QString progressText; // shown in yellow before each attempt; empty: none
     QString okText;
     QString errorText;
@@ -34,6 +40,7 @@ enum class StepResult {
     Ok,      // confirmed during the first or the second attempt
     Failed,  // confirmed later or never: the error text, the count raised
     Stopped, // the run was stopped during a wait: no text, nothing counted
+    Ended,   // an answer settled it otherwise (see AttemptStep::ended): no text, nothing counted
 };
 
 struct StepOutcome {

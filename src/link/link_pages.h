@@ -55,7 +55,10 @@ struct LinkMainFields : PageModel {
     VELTRIX_FIELD(dspSiteEXH, Edit);
     VELTRIX_FIELD(dspGroupEXH, Edit);
     VELTRIX_FIELD(dspIDEXH, Edit);
-    VELTRIX_FIELD(EXHBoxType, Edit, .pendingControl = true);
+    // The box type read back from a box, as its size: item value - 1.
+    VELTRIX_FIELD(EXHBoxType, Combo,
+                  .items = {QStringLiteral("250"), QStringLiteral("350"), QStringLiteral("450")},
+                  .pendingControl = true);
     VELTRIX_FIELD(dspSiteHC, Edit, .pendingControl = true);
     VELTRIX_FIELD(dspGroupHC, Edit, .pendingControl = true);
     VELTRIX_FIELD(dspIDHC, Edit, .pendingControl = true);

@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/launcher.h"
 #include "app/session.h"
+#include "commissioning/commissioning_runs.h"
 #include "console/device_console.h"
 #include "link/decoder.h"
 #include "link/link_controller.h"
@@ -42,6 +43,7 @@ public:
     ProjectWizard& projectWizard() { return m_projectWizard; }
     RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
     ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
+    CommissioningRuns& commissioning() { return m_commissioning; }
     ValveRoomsPage& valveRooms() { return m_valveRooms; }
     LinkController& linkController() { return m_linkController; }
 
@@ -72,6 +74,7 @@ private:
     RefreshUnitsPage m_refreshUnits;
     ExhaustBoxesPage m_exhaustBoxes;
     ValveRoomsPage m_valveRooms;
+    CommissioningRuns m_commissioning;
     AppShell m_shell;
 };
 

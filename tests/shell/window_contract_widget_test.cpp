@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -58,6 +59,8 @@ bool kindFits(Control kind, QWidget* w) {
         return qobject_cast<QTextEdit*>(w) != nullptr;
     case Control::Slider:
         return qobject_cast<QAbstractSlider*>(w) != nullptr;
+    case Control::Progress:
+        return qobject_cast<QProgressBar*>(w) != nullptr;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -247,6 +248,15 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
             f.setIndex(i);
             fields.trigger(name + QStringLiteral("Change"));
         });
+    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        // The field's text is the bar's caption ("Connect all: device 2 of 8 ...").
+        bar->setRange(f.minimum(), f.maximum());
+        bar->setValue(f.position());
+        bar->setFormat(f.text());
+        bar->setTextVisible(true);
+        QObject::connect(&f, &Field::rangeChanged, bar, [bar](int lo, int hi) { bar->setRange(lo, hi); });
+        QObject::connect(&f, &Field::positionChanged, bar, &QProgressBar::setValue);
+        QObject::connect(&f, &Field::textChanged, bar, &QProgressBar::setFormat);
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
         slider->setRange(f.minimum(), f.maximum());
         slider->setValue(f.position());

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/field.h"
+
+namespace veltrix {
+
+// The wizard's page "upload to products" (beyond its product list): the run and its phases, their
+// status panels, the RF log, the progress of a run, and the hidden buttons of the single-device steps.
+struct UploadPageModel : PageModel {
+    explicit UploadPageModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_FIELD(Start, Button);
+    VELTRIX_FIELD(btnConnectAllDevicesToRF, Button);
+    VELTRIX_FIELD(btnDisConnectAllDevicesFromRF, Button);
+    VELTRIX_FIELD(btnStartRFConfig, Button, .visible = false); // "WSGID": the connect phase as it is set
+    VELTRIX_FIELD(btnSetQnomViaRF, Button);
+    VELTRIX_FIELD(btnSetBoxTypeViaRF, Button);
+    VELTRIX_FIELD(btnAddRefUnitsToBoxes, Button);
+    VELTRIX_FIELD(BitBtn39, Button); // "Stop"
+
+    // One status panel per phase: white, then lime without errors or red.
+    VELTRIX_FIELD(pconnectall, Panel);
+    VELTRIX_FIELD(psetqnom, Panel);
+    VELTRIX_FIELD(psetboxtype, Panel);
+    VELTRIX_FIELD(paddrefunits, Panel);
+
+    VELTRIX_FIELD(RFLog, Memo, .items = {QStringLiteral("RFLog")});
+    // Where a run is: the phase, the device n of m and the device being worked on.
+    VELTRIX_FIELD(UploadProgress, Progress, .minimum = 0, .maximum = 1);
+
+    // The single-device steps, run by the phases; their buttons stay hidden.
+    VELTRIX_FIELD(btnConnectVNUSerialToSGI, Button, .visible = false);
+    VELTRIX_FIELD(btnConnectREFSerialToSGI, Button, .visible = false);
+    VELTRIX_FIELD(btnSetQnomRefUnit, Button, .visible = false);
+    VELTRIX_FIELD(btnSetBoxTypeRF, Button, .visible = false);
+    VELTRIX_FIELD(btnClearBoxList, Button, .visible = false);
+    VELTRIX_FIELD(btnAddRefUnitToExhBoxList, Button, .visible = false);
+    VELTRIX_FIELD(btnRestartEXHBox, Button, .visible = false);
+    VELTRIX_FIELD(btnSetUnitsIntoFineTuning, Button, .visible = false);
+    VELTRIX_FIELD(btnSetUnitsIntoNormalMode, Button, .visible = false);
+};
+
+// The tab "finetuning + reporting": its page control, and its pages "2)  Start finetune mode" and
+// "5) Stop finetune mode" with their runs, status panels, logs and progress.
+struct FineTuningPagesModel : PageModel {
+    explicit FineTuningPagesModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_FIELD(PageControl5, Pages, .index = 0);
+
+    VELTRIX_FIELD(btnSetDevicesIntoFineTuning, Button); // "start finetuning"
+    VELTRIX_FIELD(pfinetuning, Panel);
+    VELTRIX_FIELD(RFLog2, Memo);
+    VELTRIX_FIELD(FineTuningProgress, Progress, .minimum = 0, .maximum = 1);
+    // "Stop" beside the run, so that the technician need not go to the upload page to end it.
+    VELTRIX_FIELD(btnStopFineTuningRun, Button);
+
+    VELTRIX_FIELD(btnStopFineTuning, Button); // "stop finetuning"
+    VELTRIX_FIELD(pnormalmode, Panel);
+    VELTRIX_FIELD(RFLog3, Memo);
+    VELTRIX_FIELD(NormalModeProgress, Progress, .minimum = 0, .maximum = 1);
+    VELTRIX_FIELD(btnStopNormalModeRun, Button);
+};
+
+} // namespace veltrix

@@ -1,0 +1,476 @@
+#include "commissioning/commissioning_runs.h"
+
+#include "app/scope_exit.h"
+#include "app/text_codec.h"
+#include "project/exhaust_boxes_page.h"
+#include "project/project_controller.h"
+#include "project/project_records.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace veltrix {
+
+namespace {
+
+const QString kEmpty;
+
+bool usesUnits(CommissioningRuns::Phase phase) {
+    using P = CommissioningRuns::Phase;
+    return phase == P::Connect || phase == P::Qnom || phase == P::FineTuning || phase == P::NormalMode;
+}
+
+bool usesBoxes(CommissioningRuns::Phase phase) {
+    using P = CommissioningRuns::Phase;
+    return phase == P::Connect || phase == P::BoxType || phase == P::BoxLists;
+}
+
+bool matches(const QString& serial, const QString& line) {
+    return !serial.isEmpty() && serial.compare(line, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+CommissioningRuns::CommissioningRuns(LinkSession& link, ProjectController& projects, ExhaustBoxesPage& boxes,
+                                     Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_boxes(boxes), m_dialogs(dialogs),
+      m_upload(link.app.main), m_fineTuning(link.app.main), m_steps(link, m_upload) {
+    FieldRegistry& f = m_s.main;
+    const auto run = [this, &f](const char* button, QCoro::Task<> (CommissioningRuns::*handler)()) {
+        f.setHandler(QLatin1String(button) + QStringLiteral("Click"),
+                     [this, button, handler]() { startExclusive(button, handler); });
+    };
+    run("Start", &CommissioningRuns::StartClick);
+    run("btnConnectAllDevicesToRF", &CommissioningRuns::btnConnectAllDevicesToRFClick);
+    run("btnDisConnectAllDevicesFromRF", &CommissioningRuns::btnDisConnectAllDevicesFromRFClick);
+    run("btnStartRFConfig", &CommissioningRuns::btnStartRFConfigClick);
+    run("btnSetQnomViaRF", &CommissioningRuns::btnSetQnomViaRFClick);
+    run("btnSetBoxTypeViaRF", &CommissioningRuns::btnSetBoxTypeViaRFClick);
+    run("btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick);
+    run("btnSetDevicesIntoFineTuning", &CommissioningRuns::btnSetDevicesIntoFineTuningClick);
+    run("btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick);
+
+    // The single-device steps on their own (hidden) buttons act on the device last addressed.
+    using Step = QCoro::Task<StepOutcome> (CommissioningSteps::*)();
+    const std::pair<const char*, Step> steps[] = {
+        {"btnConnectVNUSerialToSGI", &CommissioningSteps::btnConnectVNUSerialToSGIClick},
+        {"btnConnectREFSerialToSGI", &CommissioningSteps::btnConnectREFSerialToSGIClick},
+        {"btnSetQnomRefUnit", &CommissioningSteps::btnSetQnomRefUnitClick},
+        {"btnSetBoxTypeRF", &CommissioningSteps::btnSetBoxTypeRFClick},
+        {"btnClearBoxList", &CommissioningSteps::btnClearBoxListClick},
+        {"btnAddRefUnitToExhBoxList", &CommissioningSteps::btnAddRefUnitToExhBoxListClick},
+        {"btnRestartEXHBox", &CommissioningSteps::btnRestartEXHBoxClick},
+        {"btnSetUnitsIntoFineTuning", &CommissioningSteps::btnSetUnitsIntoFineTuningClick},
+        {"btnSetUnitsIntoNormalMode", &CommissioningSteps::btnSetUnitsIntoNormalModeClick}};
+    for (const auto& [button, step] : steps)
+        f.setHandler(QLatin1String(button) + QStringLiteral("Click"), [this, button, step]() {
+            if (m_busy) return;
+            m_s.tasks.spawn(QLatin1String(button),
+                            exclusive([this, step]() -> QCoro::Task<> { co_await (m_steps.*step)(); }));
+        });
+
+    for (const char* stop : {"BitBtn39Click", "btnStopFineTuningRunClick", "btnStopNormalModeRunClick"})
+        f.setHandler(QLatin1String(stop), [this]() { BitBtn39Click(); });
+    for (Field* memo : {&m_upload.RFLog, &m_fineTuning.RFLog2, &m_fineTuning.RFLog3})
+        f.setHandler(memo->name() + QStringLiteral("DblClick"), [memo]() { memo->clear(); });
+}
+
+// ---- Running one thing at a time ----
+
+void CommissioningRuns::startExclusive(const char* name, QCoro::Task<> (CommissioningRuns::*handler)()) {
+    if (m_busy) return;
+    m_s.tasks.spawn(QLatin1String(name), exclusive([this, handler]() { return (this->*handler)(); }));
+}
+
+QCoro::Task<> CommissioningRuns::exclusive(std::function<QCoro::Task<>()> work) {
+    setBusy(true);
+    ScopeExit idle([this]() { setBusy(false); });
+    co_await work();
+}
+
+void CommissioningRuns::setBusy(bool busy) {
+    m_busy = busy;
+    // Frames of two runs would interleave and both logs would be wrong: while one runs, nothing else
+    // that sends may start. The stop buttons stay.
+    for (Field* button :
+         {&m_upload.Start, &m_upload.btnConnectAllDevicesToRF, &m_upload.btnDisConnectAllDevicesFromRF,
+          &m_upload.btnStartRFConfig, &m_upload.btnSetQnomViaRF, &m_upload.btnSetBoxTypeViaRF,
+          &m_upload.btnAddRefUnitsToBoxes, &m_upload.btnConnectVNUSerialToSGI,
+          &m_upload.btnConnectREFSerialToSGI, &m_upload.btnSetQnomRefUnit, &m_upload.btnSetBoxTypeRF,
+          &m_upload.btnClearBoxList, &m_upload.btnAddRefUnitToExhBoxList, &m_upload.btnRestartEXHBox,
+          &m_upload.btnSetUnitsIntoFineTuning, &m_upload.btnSetUnitsIntoNormalMode,
+          &m_fineTuning.btnSetDevicesIntoFineTuning, &m_fineTuning.btnStopFineTuning})
+        button->setEnabled(!busy);
+}
+
+void CommissioningRuns::warnIfNotConnected() {
+    if (!m_l.link.bConnected())
+        m_s.message.error(
+            QStringLiteral("The radio module is not connected: no command will reach the devices"));
+}
+
+// ---- Start and the phases' buttons ----
+
+QCoro::Task<> CommissioningRuns::StartClick() {
+    const Project& p = m_projects.project();
+    for (int b = 0; b < kBoxesUsed; ++b) {
+        const EXHBOX& box = p.ExhBox[b];
+        if (box.sSerialNr.isEmpty()) continue;
+        bool hasRooms = false;
+        for (int r = 0; r < kBoxRoomsUsed && !hasRooms; ++r)
+            hasRooms = !box.Ruimte[r].sRuimteNaam.isEmpty();
+        if (hasRooms) continue;
+        const bool goOn = co_await m_dialogs.askYesNo(
+            QStringLiteral("There are no rooms assigned to exhaustbox ") + QString::number(b + 1) +
+                QStringLiteral(" !!! do you want to continue?"),
+            QStringLiteral("Attention0"));
+        if (!goOn) {
+            m_s.message.error(QStringLiteral("There are no rooms assigned to an exhaustbox!!!"));
+            co_return;
+        }
+        break;
+    }
+    m_upload.RFLog.clear();
+    for (Field* panel : {&m_upload.pconnectall, &m_upload.psetqnom, &m_upload.psetboxtype,
+                         &m_upload.paddrefunits, &m_fineTuning.pfinetuning, &m_fineTuning.pnormalmode})
+        panel->setColor(QStringLiteral("white"));
+    warnIfNotConnected();
+    ScopeExit outside([this]() { m_startStep = 0; });
+    m_startStep = 1;
+    co_await btnConnectAllDevicesToRFClick();
+    // Each phase runs whether the one before had errors or was stopped.
+    using Handler = QCoro::Task<> (CommissioningRuns::*)();
+    for (const Handler phase :
+         {&CommissioningRuns::btnSetQnomViaRFClick, &CommissioningRuns::btnSetBoxTypeViaRFClick,
+          &CommissioningRuns::btnAddRefUnitsToBoxesClick}) {
+        if (m_s.bClosing()) co_return;
+        ++m_startStep;
+        co_await (this->*phase)();
+    }
+    if (m_s.bClosing()) co_return;
+    saveRfLog();
+}
+
+QCoro::Task<> CommissioningRuns::btnConnectAllDevicesToRFClick() {
+    m_steps.nConnectMode = 1;
+    co_await runPhase(Phase::Connect);
+    // Coloured even after a stop: the panel shows the errors so far.
+    colourPanel(m_upload.pconnectall, m_steps.errors.nConnectErrors);
+}
+
+QCoro::Task<> CommissioningRuns::btnDisConnectAllDevicesFromRFClick() {
+    m_steps.nConnectMode = 0;
+    co_await runPhase(Phase::Connect);
+}
+
+QCoro::Task<> CommissioningRuns::btnStartRFConfigClick() {
+    co_await runPhase(Phase::Connect);
+}
+
+QCoro::Task<> CommissioningRuns::btnSetQnomViaRFClick() {
+    if (co_await runPhase(Phase::Qnom)) colourPanel(m_upload.psetqnom, m_steps.errors.nQnomErrors);
+}
+
+QCoro::Task<> CommissioningRuns::btnSetBoxTypeViaRFClick() {
+    if (co_await runPhase(Phase::BoxType)) colourPanel(m_upload.psetboxtype, m_steps.errors.nBoxTypeErrors);
+}
+
+QCoro::Task<> CommissioningRuns::btnAddRefUnitsToBoxesClick() {
+    if (co_await runPhase(Phase::BoxLists)) colourPanel(m_upload.paddrefunits, m_steps.errors.nBoxListErrors);
+}
+
+QCoro::Task<> CommissioningRuns::btnSetDevicesIntoFineTuningClick() {
+    if (co_await runPhase(Phase::FineTuning))
+        colourPanel(m_fineTuning.pfinetuning, m_steps.errors.nFineTuneErrors);
+}
+
+QCoro::Task<> CommissioningRuns::btnStopFineTuningClick() {
+    if (co_await runPhase(Phase::NormalMode))
+        colourPanel(m_fineTuning.pnormalmode, m_steps.errors.nNormalModeErrors);
+}
+
+void CommissioningRuns::colourPanel(Field& panel, int errors) {
+    panel.setColor(errors == 0 ? QStringLiteral("lime") : QStringLiteral("red"));
+}
+
+// ---- The phase skeleton ----
+
+Field& CommissioningRuns::logOf(Phase phase) {
+    if (phase == Phase::FineTuning) return m_fineTuning.RFLog2;
+    if (phase == Phase::NormalMode) return m_fineTuning.RFLog3;
+    return m_upload.RFLog;
+}
+
+Field& CommissioningRuns::progressOf(Phase phase) {
+    if (phase == Phase::FineTuning) return m_fineTuning.FineTuningProgress;
+    if (phase == Phase::NormalMode) return m_fineTuning.NormalModeProgress;
+    return m_upload.UploadProgress;
+}
+
+void CommissioningRuns::showProgress(Phase phase, int done, int total, const QString& device) {
+    QString title;
+    switch (phase) {
+    case Phase::Connect:
+        title = m_steps.nConnectMode != 0 ? QStringLiteral("Connect all") : QStringLiteral("Disconnect all");
+        break;
+    case Phase::Qnom:
+        title = QStringLiteral("Set Q nom");
+        break;
+    case Phase::BoxType:
+        title = QStringLiteral("Set box type");
+        break;
+    case Phase::BoxLists:
+        title = QStringLiteral("Add ref units to boxes");
+        break;
+    case Phase::FineTuning:
+        title = QStringLiteral("Finetuning mode");
+        break;
+    case Phase::NormalMode:
+        title = QStringLiteral("Normal mode");
+        break;
+    }
+    if (m_startStep > 0) title = QStringLiteral("Step %1 of 4, %2").arg(m_startStep).arg(title);
+    if (!m_l.link.bConnected()) title = QStringLiteral("Radio module not connected! ") + title;
+    Field& bar = progressOf(phase);
+    bar.setRange(0, std::max(total, 1));
+    // The bar shows what is done, never the device still being worked on.
+    bar.setPosition(total == 0 ? 1 : done);
+    if (total == 0)
+        bar.setText(title + QStringLiteral(": no devices"));
+    else if (device.isEmpty())
+        bar.setText(title + QStringLiteral(": %1 of %2 devices done").arg(done).arg(total));
+    else
+        bar.setText(title + QStringLiteral(": device %1 of %2, %3").arg(done + 1).arg(total).arg(device));
+}
+
+QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
+    CommissioningErrors& e = m_steps.errors;
+    switch (phase) {
+    case Phase::Connect:
+        e.nConnectErrors = 0;
+        break;
+    case Phase::Qnom:
+        e.nQnomErrors = 0;
+        break;
+    case Phase::BoxType:
+        e.nBoxTypeErrors = 0;
+        break;
+    case Phase::BoxLists:
+        e.nBoxListErrors = 0;
+        break;
+    case Phase::FineTuning:
+    case Phase::NormalMode:
+        m_fineTuning.pnormalmode.setColor(QStringLiteral("white"));
+        m_fineTuning.pfinetuning.setColor(QStringLiteral("white"));
+        (phase == Phase::FineTuning ? e.nFineTuneErrors : e.nNormalModeErrors) = 0;
+        break;
+    }
+    if (m_startStep == 0) warnIfNotConnected();
+
+    Project& p = m_projects.project();
+    RFPROUDUCTCONFIGURATION& rf = p.RFConfig;
+    Field& list = m_projects.boxesPage().ListSerialNumbers;
+    Field& log = logOf(phase);
+    const QStringList lines = list.items();
+    int total = 0;
+    for (const QString& line : lines) {
+        if (usesUnits(phase))
+            for (const TOESTELLEN& unit : rf.Toestel)
+                total += matches(unit.sSerialNr, line) ? 1 : 0;
+        if (usesBoxes(phase))
+            for (int b = 0; b < kBoxesUsed; ++b)
+                total += matches(rf.ExhBox[std::size_t(b)].sSerialNr, line) ? 1 : 0;
+    }
+    int done = 0;
+    showProgress(phase, done, total, kEmpty);
+
+    // After every slot, whether it matched or not.
+    const auto stopped = [this, &log]() {
+        // A closing window ends the run without a word: nothing more may be sent.
+        if (m_s.bClosing()) return true;
+        if (!m_steps.stopRequested()) return false;
+        m_steps.clearStop();
+        log.append(separator());
+        log.append(QStringLiteral("user pressed stop"));
+        log.append(separator());
+        return true;
+    };
+    AddressedDevice& d = m_steps.device;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        list.setIndex(i);
+        m_boxes.ListSerialNumbersClick();
+        const QString line = lines.at(i);
+        if (usesUnits(phase)) {
+            for (const TOESTELLEN& unit : rf.Toestel) {
+                if (matches(unit.sSerialNr, line)) {
+                    d.sSerialNrToConnect = unit.sSerialNr;
+                    d.sSiteToConnect = threeDigits(unit.sSite);
+                    d.sGroupToConnect = unit.sGroup.toUpper();
+                    d.sIDToConnect = threeDigits(unit.sID);
+                    d.sQnomToSet = threeDigits(double(unit.fQnomToSet));
+                    showProgress(phase, done, total, unit.sSerialNr);
+                    log.append(separator());
+                    if (phase == Phase::Connect) {
+                        log.append(QStringLiteral("Starting to connect ref unit : "));
+                    } else if (phase == Phase::Qnom) {
+                        log.append(QStringLiteral("Starting to set ref unit Q nom value : "));
+                    } else if (phase == Phase::FineTuning) {
+                        log.append(QStringLiteral("Starting to set ref unit into finetuning mode : "));
+                    }
+                    if (phase == Phase::Qnom) {
+                        log.append(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
+                        log.append(QStringLiteral("sSite : ") + d.sSiteToConnect);
+                        log.append(QStringLiteral("sGroup : ") + d.sGroupToConnect);
+                        log.append(QStringLiteral("sID : ") + d.sIDToConnect);
+                        log.append(QStringLiteral("sQnomToSet : ") + d.sQnomToSet);
+                        co_await m_steps.btnSetQnomRefUnitClick();
+                    } else {
+                        log.append(QStringLiteral("sSerialNrToConnect : ") + d.sSerialNrToConnect);
+                        log.append(QStringLiteral("sSiteToConnect : ") + d.sSiteToConnect);
+                        log.append(QStringLiteral("sGroupToConnect : ") + d.sGroupToConnect);
+                        log.append(QStringLiteral("sIDToConnect : ") + d.sIDToConnect);
+                        if (phase == Phase::Connect)
+                            co_await m_steps.btnConnectVNUSerialToSGIClick();
+                        else if (phase == Phase::FineTuning)
+                            co_await m_steps.btnSetUnitsIntoFineTuningClick();
+                        else
+                            co_await m_steps.btnSetUnitsIntoNormalModeClick();
+                    }
+                    log.append(separator());
+                    log.append(QString());
+                    showProgress(phase, ++done, total, kEmpty);
+                }
+                if (stopped()) co_return false;
+            }
+        }
+        if (usesBoxes(phase)) {
+            for (int b = 0; b < kBoxesUsed; ++b) {
+                const EXHBOX& box = rf.ExhBox[std::size_t(b)];
+                if (matches(box.sSerialNr, line)) {
+                    d.sSerialNrToConnect = box.sSerialNr;
+                    d.sSiteToConnect = threeDigits(box.sSite);
+                    d.sGroupToConnect = box.sGroup.toUpper();
+                    d.sIDToConnect = threeDigits(box.sID);
+                    d.sBoxTypeToSet = threeDigits(double(box.nBoxTypeSuggested));
+                    d.sBoxTypeExpected = box.sBoxTypeSuggested;
+                    showProgress(phase, done, total, box.sSerialNr);
+                    if (phase == Phase::BoxLists) {
+                        co_await boxListFor(b);
+                    } else {
+                        log.append(separator());
+                        if (phase == Phase::Connect) {
+                            log.append(QStringLiteral("Starting to connect exhbox : "));
+                            log.append(QStringLiteral("sSerialNrToConnect : ") + d.sSerialNrToConnect);
+                            log.append(QStringLiteral("sSiteToConnect : ") + d.sSiteToConnect);
+                            log.append(QStringLiteral("sGroupToConnect : ") + d.sGroupToConnect);
+                            log.append(QStringLiteral("sIDToConnect : ") + d.sIDToConnect);
+                            co_await m_steps.btnConnectREFSerialToSGIClick();
+                        } else {
+                            log.append(QStringLiteral("Starting to set exhbox type : "));
+                            log.append(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
+                            log.append(QStringLiteral("sSite : ") + d.sSiteToConnect);
+                            log.append(QStringLiteral("sGroup : ") + d.sGroupToConnect);
+                            log.append(QStringLiteral("sID : ") + d.sIDToConnect);
+                            log.append(QStringLiteral("sBoxTypeToSet : ") + d.sBoxTypeToSet);
+                            co_await m_steps.btnSetBoxTypeRFClick();
+                        }
+                        log.append(separator());
+                        log.append(QString());
+                    }
+                    showProgress(phase, ++done, total, kEmpty);
+                }
+                if (stopped()) co_return false;
+            }
+        }
+    }
+    co_return true;
+}
+
+QCoro::Task<> CommissioningRuns::boxListFor(int boxSlot) {
+    Project& p = m_projects.project();
+    EXHBOX& box = p.RFConfig.ExhBox[std::size_t(boxSlot)];
+    AddressedDevice& d = m_steps.device;
+    const auto log = [this](const QString& line) { m_steps.log(line); };
+    log(separator());
+    log(QStringLiteral("First clearing exhbox : "));
+    log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
+    co_await m_steps.btnClearBoxListClick();
+    if (m_l.answers.bExhListCleared) {
+        log(QStringLiteral("exh box list clear ok"));
+        log(QString());
+        log(QStringLiteral("Starting to add list to exhbox : "));
+        log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
+        log(QStringLiteral("sSite : ") + d.sSiteToConnect);
+        log(QStringLiteral("sGroup : ") + d.sGroupToConnect);
+        log(QStringLiteral("sID : ") + d.sIDToConnect);
+        for (int r = 0; r < kBoxRoomsUsed; ++r) {
+            RUIMTES& boxRoom = box.Ruimte[std::size_t(r)];
+            if (boxRoom.sRuimteNaam.isEmpty()) continue;
+            log(QStringLiteral("Ruimtenaam : ") + boxRoom.sRuimteNaam);
+            log(QStringLiteral("Ruimte : ") + QString::number(r));
+            for (int x = 0; x < kBoxRoomUnits; ++x) {
+                TOESTELLEN& listed = boxRoom.Toestel[std::size_t(x)];
+                if (listed.sSerialNr.isEmpty()) continue;
+                for (int z = 0; z < kRoomsUsed; ++z) {
+                    const RUIMTES& room = p.Ruimte[std::size_t(z)];
+                    if (room.sRuimteNaam.isEmpty() ||
+                        room.sRuimteNaam.compare(boxRoom.sRuimteNaam, Qt::CaseInsensitive) != 0)
+                        continue;
+                    for (int u = 0; u < kBoxRoomUnits; ++u) {
+                        const TOESTELLEN& unit = room.Toestel[std::size_t(u)];
+                        if (unit.sSerialNr != listed.sSerialNr) continue;
+                        listed.sSite = threeDigits(unit.sSite);
+                        listed.sID = threeDigits(unit.sID);
+                        listed.sGroup = unit.sGroup.toUpper();
+                        log(QStringLiteral("    toestel : ") + QString::number(x));
+                        log(QStringLiteral("    sSerialNr : ") + listed.sSerialNr);
+                        log(QStringLiteral("    sSite : ") + listed.sSite);
+                        log(QStringLiteral("    sGroup : ") + listed.sGroup);
+                        log(QStringLiteral("    sID : ") + listed.sID);
+                        // The box is addressed by its serial; the unit it is to list by group and id.
+                        d.sGroupToConnect = listed.sGroup;
+                        d.sIDToConnect = listed.sID;
+                        co_await m_steps.btnAddRefUnitToExhBoxListClick();
+                        log(QStringLiteral("    -------------"));
+                    }
+                }
+            }
+        }
+    }
+    log(QStringLiteral("Restarting exhbox : "));
+    co_await m_steps.btnRestartEXHBoxClick();
+    log(separator());
+    log(QString());
+}
+
+// ---- The RF log file ----
+
+QString CommissioningRuns::rfLogPath() const {
+    return QDir(m_s.folders.sProjectFolder)
+        .filePath(m_s.frame.dspProjectNaam.text() + QStringLiteral(".rflog"));
+}
+
+bool CommissioningRuns::saveRfLog() {
+    const QString path = rfLogPath();
+    // The project name is the file name: one that reaches outside the projects folder is not used.
+    if (QFileInfo(path).absolutePath() != QDir(m_s.folders.sProjectFolder).absolutePath()) {
+        m_s.message.error(QStringLiteral("The RF log cannot be saved under the project name ") +
+                          m_s.frame.dspProjectNaam.text());
+        return false;
+    }
+    QString text;
+    for (const QString& line : m_upload.RFLog.items())
+        text += line + QStringLiteral("\r\n");
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(encodeText(text)) >= 0 && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        m_s.message.error(QStringLiteral("Could not write the RF log file ") +
+                          QDir::toNativeSeparators(path));
+    }
+    return written;
+}
+
+} // namespace veltrix

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/dialogs.h"
+#include "commissioning/commissioning_pages.h"
+#include "commissioning/commissioning_steps.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+
+namespace veltrix {
+
+class ExhaustBoxesPage;
+class ProjectController;
+
+// The runs over the product list of the upload page: "Start" with its four phases (couple every
+// device, write every unit's Q nom, write every box's type, give every box its unit list), each phase
+// on its own button, the RF log and its file, and the fine-tuning and normal-mode runs. While a run
+// or a step runs, the buttons that would start another are disabled; "Stop" ends the phase that runs.
+// UI thread.
+class CommissioningRuns : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase { Connect, Qnom, BoxType, BoxLists, FineTuning, NormalMode };
+
+    static QString separator() { return QStringLiteral("---------------------------------------"); }
+
+    CommissioningRuns(LinkSession& link, ProjectController& projects, ExhaustBoxesPage& boxes,
+                      Dialogs& dialogs, QObject* parent = nullptr);
+
+    CommissioningSteps& steps() { return m_steps; }
+    UploadPageModel& uploadPage() { return m_upload; }
+    bool busy() const { return m_busy; }
+
+    QCoro::Task<> StartClick();
+    QCoro::Task<> btnConnectAllDevicesToRFClick();
+    QCoro::Task<> btnDisConnectAllDevicesFromRFClick();
+    QCoro::Task<> btnStartRFConfigClick();
+    QCoro::Task<> btnSetQnomViaRFClick();
+    QCoro::Task<> btnSetBoxTypeViaRFClick();
+    QCoro::Task<> btnAddRefUnitsToBoxesClick();
+    QCoro::Task<> btnSetDevicesIntoFineTuningClick();
+    QCoro::Task<> btnStopFineTuningClick();
+    void BitBtn39Click() { m_steps.requestStop(); }
+
+    // The RF log file of the project: the projects folder, the project name and ".rflog".
+    QString rfLogPath() const;
+    // Writes the lines of RFLog, each ended by CR LF, replacing the file; false with a red message
+    // naming the file when it cannot be written (the memo keeps its lines).
+    bool saveRfLog();
+
+private:
+    // Runs a phase over the product list; false when "Stop" ended it.
+    QCoro::Task<bool> runPhase(Phase phase);
+    // The box-list work for one box: clear, add each unit of its rooms, restart.
+    QCoro::Task<> boxListFor(int boxSlot);
+    // Starts a handler that runs steps when nothing runs yet; the buttons that start another are
+    // disabled until it ends.
+    void startExclusive(const char* name, QCoro::Task<> (CommissioningRuns::*handler)());
+    QCoro::Task<> exclusive(std::function<QCoro::Task<>()> work);
+    void setBusy(bool busy);
+    // Says once, at the start of a run, that nothing will reach the devices.
+    void warnIfNotConnected();
+    void colourPanel(Field& panel, int errors);
+    Field& logOf(Phase phase);
+    Field& progressOf(Phase phase);
+    void showProgress(Phase phase, int done, int total, const QString& device);
+
+    Session& m_s;
+    LinkSession& m_l;
+    ProjectController& m_projects;
+    ExhaustBoxesPage& m_boxes;
+    Dialogs& m_dialogs;
+    UploadPageModel m_upload;
+    FineTuningPagesModel m_fineTuning;
+    CommissioningSteps m_steps;
+    bool m_busy = false;
+    // "Step k of 4" while "Start" runs its phases; 0 outside it.
+    int m_startStep = 0;
+};
+
+} // namespace veltrix
