@@ -140,13 +140,14 @@ QCoro::Task<> CommissioningRuns::StartClick() {
     m_startStep = 1;
     co_await btnConnectAllDevicesToRFClick();
     // Each phase runs whether the one before had errors or was stopped.
-    using Handler = QCoro::Task<> (CommissioningRuns::*)();
-    for (const Handler phase :
-         {&CommissioningRuns::btnSetQnomViaRFClick, &CommissioningRuns::btnSetBoxTypeViaRFClick,
-          &CommissioningRuns::btnAddRefUnitsToBoxesClick}) {
+    for (m_startStep = 2; m_startStep <= 4; ++m_startStep) {
         if (m_s.bClosing()) co_return;
-        ++m_startStep;
-        co_await (this->*phase)();
+        if (m_startStep == 2)
+            co_await btnSetQnomViaRFClick();
+        else if (m_startStep == 3)
+            co_await btnSetBoxTypeViaRFClick();
+        else
+            co_await btnAddRefUnitsToBoxesClick();
     }
     if (m_s.bClosing()) co_return;
     saveRfLog();
@@ -169,25 +170,28 @@ QCoro::Task<> CommissioningRuns::btnStartRFConfigClick() {
 }
 
 QCoro::Task<> CommissioningRuns::btnSetQnomViaRFClick() {
-    if (co_await runPhase(Phase::Qnom)) colourPanel(m_upload.psetqnom, m_steps.errors.nQnomErrors);
+    const bool completed = co_await runPhase(Phase::Qnom);
+    if (completed) colourPanel(m_upload.psetqnom, m_steps.errors.nQnomErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnSetBoxTypeViaRFClick() {
-    if (co_await runPhase(Phase::BoxType)) colourPanel(m_upload.psetboxtype, m_steps.errors.nBoxTypeErrors);
+    const bool completed = co_await runPhase(Phase::BoxType);
+    if (completed) colourPanel(m_upload.psetboxtype, m_steps.errors.nBoxTypeErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnAddRefUnitsToBoxesClick() {
-    if (co_await runPhase(Phase::BoxLists)) colourPanel(m_upload.paddrefunits, m_steps.errors.nBoxListErrors);
+    const bool completed = co_await runPhase(Phase::BoxLists);
+    if (completed) colourPanel(m_upload.paddrefunits, m_steps.errors.nBoxListErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnSetDevicesIntoFineTuningClick() {
-    if (co_await runPhase(Phase::FineTuning))
-        colourPanel(m_fineTuning.pfinetuning, m_steps.errors.nFineTuneErrors);
+    const bool completed = co_await runPhase(Phase::FineTuning);
+    if (completed) colourPanel(m_fineTuning.pfinetuning, m_steps.errors.nFineTuneErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnStopFineTuningClick() {
-    if (co_await runPhase(Phase::NormalMode))
-        colourPanel(m_fineTuning.pnormalmode, m_steps.errors.nNormalModeErrors);
+    const bool completed = co_await runPhase(Phase::NormalMode);
+    if (completed) colourPanel(m_fineTuning.pnormalmode, m_steps.errors.nNormalModeErrors);
 }
 
 void CommissioningRuns::colourPanel(Field& panel, int errors) {
