@@ -87,6 +87,8 @@ QCoro::Task<> CommissioningRuns::exclusive(std::function<QCoro::Task<>()> work) 
     setBusy(true);
     ScopeExit idle([this]() { setBusy(false); });
     co_await work();
+    // The steps wrote over the warning given at the start: it is the last word of the run too.
+    if (!m_s.bClosing()) warnIfNotConnected();
 }
 
 void CommissioningRuns::setBusy(bool busy) {
