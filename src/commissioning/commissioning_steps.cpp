@@ -108,6 +108,9 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnConnectREFSerialToSGIClick() {
 QCoro::Task<StepOutcome> CommissioningSteps::btnSetQnomRefUnitClick() {
     AnswerState& a = m_l.answers;
     a.bQnomSetOk = false;
+    // Only this unit's answer during this step may confirm it: a value left in the field by an
+    // earlier read (another unit of the same Q nom) would report a silent unit as set.
+    m_l.fields.dspQnom.setText(QString());
     const QString write = addressed(QStringLiteral("VNU"), QStringLiteral("WEE021") + device.sQnomToSet);
     const QString readQnom = addressed(QStringLiteral("VNU"), QStringLiteral("REA021"));
     const QString readQmin = addressed(QStringLiteral("VNU"), QStringLiteral("REA020"));
@@ -132,6 +135,8 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnSetQnomRefUnitClick() {
 QCoro::Task<StepOutcome> CommissioningSteps::btnSetBoxTypeRFClick() {
     AnswerState& a = m_l.answers;
     a.bBoxTypeSetOk = false;
+    // As for Q nom: the type shown from an earlier box must not confirm this one.
+    m_l.fields.EXHBoxType.setIndex(-1);
     const QString write = addressed(QStringLiteral("EXH"), QStringLiteral("WEE262") + device.sBoxTypeToSet);
     const QString read = addressed(QStringLiteral("EXH"), QStringLiteral("REA262"));
     AttemptRunner sender(m_l, [this](const QString& line) { log(line); });

@@ -302,6 +302,29 @@ TEST_F(UploadRun, AnEarlierScanAnswerCannotConfirmAConnect) {
     EXPECT_EQ(step.value().attempts, 6);
 }
 
+TEST_F(UploadRun, AValueLeftByAnEarlierReadCannotConfirmAWrite) {
+    buildProject(false);
+    coupleDevices();
+    sim::Faults faults = net.faults();
+    faults.dropRate = 1.0; // the devices hear nothing now
+    net.setFaults(faults);
+    CommissioningSteps& steps = runs.steps();
+    // Another unit of the same Q nom, and another box of the same type, were read just before.
+    f("dspQnom").setText("150");
+    steps.device = {kUnit1, "003", "A", "001", "150", "001", "250"};
+    auto step = test::start(steps.btnSetQnomRefUnitClick());
+    finish(step);
+    EXPECT_EQ(step.value().result, StepResult::Failed);
+    EXPECT_EQ(step.value().attempts, 6);
+    f("EXHBoxType").setIndex(0); // "250"
+    steps.device.sGroupToConnect = "Q";
+    steps.device.sIDToConnect = "009";
+    step = test::start(steps.btnSetBoxTypeRFClick());
+    finish(step);
+    EXPECT_EQ(step.value().result, StepResult::Failed);
+    EXPECT_EQ(steps.errors.nBoxTypeErrors, 1);
+}
+
 TEST_F(UploadRun, AddStepEndsAtOnceWhenTheBoxListsTheUnitOrIsFull) {
     buildProject(false);
     CommissioningSteps& steps = runs.steps();
