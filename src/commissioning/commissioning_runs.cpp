@@ -168,26 +168,32 @@ QCoro::Task<> CommissioningRuns::btnStartRFConfigClick() {
     co_await runPhase(Phase::Connect);
 }
 
+// The phase's outcome is taken into a variable before it is tested: GCC 12 destroys the awaited
+// task too early when the co_await stands in an if condition, and the program crashes as the phase
+// ends.
 QCoro::Task<> CommissioningRuns::btnSetQnomViaRFClick() {
-    if (co_await runPhase(Phase::Qnom)) colourPanel(m_upload.psetqnom, m_steps.errors.nQnomErrors);
+    const bool completed = co_await runPhase(Phase::Qnom);
+    if (completed) colourPanel(m_upload.psetqnom, m_steps.errors.nQnomErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnSetBoxTypeViaRFClick() {
-    if (co_await runPhase(Phase::BoxType)) colourPanel(m_upload.psetboxtype, m_steps.errors.nBoxTypeErrors);
+    const bool completed = co_await runPhase(Phase::BoxType);
+    if (completed) colourPanel(m_upload.psetboxtype, m_steps.errors.nBoxTypeErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnAddRefUnitsToBoxesClick() {
-    if (co_await runPhase(Phase::BoxLists)) colourPanel(m_upload.paddrefunits, m_steps.errors.nBoxListErrors);
+    const bool completed = co_await runPhase(Phase::BoxLists);
+    if (completed) colourPanel(m_upload.paddrefunits, m_steps.errors.nBoxListErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnSetDevicesIntoFineTuningClick() {
-    if (co_await runPhase(Phase::FineTuning))
-        colourPanel(m_fineTuning.pfinetuning, m_steps.errors.nFineTuneErrors);
+    const bool completed = co_await runPhase(Phase::FineTuning);
+    if (completed) colourPanel(m_fineTuning.pfinetuning, m_steps.errors.nFineTuneErrors);
 }
 
 QCoro::Task<> CommissioningRuns::btnStopFineTuningClick() {
-    if (co_await runPhase(Phase::NormalMode))
-        colourPanel(m_fineTuning.pnormalmode, m_steps.errors.nNormalModeErrors);
+    const bool completed = co_await runPhase(Phase::NormalMode);
+    if (completed) colourPanel(m_fineTuning.pnormalmode, m_steps.errors.nNormalModeErrors);
 }
 
 void CommissioningRuns::colourPanel(Field& panel, int errors) {
