@@ -171,6 +171,9 @@ QCoro::Task<> CommissioningRuns::btnStartRFConfigClick() {
     co_await runPhase(Phase::Connect);
 }
 
+// The phase's outcome is taken into a variable before it is tested: GCC 12 destroys the awaited
+// task too early when the co_await stands in an if condition, and the program crashes as the phase
+// ends.
 QCoro::Task<> CommissioningRuns::btnSetQnomViaRFClick() {
     const bool completed = co_await runPhase(Phase::Qnom);
     if (completed) colourPanel(m_upload.psetqnom, m_steps.errors.nQnomErrors);

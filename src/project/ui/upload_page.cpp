@@ -51,10 +51,12 @@ void buildUploadPage(QWidget* page) {
     if (!page) return;
     auto* layout = new QVBoxLayout(page);
     // One row of columns: the products on the left; the run's controls and its log go beside them.
+    // Named so that the commissioning view finds the row to add its column to.
     auto* columns = new QHBoxLayout;
+    columns->setObjectName(QStringLiteral("uploadColumns"));
     columns->addWidget(productsPanel(page), 0, Qt::AlignTop);
-    layout->addLayout(columns);
-    layout->addStretch(1);
+    // The row takes the page's height: the run's log beside the products grows with the window.
+    layout->addLayout(columns, 1);
 }
 
 } // namespace veltrix::ui

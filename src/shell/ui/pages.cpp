@@ -1,5 +1,6 @@
 #include "shell/ui/pages.h"
 
+#include "commissioning/ui/commissioning_views.h"
 #include "console/ui/console_pages.h"
 #include "link/ui/usb_info_page.h"
 #include "project/ui/exhaust_boxes_page.h"
@@ -38,7 +39,9 @@ void buildPages(MainWindow& window, Application& app) {
     buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), fields);
     buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), fields);
     buildUploadPage(window.page(QStringLiteral("upload to products")));
+    buildUploadRunPanel(window.page(QStringLiteral("upload to products")), fields);
     buildValvesPage(window.page(QStringLiteral("extraction valves")), fields);
+    buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")), fields);
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 
