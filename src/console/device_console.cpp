@@ -163,7 +163,8 @@ QCoro::Task<> DeviceConsole::btnScanClick() {
     for (int pass = 1; pass <= 3; ++pass) {
         m_s.message.attention(QStringLiteral("Scanning"));
         button.setText(QStringLiteral("Scan ") + QString::number(pass));
-        if (!co_await sendScanPass(m_l)) co_return;
+        const bool sent = co_await sendScanPass(m_l);
+        if (!sent) co_return;
         // The listening window: a stop does not cut it short, closing does.
         if (co_await run.sleep(3000) == WaitResult::Closing) co_return;
     }

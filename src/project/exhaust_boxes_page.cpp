@@ -447,7 +447,8 @@ QCoro::Task<> ExhaustBoxesPage::scanningClick() {
     for (int c = 1; c <= kScanCycles; ++c) {
         m_s.message.attention(QStringLiteral("Scanning"));
         button.setText(QStringLiteral("Scan ") + QString::number(c));
-        if (!co_await sendScanPass(m_l)) co_return;
+        const bool sent = co_await sendScanPass(m_l);
+        if (!sent) co_return;
         if (co_await run.sleep(kScanCycleMs) == WaitResult::Closing) co_return;
     }
 }

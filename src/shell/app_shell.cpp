@@ -120,7 +120,8 @@ QCoro::Task<bool> AppShell::FormClose() {
             }
             // A save that wrote nothing (refused or failed) keeps the window open: closing would lose
             // the changes.
-            if (!co_await m_parts.saveProject()) {
+            const bool saved = co_await m_parts.saveProject();
+            if (!saved) {
                 m_timer1Enabled = true;
                 scheduleTimer1();
                 co_return false;
