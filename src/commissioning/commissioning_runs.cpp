@@ -119,10 +119,7 @@ QCoro::Task<> CommissioningRuns::StartClick() {
     for (int b = 0; b < kBoxesUsed; ++b) {
         const EXHBOX& box = p.ExhBox[b];
         if (box.sSerialNr.isEmpty()) continue;
-        bool hasRooms = false;
-        for (int r = 0; r < kBoxRoomsUsed && !hasRooms; ++r)
-            hasRooms = !box.Ruimte[r].sRuimteNaam.isEmpty();
-        if (hasRooms) continue;
+        if (box.hasRooms()) continue;
         const bool goOn = co_await m_dialogs.askYesNo(
             QStringLiteral("There are no rooms assigned to exhaustbox ") + QString::number(b + 1) +
                 QStringLiteral(" !!! do you want to continue?"),

@@ -10,6 +10,7 @@
 #include "project/project_controller.h"
 #include "project/project_records.h"
 #include "project/refresh_units_page.h"
+#include "project/typed_serial.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ namespace veltrix {
 
 namespace {
 
-constexpr int kTypedSerialLength = 16;
 constexpr qint64 kSecondMs = 1000;
 constexpr int kScanCycles = 3;
 constexpr qint64 kScanCycleMs = 3000;
@@ -154,14 +154,8 @@ QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
 }
 
 void ExhaustBoxesPage::dspSerialNumberDetectedExhKeyUp() {
-    const QString serial = m_page.dspSerialNumberDetectedExh.text();
-    if (serial.size() != kTypedSerialLength) {
-        m_s.message.attention(QStringLiteral("Serial Number not correct"));
-        return;
-    }
+    if (!takeTypedSerial(m_l, m_page.dspSerialNumberDetectedExh.text())) return;
     AnswerState& a = m_l.answers;
-    a.sCapturedUID = serial;
-    a.bUIDCaptured = true;
     a.sLastExhBoxType = QStringLiteral("3");
     a.nLastUnitKind = 2;
     a.sLastExhMode = QStringLiteral("05");
@@ -392,10 +386,7 @@ void ExhaustBoxesPage::btnFillInRFDataClick() {
     for (int b = 0; b < kBoxesUsed; ++b) {
         const EXHBOX& box = p.ExhBox[b];
         if (box.sSerialNr.isEmpty()) continue;
-        bool hasRooms = false;
-        for (int r = 0; r < kBoxRoomsUsed && !hasRooms; ++r)
-            hasRooms = !box.Ruimte[r].sRuimteNaam.isEmpty();
-        if (hasRooms) calculateBox(b);
+        if (box.hasRooms()) calculateBox(b);
     }
     ExhBoxesClick();
     packConfiguration(p);

@@ -74,6 +74,13 @@ struct EXHBOX {
     QString sID;
     float fM3HNeeded = 0;
     std::array<RUIMTES, kRoomArray> Ruimte{};
+
+    // Whether any of the box's room slots 0 to 14 holds a room.
+    bool hasRooms() const {
+        for (int r = 0; r < kBoxRoomsUsed; ++r)
+            if (!Ruimte[std::size_t(r)].sRuimteNaam.isEmpty()) return true;
+        return false;
+    }
 };
 
 // The packed copy the upload page works from: units in room order, boxes in slot order.

@@ -8,6 +8,7 @@
 #include "project/flows.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
+#include "project/typed_serial.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ namespace {
 
 // A serial number shorter than this marks a free unit slot on this page.
 constexpr int kSerialMinLength = 10;
-constexpr int kTypedSerialLength = 16;
 constexpr qint64 kSecondMs = 1000;
 constexpr int kLivingRoom = 3;
 
@@ -452,14 +452,7 @@ void RefreshUnitsPage::BitBtn64Click() {
 }
 
 void RefreshUnitsPage::dspSerialNumberDetectedKeyUp() {
-    const QString serial = m_page.dspSerialNumberDetected.text();
-    if (serial.size() != kTypedSerialLength) {
-        m_s.message.attention(QStringLiteral("Serial Number not correct"));
-        return;
-    }
-    AnswerState& a = m_l.answers;
-    a.sCapturedUID = serial;
-    a.bUIDCaptured = true;
+    if (!takeTypedSerial(m_l, m_page.dspSerialNumberDetected.text())) return;
     if (const std::optional<int> qmax = toInt(m_page.dspQMaxFound.text())) m_nQMaxFound = *qmax;
     m_bSerialTypedByHand = true;
     btnSerialNrOKClick();
