@@ -2,7 +2,7 @@
 # Installs the Debian packages Veltrix needs to build, test and run; skips the install when all are
 # present. Runs apt-get as root, or through sudo for a normal user.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qcoro-qt6-dev qt6-svg-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qcoro-qt6-dev qt6-svg-dev qt6-pdf-dev poppler-utils
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
