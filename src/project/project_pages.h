@@ -187,7 +187,7 @@ struct ExhaustBoxesPageModel : PageModel {
 struct GeneralInfoModel : PageModel {
     explicit GeneralInfoModel(FieldRegistry& window) : PageModel(window) {}
 
-#define VELTRIX_GENERAL_INFO(name) VELTRIX_FIELD(name, Edit, .pendingControl = true)
+#define VELTRIX_GENERAL_INFO(name) VELTRIX_FIELD(name, Edit)
     VELTRIX_GENERAL_INFO(cnameprename);
     VELTRIX_GENERAL_INFO(clientstreet);
     VELTRIX_GENERAL_INFO(cleienthousnr);

@@ -8,7 +8,7 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
       m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
       m_refreshUnits(*m_link, m_projects), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
       m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
-      m_shell(m_session, dialogs, *this) {
+      m_measurements(m_session, m_projects), m_shell(m_session, dialogs, *this) {
     // The test page is not built yet: its button says so instead of opening an empty window.
     m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
 
@@ -25,7 +25,7 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // Deleting a project also empties the expert page's device lists.
     connect(&m_projects, &ProjectController::deviceListsCleared, this, [this]() { clearDevices(); });
     // Every page change of the wizard recalculates what the pages show from the project, in this
-    // order: the rooms, the selected box, the packed upload configuration, the wet rooms.
+    // order: the rooms, the selected box, the packed upload configuration, the wet rooms ...
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_refreshUnits,
             &RefreshUnitsPage::RoomsClick);
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_exhaustBoxes,
@@ -34,6 +34,17 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
             &ExhaustBoxesPage::btnFillInRFDataClick);
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_valveRooms,
             &ValveRoomsPage::exvalvesClick);
+    // ... and then the two measurement tables, from the project as those made it.
+    connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_measurements,
+            &MeasurementPages::btnFillInReportFieldsClick);
+    connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_measurements,
+            &MeasurementPages::btnFillInReportFieldsValveClick);
+    // A new or opened project shows its first rooms on the measurement page.
+    connect(&m_projects, &ProjectController::firstRoomIndexReset, &m_measurements,
+            &MeasurementPages::resetFirstRoomIndex);
+    // The entry edits are coloured once, at start.
+    m_measurements.btnAssignFieldsToArrayClick();
+    m_measurements.btnAssingFieldsToArrayValvesClick();
     // The wizard's close box closes the program the way the main window does.
     connect(&m_linkController, &LinkController::closeRequested, this, [this]() {
         m_shell.FormClose().then([this](bool closes) {

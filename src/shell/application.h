@@ -14,6 +14,7 @@
 #include "project/project_wizard.h"
 #include "project/refresh_units_page.h"
 #include "project/valve_rooms_page.h"
+#include "reports/measurement_pages.h"
 #include "shell/app_shell.h"
 
 #include <QObject>
@@ -45,6 +46,7 @@ public:
     ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
     CommissioningRuns& commissioning() { return m_commissioning; }
     ValveRoomsPage& valveRooms() { return m_valveRooms; }
+    MeasurementPages& measurements() { return m_measurements; }
     LinkController& linkController() { return m_linkController; }
 
 private:
@@ -75,6 +77,7 @@ private:
     ExhaustBoxesPage m_exhaustBoxes;
     ValveRoomsPage m_valveRooms;
     CommissioningRuns m_commissioning;
+    MeasurementPages m_measurements;
     AppShell m_shell;
 };
 

@@ -125,7 +125,8 @@ TEST_F(DwellingSetup, RoomUnitAndBoxByClickingSurviveSaveAndOpen) {
     click("ReturnToExhBoxMain");
     EXPECT_EQ(find<QLineEdit>("dspM3HNeeded")->text(), "149");
     EXPECT_EQ(find<QLineEdit>("dspBoxTypeSugested")->text(), "250");
-    EXPECT_TRUE(find("picture250")->isVisible());
+    // The label to stick on the box is shown on the page "6) Place id label".
+    EXPECT_FALSE(find("picture250")->isHidden());
 
     click("btnSaveProject");
     clock.advance(100);

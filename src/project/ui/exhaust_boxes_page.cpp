@@ -3,7 +3,6 @@
 #include "app/field.h"
 #include "app/ui/widgets.h"
 #include "project/ui/page_parts.h"
-#include "project/ui/pictures.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,13 +37,6 @@ QWidget* boxesPanel(QWidget* parent) {
     return p;
 }
 
-// The id label to stick on the box: one picture per box type, the suggestion shows one of them.
-QLabel* boxLabel(const QString& name, int boxTypeCode, QWidget* parent) {
-    auto* l = named<QLabel>(name, parent);
-    l->setPixmap(boxLabelPicture(boxTypeCode, QSize(160, 100)));
-    return l;
-}
-
 QWidget* boxInfoPanel(QWidget* parent) {
     auto* p = stepPanel(QStringLiteral("pExhaustBoxInfo"), QStringLiteral("Exhaustbox info"), parent);
     auto* layout = new QHBoxLayout(p);
@@ -72,11 +64,6 @@ QWidget* boxInfoPanel(QWidget* parent) {
     box->addWidget(label(QStringLiteral("Box :"), p), 6, 0);
     box->addWidget(shortDisplay(QStringLiteral("dspBoxTypeSugested"), p, 50), 6, 1);
     box->addWidget(label(QStringLiteral("m3/h"), p), 6, 2);
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(boxLabel(QStringLiteral("picture250"), 1, p));
-    pictures->addWidget(boxLabel(QStringLiteral("picture350"), 2, p));
-    pictures->addWidget(boxLabel(QStringLiteral("picture450"), 3, p));
-    box->addLayout(pictures, 5, 3, 3, 3, Qt::AlignLeft | Qt::AlignTop);
     box->setRowStretch(8, 1);
     // Run by the logic whenever the box or its rooms change; its field keeps it hidden.
     box->addWidget(

@@ -8,6 +8,7 @@
 #include "project/ui/start_page.h"
 #include "project/ui/upload_page.h"
 #include "project/ui/valves_page.h"
+#include "reports/ui/measurement_pages_view.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -42,6 +43,10 @@ void buildPages(MainWindow& window, Application& app) {
     buildUploadRunPanel(window.page(QStringLiteral("upload to products")), fields);
     buildValvesPage(window.page(QStringLiteral("extraction valves")), fields);
     buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")), fields);
+    buildMeasurementPages(window.page(QStringLiteral("1) General information")),
+                          window.page(QStringLiteral("3) Input data ref units")),
+                          window.page(QStringLiteral("4) Input data valves")),
+                          window.page(QStringLiteral("6) Place id label")), fields);
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 

@@ -1,0 +1,267 @@
+#include "reports/measurement_pages.h"
+
+#include "app/numbers.h"
+#include "project/project_controller.h"
+#include "project/project_file.h"
+
+#include <optional>
+
+namespace veltrix {
+
+namespace {
+
+// Rooms per page, and the unit slots the grand totals add: one more than a page shows, so that a
+// flow measured on a fifth unit of a room still counts.
+constexpr int kRoomsPerPage = kEntryRows;
+constexpr int kTotalledSlots = 5;
+// From this many rooms on there is more than one page.
+constexpr int kPagingFrom = 5;
+
+// What differs between refresh units and valves, so that one code fills both pages.
+auto& slotsOf(RUIMTES& room) {
+    return room.Toestel;
+}
+auto& slotsOf(VALVEROOM& room) {
+    return room.Valve;
+}
+const auto& slotsOf(const RUIMTES& room) {
+    return room.Toestel;
+}
+const auto& slotsOf(const VALVEROOM& room) {
+    return room.Valve;
+}
+// A unit slot is in use when its serial number sorts after "0" as text, a valve slot when it has a
+// flow to set.
+bool inUse(const TOESTELLEN& unit) {
+    return unit.sSerialNr > QLatin1String("0");
+}
+bool inUse(const VALVES& valve) {
+    return valve.fQnomToSet > 0;
+}
+QString& referenceName(TOESTELLEN& unit) {
+    return unit.sRefreshRefrenceName;
+}
+QString& referenceName(VALVES& valve) {
+    return valve.sValveRefrenceName;
+}
+
+// The room a page row shows, or none beyond the room slots (the slot after them holds a room still
+// being entered, which is no room of the project yet).
+template <typename Room> Room* roomAt(std::array<Room, kRoomArray>& rooms, int index) {
+    return index >= 0 && index < kRoomsUsed ? &rooms[std::size_t(index)] : nullptr;
+}
+
+template <typename Room> int countRooms(const std::array<Room, kRoomArray>& rooms) {
+    int count = 0;
+    for (int r = 0; r < kRoomsUsed; ++r)
+        if (!rooms[std::size_t(r)].sRuimteNaam.isEmpty()) ++count;
+    return count;
+}
+
+template <typename Room> double measuredSum(const Room& room, int slotCount) {
+    double sum = 0;
+    for (int u = 0; u < slotCount; ++u)
+        sum += double(slotsOf(room)[std::size_t(u)].fQmeasured);
+    return sum;
+}
+
+// Each row's sum over its room's four slots, shown or not, and the grand total over every room.
+template <typename Room>
+void showTotals(std::array<Room, kRoomArray>& rooms, const std::array<EntryRow, kEntryRows>& rows, int start,
+                Field& total) {
+    for (int n = 0; n < kEntryRows; ++n) {
+        const Room* room = roomAt(rooms, start + n);
+        rows[std::size_t(n)].total->setText(formatOneDecimal(room ? measuredSum(*room, kUnitsPerRoom) : 0.0));
+    }
+    double grand = 0;
+    for (int r = 0; r < kRoomsUsed; ++r)
+        grand += measuredSum(rooms[std::size_t(r)], kTotalledSlots);
+    total.setText(formatOneDecimal(grand));
+}
+
+// Shows the rooms of the page position; with fewer than five rooms there is one page only, and the
+// position goes back to it.
+template <typename Room>
+void fillPage(std::array<Room, kRoomArray>& rooms, const std::array<EntryRow, kEntryRows>& rows, int& start,
+              Field& previous, Field& next, Field& total) {
+    const bool paging = countRooms(rooms) >= kPagingFrom;
+    previous.setEnabled(paging);
+    next.setEnabled(paging);
+    if (!paging) start = 0;
+
+    for (int n = 0; n < kEntryRows; ++n) {
+        const EntryRow& row = rows[std::size_t(n)];
+        Room* room = roomAt(rooms, start + n);
+        if (!room || room->sRuimteNaam.isEmpty()) {
+            row.panel->setVisible(false);
+            continue;
+        }
+        row.panel->setVisible(true);
+        row.name->setText(room->sRuimteNaam);
+        row.qnom->setText(formatWhole(double(room->fQTheroretical)));
+        for (int u = 0; u < int(row.boxes.size()); ++u) {
+            const EntryBox& box = row.boxes[std::size_t(u)];
+            auto& slot = slotsOf(*room)[std::size_t(u)];
+            if (!inUse(slot)) {
+                box.panel->setVisible(false);
+                continue;
+            }
+            box.panel->setVisible(true);
+            box.name->setText(referenceName(slot));
+            box.qnom->setText(formatGeneral(double(slot.fQnomToSet)));
+            box.measured->setText(formatGeneral(double(slot.fQmeasured)));
+        }
+    }
+    showTotals(rooms, rows, start, total);
+}
+
+void pageForward(int& start, int roomCount) {
+    const int last = kRoomsPerPage * (roomCount / kRoomsPerPage);
+    start += kRoomsPerPage;
+    if (start >= last) start = last;
+}
+
+void pageBack(int& start) {
+    start -= kRoomsPerPage;
+    if (start <= 0) start = 0;
+}
+
+struct Place {
+    int row = 0;
+    int slot = 0;
+};
+
+// Where on the page an entry edit sits, if it is one of the page's edits of that kind.
+std::optional<Place> placeOf(const std::array<EntryRow, kEntryRows>& rows, const Field& edit,
+                             Field* EntryBox::*kind) {
+    for (int n = 0; n < kEntryRows; ++n)
+        for (int j = 0; j < int(rows[std::size_t(n)].boxes.size()); ++j)
+            if (rows[std::size_t(n)].boxes[std::size_t(j)].*kind == &edit) return Place{n, j};
+    return std::nullopt;
+}
+
+// The unit or valve that an entry edit of the page shows, or none.
+template <typename Room>
+auto* slotOf(std::array<Room, kRoomArray>& rooms, const std::array<EntryRow, kEntryRows>& rows, int start,
+             const Field& edit, Field* EntryBox::*kind) {
+    decltype(&slotsOf(rooms[0])[0]) slot = nullptr;
+    if (const std::optional<Place> place = placeOf(rows, edit, kind))
+        if (Room* room = roomAt(rooms, start + place->row)) slot = &slotsOf(*room)[std::size_t(place->slot)];
+    return slot;
+}
+
+// The flow as typed; what does not read as a number (an emptied field among them) counts as 0 and is
+// left as typed.
+float typedFlow(const Field& edit) {
+    return float(toReal(edit.text()).value_or(0.0));
+}
+
+} // namespace
+
+MeasurementPages::MeasurementPages(Session& session, ProjectController& projects, QObject* parent)
+    : QObject(parent), m_s(session), m_p(projects.project()), m_page(session.main) {
+    FieldRegistry& f = m_s.main;
+    f.setHandler(QStringLiteral("btnVolgendePaginaClick"), [this]() { btnVolgendePaginaClick(); });
+    f.setHandler(QStringLiteral("btnVorigePaginaClick"), [this]() { btnVorigePaginaClick(); });
+    f.setHandler(QStringLiteral("btnVolgendeValveRoomClick"), [this]() { btnVolgendeValveRoomClick(); });
+    f.setHandler(QStringLiteral("btnVorigeValveRoomClick"), [this]() { btnVorigeValveRoomClick(); });
+    // Turning to any page of the tab shows the tables as the project now has them.
+    f.setHandler(QStringLiteral("PageControl5Change"), [this]() {
+        btnFillInReportFieldsClick();
+        btnFillInReportFieldsValveClick();
+    });
+
+    // Each entry edit has its own handler; all of a kind share the same code.
+    for (const EntryRow& row : m_page.refRows)
+        for (const EntryBox& box : row.boxes) {
+            f.setHandler(box.name->name() + QStringLiteral("Exit"),
+                         [this, e = box.name]() { r1r1nExit(*e); });
+            f.setHandler(box.measured->name() + QStringLiteral("Exit"),
+                         [this, e = box.measured]() { r1r1qmExit(*e); });
+        }
+    for (const EntryRow& row : m_page.valveRows)
+        for (const EntryBox& box : row.boxes) {
+            f.setHandler(box.name->name() + QStringLiteral("Exit"),
+                         [this, e = box.name]() { e1r1nExit(*e); });
+            f.setHandler(box.measured->name() + QStringLiteral("Exit"),
+                         [this, e = box.measured]() { e1r1qmExit(*e); });
+        }
+    // The general information is saved with the project: leaving any of its fields, typed in or
+    // not, is a change to save.
+    for (const QString& key : generalInfoKeys())
+        f.setHandler(key + QStringLiteral("Exit"), [this, e = &f[key]]() { r1r1nExit(*e); });
+}
+
+void MeasurementPages::btnAssignFieldsToArrayClick() {
+    for (const EntryRow& row : m_page.refRows)
+        for (const EntryBox& box : row.boxes) {
+            box.name->setColor(QStringLiteral("yellow"));
+            box.measured->setColor(QStringLiteral("yellow"));
+        }
+}
+
+void MeasurementPages::btnAssingFieldsToArrayValvesClick() {
+    for (const EntryRow& row : m_page.valveRows)
+        for (const EntryBox& box : row.boxes) {
+            box.name->setColor(QStringLiteral("yellow"));
+            box.measured->setColor(QStringLiteral("yellow"));
+        }
+}
+
+void MeasurementPages::btnFillInReportFieldsClick() {
+    fillPage(m_p.Ruimte, m_page.refRows, m_nRefPageStart, m_page.btnVorigePagina, m_page.btnVolgendePagina,
+             m_page.totalmeasref);
+}
+
+void MeasurementPages::btnFillInReportFieldsValveClick() {
+    fillPage(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, m_page.btnVorigeValveRoom,
+             m_page.btnVolgendeValveRoom, m_page.totaalvalverooms);
+}
+
+void MeasurementPages::btnVolgendePaginaClick() {
+    pageForward(m_nRefPageStart, countRooms(m_p.Ruimte));
+    btnFillInReportFieldsClick();
+}
+
+void MeasurementPages::btnVorigePaginaClick() {
+    pageBack(m_nRefPageStart);
+    btnFillInReportFieldsClick();
+}
+
+void MeasurementPages::btnVolgendeValveRoomClick() {
+    pageForward(m_nValvePageStart, countRooms(m_p.ValveRoom));
+    btnFillInReportFieldsValveClick();
+}
+
+void MeasurementPages::btnVorigeValveRoomClick() {
+    pageBack(m_nValvePageStart);
+    btnFillInReportFieldsValveClick();
+}
+
+void MeasurementPages::r1r1nExit(const Field& edit) {
+    m_s.bProjectChanged = true;
+    if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::name))
+        unit->sRefreshRefrenceName = edit.text();
+}
+
+void MeasurementPages::r1r1qmExit(const Field& edit) {
+    m_s.bProjectChanged = true;
+    if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::measured))
+        unit->fQmeasured = typedFlow(edit);
+    showTotals(m_p.Ruimte, m_page.refRows, m_nRefPageStart, m_page.totalmeasref);
+}
+
+void MeasurementPages::e1r1nExit(const Field& edit) {
+    m_s.bProjectChanged = true;
+    if (VALVES* valve = slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::name))
+        valve->sValveRefrenceName = edit.text();
+}
+
+void MeasurementPages::e1r1qmExit(const Field& edit) {
+    m_s.bProjectChanged = true;
+    if (VALVES* valve = slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::measured))
+        valve->fQmeasured = typedFlow(edit);
+    showTotals(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, m_page.totaalvalverooms);
+}
+
+} // namespace veltrix

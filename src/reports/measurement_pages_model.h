@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/field.h"
+
+#include <array>
+
+namespace veltrix {
+
+// The controls of one unit box on a measurement page: the box, the reference name and the measured
+// flow the auditor types, and the Q nom it was set to.
+struct EntryBox {
+    Field* panel = nullptr;
+    Field* name = nullptr;
+    Field* qnom = nullptr;
+    Field* measured = nullptr;
+};
+
+// The controls of one room row on a measurement page: the row panel, the room's name, its
+// theoretical flow, the sum of its measured flows and its four unit boxes.
+struct EntryRow {
+    Field* panel = nullptr;
+    Field* name = nullptr;
+    Field* qnom = nullptr;
+    Field* total = nullptr;
+    std::array<EntryBox, 4> boxes{};
+};
+
+inline constexpr int kEntryRows = 4;
+
+// The rows of a measurement page in screen order, found by their names: the page's letter (r for
+// refresh units, e for valves) followed by the row digit, then the box digit ("r2pr3", "e1r4qm").
+inline std::array<EntryRow, kEntryRows> entryRows(FieldRegistry& window, QChar letter) {
+    std::array<EntryRow, kEntryRows> rows{};
+    for (int n = 1; n <= kEntryRows; ++n) {
+        const QString row = letter + QString::number(n);
+        EntryRow& r = rows[std::size_t(n - 1)];
+        r.panel = &window[QStringLiteral("p") + row];
+        r.name = &window[row + QStringLiteral("n")];
+        r.qnom = &window[row + QStringLiteral("qn")];
+        r.total = &window[row + QStringLiteral("qg")];
+        for (int j = 1; j <= int(r.boxes.size()); ++j) {
+            const QString box = row + QStringLiteral("r") + QString::number(j);
+            EntryBox& b = r.boxes[std::size_t(j - 1)];
+            b.panel = &window[row + QStringLiteral("pr") + QString::number(j)];
+            b.name = &window[box + QStringLiteral("n")];
+            b.qnom = &window[box + QStringLiteral("qn")];
+            b.measured = &window[box + QStringLiteral("qm")];
+        }
+    }
+    return rows;
+}
+
+// The tab "finetuning + reporting", pages "3) Input data ref units" and "4) Input data valves": four
+// room rows of four unit (or valve) boxes each, paged over the project's rooms, with the totals of
+// the measured flows. The general information of page 1 is declared with the project that saves it.
+struct MeasurementPagesModel : PageModel {
+    explicit MeasurementPagesModel(FieldRegistry& window) : PageModel(window) {}
+
+    // One unit box: the reference name and measured flow are typed, Q nom is shown.
+#define VELTRIX_ENTRY_BOX(L, N, J)                                                                           \
+    VELTRIX_FIELD(L##N##pr##J, Panel);                                                                       \
+    VELTRIX_FIELD(L##N##r##J##n, Edit);                                                                      \
+    VELTRIX_FIELD(L##N##r##J##qn, Label);                                                                    \
+    VELTRIX_FIELD(L##N##r##J##qm, Edit, .text = QStringLiteral("0"))
+    // One room row: hidden until a refresh finds a room for it.
+#define VELTRIX_ENTRY_ROW(L, N)                                                                              \
+    VELTRIX_FIELD(p##L##N, Panel, .visible = false);                                                         \
+    VELTRIX_FIELD(L##N##n, Label);                                                                           \
+    VELTRIX_FIELD(L##N##qn, Label);                                                                          \
+    VELTRIX_FIELD(L##N##qg, Edit);                                                                           \
+    VELTRIX_ENTRY_BOX(L, N, 1);                                                                              \
+    VELTRIX_ENTRY_BOX(L, N, 2);                                                                              \
+    VELTRIX_ENTRY_BOX(L, N, 3);                                                                              \
+    VELTRIX_ENTRY_BOX(L, N, 4)
+
+    // Page 3: refresh units.
+    VELTRIX_ENTRY_ROW(r, 1);
+    VELTRIX_ENTRY_ROW(r, 2);
+    VELTRIX_ENTRY_ROW(r, 3);
+    VELTRIX_ENTRY_ROW(r, 4);
+    VELTRIX_FIELD(btnVorigePagina, Button, .enabled = false);   // "Previous page"
+    VELTRIX_FIELD(btnVolgendePagina, Button, .enabled = false); // "Next page"
+    VELTRIX_FIELD(totalmeasref, Edit);
+
+    // Page 4: extraction valves.
+    VELTRIX_ENTRY_ROW(e, 1);
+    VELTRIX_ENTRY_ROW(e, 2);
+    VELTRIX_ENTRY_ROW(e, 3);
+    VELTRIX_ENTRY_ROW(e, 4);
+    VELTRIX_FIELD(btnVorigeValveRoom, Button, .enabled = false);
+    VELTRIX_FIELD(btnVolgendeValveRoom, Button, .enabled = false);
+    VELTRIX_FIELD(totaalvalverooms, Edit);
+#undef VELTRIX_ENTRY_ROW
+#undef VELTRIX_ENTRY_BOX
+
+    // The rows in screen order, for the handlers that work on any of them.
+    const std::array<EntryRow, kEntryRows> refRows = entryRows(window(), QLatin1Char('r'));
+    const std::array<EntryRow, kEntryRows> valveRows = entryRows(window(), QLatin1Char('e'));
+};
+
+} // namespace veltrix
