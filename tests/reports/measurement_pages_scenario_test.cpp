@@ -1,0 +1,368 @@
+// The measurement pages of the tab "finetuning + reporting" driven through their handlers, as the
+// controls fire them: paging over the rooms, what each row shows, entries stored in the project and
+// the totals that follow them.
+#include "project/project_file.h"
+#include "project/project_records.h"
+
+#include "support/app_harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+const QString kSerial = QStringLiteral("1024000000000101");
+
+struct MeasurementEntry : ::testing::Test, test::AppHarness {
+    Field& f(const QString& name) { return s.main[name]; }
+    Project& p() { return app.project(); }
+    void fire(const QString& handler) { ASSERT_TRUE(s.main.trigger(handler)) << handler.toStdString(); }
+    void click(const QString& button) { fire(button + QStringLiteral("Click")); }
+    // The auditor turns to a page of the tab: both tables are shown afresh.
+    void turnPage() { fire(QStringLiteral("PageControl5Change")); }
+    // Types into an entry edit and leaves it.
+    void leave(const QString& edit, const QString& text) {
+        f(edit).setText(text);
+        fire(edit + QStringLiteral("Exit"));
+    }
+
+    // Dry rooms "Room 0" ... in slots 0 to count - 1, each with one unit of its own flow.
+    void addRooms(int count) {
+        for (int r = 0; r < count; ++r) {
+            RUIMTES& room = p().Ruimte[std::size_t(r)];
+            room.sRuimteNaam = QStringLiteral("Room %1").arg(r);
+            room.fQTheroretical = float(10 * (r + 1));
+            room.Toestel[0].sSerialNr = kSerial;
+            room.Toestel[0].fQnomToSet = float(10 * (r + 1));
+        }
+    }
+    // Wet rooms "Wet 0" ... with one valve each.
+    void addWetRooms(int count) {
+        for (int r = 0; r < count; ++r) {
+            VALVEROOM& room = p().ValveRoom[std::size_t(r)];
+            room.sRuimteNaam = QStringLiteral("Wet %1").arg(r);
+            room.fQTheroretical = 50;
+            room.Valve[0].fQnomToSet = 50;
+        }
+    }
+    // The room names the four rows of a page show; "-" for a hidden row.
+    QStringList rows(QChar letter = QLatin1Char('r')) {
+        QStringList shown;
+        for (int n = 1; n <= 4; ++n) {
+            const QString row = letter + QString::number(n);
+            shown << (f(QStringLiteral("p") + row).visible() ? f(row + QStringLiteral("n")).text()
+                                                             : QStringLiteral("-"));
+        }
+        return shown;
+    }
+    // The boxes of one row: "name/Q nom/measured" of each shown box, "-" for a hidden one.
+    QStringList boxes(const QString& row) {
+        QStringList shown;
+        for (int j = 1; j <= 4; ++j) {
+            const QString box = row + QStringLiteral("r") + QString::number(j);
+            shown << (f(row + QStringLiteral("pr") + QString::number(j)).visible()
+                          ? QStringList{f(box + QStringLiteral("n")).text(),
+                                        f(box + QStringLiteral("qn")).text(),
+                                        f(box + QStringLiteral("qm")).text()}
+                                .join(QLatin1Char('/'))
+                          : QStringLiteral("-"));
+        }
+        return shown;
+    }
+    bool pagingEnabled(const char* previous, const char* next) {
+        EXPECT_EQ(f(QLatin1String(previous)).enabled(), f(QLatin1String(next)).enabled());
+        return f(QLatin1String(next)).enabled();
+    }
+};
+
+} // namespace
+
+TEST_F(MeasurementEntry, FourRoomsOrFewerAreOnePage) {
+    for (int count : {0, 1, 4}) {
+        SCOPED_TRACE(count);
+        p().clearRooms();
+        addRooms(count);
+        turnPage();
+        EXPECT_FALSE(pagingEnabled("btnVorigePagina", "btnVolgendePagina"));
+        QStringList expected;
+        for (int r = 0; r < 4; ++r)
+            expected << (r < count ? QStringLiteral("Room %1").arg(r) : QStringLiteral("-"));
+        EXPECT_EQ(rows(), expected);
+    }
+}
+
+TEST_F(MeasurementEntry, SixRoomsPageToTheLastTwo) {
+    addRooms(6);
+    turnPage();
+    EXPECT_TRUE(pagingEnabled("btnVorigePagina", "btnVolgendePagina"));
+    EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
+
+    click(QStringLiteral("btnVolgendePagina"));
+    EXPECT_EQ(app.measurements().nRefPageStart(), 4);
+    EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "-", "-"}));
+    EXPECT_EQ(f("r1qn").text(), "50");
+    click(QStringLiteral("btnVolgendePagina")); // the last page stays
+    EXPECT_EQ(app.measurements().nRefPageStart(), 4);
+    EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "-", "-"}));
+
+    click(QStringLiteral("btnVorigePagina"));
+    EXPECT_EQ(app.measurements().nRefPageStart(), 0);
+    EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
+    click(QStringLiteral("btnVorigePagina"));
+    EXPECT_EQ(app.measurements().nRefPageStart(), 0);
+}
+
+TEST_F(MeasurementEntry, EightRoomsPageOnToAnEmptyPageAndBack) {
+    addRooms(8);
+    turnPage();
+    click(QStringLiteral("btnVolgendePagina"));
+    EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "Room 6", "Room 7"}));
+    click(QStringLiteral("btnVolgendePagina"));
+    EXPECT_EQ(app.measurements().nRefPageStart(), 8);
+    EXPECT_EQ(rows(), (QStringList{"-", "-", "-", "-"}));
+    click(QStringLiteral("btnVorigePagina"));
+    EXPECT_EQ(app.measurements().nRefPageStart(), 4);
+    EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "Room 6", "Room 7"}));
+}
+
+TEST_F(MeasurementEntry, FifteenRoomsEndOnTheirLastPageAndThePositionKeepsUntilFewerThanFive) {
+    addRooms(15);
+    // The slot after the rooms holds a room still being entered: it is no row of the last page.
+    p().Ruimte[kScratchRoom].sRuimteNaam = QStringLiteral("Being entered");
+    turnPage();
+    for (int i = 0; i < 4; ++i)
+        click(QStringLiteral("btnVolgendePagina"));
+    EXPECT_EQ(app.measurements().nRefPageStart(), 12);
+    EXPECT_EQ(rows(), (QStringList{"Room 12", "Room 13", "Room 14", "-"}));
+
+    // Turning pages keeps the position; with five rooms left it stays, on an empty page.
+    for (int r = 5; r < 15; ++r)
+        p().Ruimte[std::size_t(r)] = RUIMTES{};
+    turnPage();
+    EXPECT_EQ(app.measurements().nRefPageStart(), 12);
+    EXPECT_EQ(rows(), (QStringList{"-", "-", "-", "-"}));
+    // With four it goes back to the first.
+    p().Ruimte[4] = RUIMTES{};
+    turnPage();
+    EXPECT_EQ(app.measurements().nRefPageStart(), 0);
+    EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
+}
+
+TEST_F(MeasurementEntry, ARowShowsItsRoomAndTheUnitsInUse) {
+    RUIMTES& room = p().Ruimte[0];
+    room.sRuimteNaam = QStringLiteral("Living");
+    room.fQTheroretical = 37.5f; // whole number, halves to even
+    room.Toestel[0].sSerialNr = kSerial;
+    room.Toestel[0].fQnomToSet = 100.0f / 3.0f;
+    room.Toestel[0].fQmeasured = 22.5f;
+    room.Toestel[0].sRefreshRefrenceName = QStringLiteral("ceiling left");
+    room.Toestel[1].sSerialNr = QString(); // free slot
+    room.Toestel[2].sSerialNr = QStringLiteral("0");
+    room.Toestel[3].sSerialNr = QStringLiteral("00");
+    room.Toestel[3].fQnomToSet = 30;
+    p().Ruimte[1].sRuimteNaam = QStringLiteral("Office");
+    p().Ruimte[1].fQTheroretical = 36.5f;
+
+    turnPage();
+    EXPECT_EQ(rows(), (QStringList{"Living", "Office", "-", "-"}));
+    EXPECT_EQ(f("r1qn").text(), "38");
+    EXPECT_EQ(f("r2qn").text(), "36");
+    EXPECT_EQ(boxes("r1"), (QStringList{"ceiling left/33.3333320617676/22.5", "-", "-", "/30/0"}));
+    EXPECT_EQ(boxes("r2"), (QStringList{"-", "-", "-", "-"}));
+    EXPECT_EQ(f("r1qg").text(), "22.5");
+    EXPECT_EQ(f("r2qg").text(), "0.0");
+    EXPECT_EQ(f("totalmeasref").text(), "22.5");
+}
+
+TEST_F(MeasurementEntry, SumsAddEveryMeasuredSlotShownOrNot) {
+    addRooms(6);
+    RUIMTES& first = p().Ruimte[0];
+    for (int u = 0; u < 5; ++u)
+        first.Toestel[std::size_t(u)].fQmeasured = float(10 * (u + 1)); // 10 .. 50, only slot 0 shown
+    p().Ruimte[5].Toestel[0].fQmeasured = 7;                            // on the second page
+    p().Ruimte[14].Toestel[0].fQmeasured = 3;                           // a slot without a room still counts
+    p().Ruimte[kScratchRoom].Toestel[0].fQmeasured = 1000;              // not a room of the project
+    turnPage();
+    EXPECT_EQ(f("r1qg").text(), "100.0"); // slots 0 to 3
+    EXPECT_EQ(f("r2qg").text(), "0.0");
+    EXPECT_EQ(f("totalmeasref").text(), "160.0"); // slots 0 to 4 of rooms 0 to 14
+
+    // Rows that are hidden get their sum as well.
+    click(QStringLiteral("btnVolgendePagina"));
+    EXPECT_EQ(f("r2qg").text(), "7.0");
+    EXPECT_EQ(f("r3qg").text(), "0.0");
+    EXPECT_FALSE(f("pr3").visible());
+}
+
+TEST_F(MeasurementEntry, AMeasuredFlowIsStoredAndTheTotalsFollow) {
+    addRooms(6);
+    p().Ruimte[0].Toestel[1].sSerialNr = kSerial;
+    p().Ruimte[0].Toestel[0].fQmeasured = 40;
+    p().Ruimte[0].Toestel[1].fQmeasured = 20;
+    p().Ruimte[4].Toestel[0].fQmeasured = 5;
+    turnPage();
+    EXPECT_EQ(f("r1r1qm").text(), "40");
+    EXPECT_EQ(f("r1qg").text(), "60.0");
+    EXPECT_EQ(f("totalmeasref").text(), "65.0");
+
+    s.bProjectChanged = false;
+    leave(QStringLiteral("r1r2qm"), QStringLiteral("12.5"));
+    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_EQ(p().Ruimte[0].Toestel[1].fQmeasured, 12.5f);
+    EXPECT_EQ(f("r1qg").text(), "52.5");
+    EXPECT_EQ(f("totalmeasref").text(), "57.5");
+
+    // Emptied or not a number: the flow is 0, the totals drop, the field keeps what was typed.
+    struct Case {
+        const char* typed;
+        const char* rowSum;
+        const char* total;
+    };
+    for (const Case& c : {Case{"", "12.5", "17.5"}, Case{"abc", "12.5", "17.5"}, Case{".", "12.5", "17.5"}}) {
+        SCOPED_TRACE(c.typed);
+        p().Ruimte[0].Toestel[0].fQmeasured = 40;
+        leave(QStringLiteral("r1r1qm"), QLatin1String(c.typed));
+        EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
+        EXPECT_EQ(f("r1r1qm").text(), QLatin1String(c.typed));
+        EXPECT_EQ(f("r1qg").text(), QLatin1String(c.rowSum));
+        EXPECT_EQ(f("totalmeasref").text(), QLatin1String(c.total));
+    }
+
+    // On the second page the same edit is the unit of room 4.
+    click(QStringLiteral("btnVolgendePagina"));
+    leave(QStringLiteral("r1r1qm"), QStringLiteral("8"));
+    EXPECT_EQ(p().Ruimte[4].Toestel[0].fQmeasured, 8.0f);
+    EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
+    EXPECT_EQ(f("r1qg").text(), "8.0");
+    EXPECT_EQ(f("totalmeasref").text(), "20.5");
+}
+
+TEST_F(MeasurementEntry, AReferenceNameIsStoredInTheUnitItsBoxShows) {
+    addRooms(6);
+    turnPage();
+    click(QStringLiteral("btnVolgendePagina"));
+    s.bProjectChanged = false;
+    leave(QStringLiteral("r2r3n"), QStringLiteral("hall side"));
+    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_EQ(p().Ruimte[5].Toestel[2].sRefreshRefrenceName, "hall side");
+    EXPECT_TRUE(p().Ruimte[1].Toestel[2].sRefreshRefrenceName.isEmpty());
+
+    // Leaving it unchanged still marks the project changed.
+    s.bProjectChanged = false;
+    fire(QStringLiteral("r2r3nExit"));
+    EXPECT_TRUE(s.bProjectChanged);
+}
+
+TEST_F(MeasurementEntry, LeavingAGeneralInformationFieldMarksTheProjectChanged) {
+    addRooms(1);
+    turnPage();
+    for (const QString& key : generalInfoKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        s.bProjectChanged = false;
+        fire(key + QStringLiteral("Exit"));
+        EXPECT_TRUE(s.bProjectChanged);
+        EXPECT_EQ(f(key).text(), "");
+    }
+    EXPECT_TRUE(p().Ruimte[0].Toestel[0].sRefreshRefrenceName.isEmpty());
+    EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
+}
+
+TEST_F(MeasurementEntry, TheValvePageShowsPagesAndSumsItsValves) {
+    addWetRooms(6);
+    VALVEROOM& kitchen = p().ValveRoom[0];
+    kitchen.Valve[1].fQnomToSet = 100.0f / 3.0f;
+    kitchen.Valve[1].fQmeasured = 30;
+    kitchen.Valve[1].sValveRefrenceName = QStringLiteral("hood");
+    kitchen.Valve[2].fQmeasured = 4; // no valve: hidden, but summed
+    kitchen.Valve[4].fQmeasured = 6; // counted in the grand total only
+    p().ValveRoom[5].Valve[0].fQmeasured = 10;
+    turnPage();
+    EXPECT_TRUE(pagingEnabled("btnVorigeValveRoom", "btnVolgendeValveRoom"));
+    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
+    EXPECT_EQ(f("e1qn").text(), "50");
+    EXPECT_EQ(boxes("e1"), (QStringList{"/50/0", "hood/33.3333320617676/30", "-", "-"}));
+    EXPECT_EQ(f("e1qg").text(), "34.0");
+    EXPECT_EQ(f("totaalvalverooms").text(), "50.0");
+
+    click(QStringLiteral("btnVolgendeValveRoom"));
+    EXPECT_EQ(app.measurements().nValvePageStart(), 4);
+    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 4", "Wet 5", "-", "-"}));
+    click(QStringLiteral("btnVolgendeValveRoom"));
+    EXPECT_EQ(app.measurements().nValvePageStart(), 4);
+    // The page of refresh units has its own position.
+    EXPECT_EQ(app.measurements().nRefPageStart(), 0);
+
+    s.bProjectChanged = false;
+    leave(QStringLiteral("e2r1qm"), QString());
+    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_EQ(p().ValveRoom[5].Valve[0].fQmeasured, 0.0f);
+    EXPECT_EQ(f("e2r1qm").text(), "");
+    EXPECT_EQ(f("e2qg").text(), "0.0");
+    EXPECT_EQ(f("totaalvalverooms").text(), "40.0");
+    leave(QStringLiteral("e1r1n"), QStringLiteral("shower"));
+    EXPECT_EQ(p().ValveRoom[4].Valve[0].sValveRefrenceName, "shower");
+
+    click(QStringLiteral("btnVorigeValveRoom"));
+    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
+
+    // Four wet rooms: one page again.
+    p().ValveRoom[4] = VALVEROOM{};
+    p().ValveRoom[5] = VALVEROOM{};
+    turnPage();
+    EXPECT_FALSE(pagingEnabled("btnVorigeValveRoom", "btnVolgendeValveRoom"));
+}
+
+TEST_F(MeasurementEntry, AWizardPageChangeRefreshesBothTablesAndANewProjectStartsOnItsFirstRooms) {
+    addRooms(6);
+    addWetRooms(6);
+    f("Wizzard").setIndex(5); // "finetuning + reporting"
+    EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
+    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
+    click(QStringLiteral("btnVolgendePagina"));
+    click(QStringLiteral("btnVolgendeValveRoom"));
+
+    emit app.projects().firstRoomIndexReset();
+    EXPECT_EQ(app.measurements().nRefPageStart(), 0);
+    EXPECT_EQ(app.measurements().nValvePageStart(), 4);
+    f("Wizzard").setIndex(4);
+    EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
+    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 4", "Wet 5", "-", "-"}));
+}
+
+TEST_F(MeasurementEntry, EntryEditsAreYellowAndFlowsStartAtZero) {
+    for (QChar letter : {QLatin1Char('r'), QLatin1Char('e')})
+        for (int n = 1; n <= 4; ++n)
+            for (int j = 1; j <= 4; ++j) {
+                const QString box = letter + QString::number(n) + QStringLiteral("r") + QString::number(j);
+                EXPECT_EQ(f(box + QStringLiteral("n")).color(), "yellow") << box.toStdString();
+                EXPECT_EQ(f(box + QStringLiteral("qm")).color(), "yellow") << box.toStdString();
+                EXPECT_EQ(f(box + QStringLiteral("qm")).text(), "0") << box.toStdString();
+                EXPECT_EQ(f(box + QStringLiteral("qn")).color(), "") << box.toStdString();
+            }
+    EXPECT_EQ(f("r1qg").color(), "");
+    EXPECT_EQ(f("cnameprename").color(), "");
+}
+
+TEST_F(MeasurementEntry, EnteredValuesAreSavedWithTheProject) {
+    s.folders.create();
+    addRooms(1);
+    addWetRooms(1);
+    turnPage();
+    leave(QStringLiteral("r1r1n"), QStringLiteral("above door"));
+    leave(QStringLiteral("r1r1qm"), QStringLiteral("27.5"));
+    leave(QStringLiteral("e1r1qm"), QStringLiteral("48"));
+    leave(QStringLiteral("auditorname"), QStringLiteral("J. Peeters"));
+    f("dspProjectNaam").setText(QStringLiteral("Measured"));
+    ASSERT_TRUE(app.projects().writeProject(s.folders.sProjectFolder + QStringLiteral("Measured.RF")));
+
+    app.projects().ClearRoomsClick();
+    f("auditorname").setText(QString());
+    f("dspFileName").setText(QStringLiteral("Measured.RF"));
+    app.projects().btnOpenProjectClick();
+    turnPage();
+    EXPECT_EQ(boxes("r1"), (QStringList{"above door/10/27.5", "-", "-", "-"}));
+    EXPECT_EQ(f("totalmeasref").text(), "27.5");
+    EXPECT_EQ(f("e1r1qm").text(), "48");
+    EXPECT_EQ(f("auditorname").text(), "J. Peeters");
+}
