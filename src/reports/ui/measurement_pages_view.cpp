@@ -22,7 +22,7 @@ namespace {
 constexpr int kRows = 4;
 constexpr int kBoxes = 4;
 constexpr int kFlowWidth = 72;
-constexpr int kRoomColumnWidth = 190;
+constexpr int kRoomColumnWidth = 170;
 constexpr QSize kLabelPictureSize(400, 240);
 
 QLabel* boldLabel(const QString& text, QWidget* parent, qreal scale = 1.0) {
@@ -44,7 +44,7 @@ QWidget* infoBlock(const QString& heading,
     for (const auto& [name, caption] : rows) {
         grid->addWidget(new QLabel(QLatin1String(caption), block), r, 0);
         auto* e = edit(QLatin1String(name), block);
-        e->setMinimumWidth(320);
+        e->setFixedWidth(320);
         grid->addWidget(e, r, 1);
         ++r;
     }
@@ -78,6 +78,7 @@ void buildGeneralPage(QWidget* page) {
                                  {"calibrationdatemeasuretool", "Calibration date of measuring tool : "}},
                                 page),
                       0, Qt::AlignTop);
+    layout->addStretch(1);
 }
 
 // What an entry page calls its rows, boxes and buttons: page 3 and page 4 differ only in these.
@@ -113,15 +114,13 @@ QGroupBox* entryBox(const QString& prefix, int j, const char* caption, QWidget* 
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     auto* name = edit(box + QStringLiteral("n"), group);
-    name->setMinimumWidth(200);
-    grid->addWidget(name, 0, 0, 1, 4);
+    name->setMinimumWidth(170);
+    grid->addWidget(name, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Qnom : "), group), 1, 0);
-    auto* qnom = named<QLabel>(box + QStringLiteral("qn"), group);
-    qnom->setMinimumWidth(40);
-    grid->addWidget(qnom, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Q mesured : "), group), 1, 2, Qt::AlignRight);
+    grid->addWidget(named<QLabel>(box + QStringLiteral("qn"), group), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Q mesured : "), group), 2, 0);
     auto* measured = flowEdit(box + QStringLiteral("qm"), group);
-    grid->addWidget(measured, 1, 3);
+    grid->addWidget(measured, 2, 1);
     grid->setColumnStretch(1, 1);
     entries << name << measured;
     return group;
@@ -141,6 +140,7 @@ QFrame* entryRow(const EntryPageNames& names, int n, QWidget* parent, QList<QWid
     f.setBold(true);
     roomName->setFont(f);
     roomName->setFixedWidth(kRoomColumnWidth);
+    roomName->setWordWrap(true);
     room->addWidget(roomName, 0, 0, 1, 2);
     room->addWidget(new QLabel(QStringLiteral("Qnom"), row), 1, 0);
     room->addWidget(named<QLabel>(prefix + QStringLiteral("qn"), row), 1, 1);
