@@ -21,19 +21,19 @@ enum class ObjectKind { Memo, Line, Picture };
 struct ReportObject {
     ObjectKind kind = ObjectKind::Memo;
     QString name;
-    QRectF rectMm; // within its band
-    QString text;  // memos: lines separated by "\n"
+    QRectF rectMm;              // within its band
+    QString text;               // memos: lines separated by "\n"
     QString fontFamily = QStringLiteral("Arial");
     double fontSizePt = 10;
     bool bold = false;
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool frame = false; // a frame around the object
+    bool frame = false;         // a frame around the object
     QColor frameColor = Qt::black;
     QColor color = Qt::transparent; // fill (lines: the line's colour)
     QColor textColor = Qt::black;
     bool visible = true;
-    QByteArray picture; // pictures: the image file's bytes (PNG or SVG)
+    QByteArray picture;         // pictures: the image file's bytes (PNG or SVG)
 };
 
 enum class BandKind { ReportTitle, PageHeader, MasterData, Summary, PageFooter, Other };
