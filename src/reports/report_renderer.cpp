@@ -45,11 +45,19 @@ struct Face {
     double lineMm = 0; // baseline to baseline, without the memo's extra spacing
 };
 
-class Faces {
+// The fonts of the memos and their texts cut into lines, each worked out once per report: a table's
+// memo is drawn in as many parts as it has pages.
+class TextCache {
 public:
-    explicit Faces(const QPaintDevice* device) : m_device(device) {}
+    explicit TextCache(const QPaintDevice* device) : m_device(device) {}
 
-    const Face& of(const ReportObject& o) {
+    const QStringList& lines(const ReportObject& o) {
+        auto it = m_lines.find(&o);
+        if (it == m_lines.end()) it = m_lines.insert(&o, linesOf(o.text));
+        return *it;
+    }
+
+    const Face& face(const ReportObject& o) {
         const QString key = o.fontFamily + QLatin1Char('|') + QString::number(o.fontSizePt) +
                             QLatin1Char(o.bold ? 'b' : '-') + QLatin1Char(o.italic ? 'i' : '-');
         auto it = m_faces.find(key);
@@ -71,6 +79,7 @@ public:
 private:
     const QPaintDevice* m_device;
     QHash<QString, Face> m_faces;
+    QHash<const ReportObject*, QStringList> m_lines;
 };
 
 // One object as it lands on a page: where, and for a memo which of its lines with which row pitch.
@@ -98,16 +107,24 @@ double baselineOf(const ReportObject& o, const Face& f) {
 // Lays the bands of the template out on pages, in millimetres.
 class Layout {
 public:
-    explicit Layout(Faces& faces) : m_faces(faces) {}
+    explicit Layout(TextCache& texts) : m_texts(texts) {}
 
-    QList<LaidPage> run(const ReportTemplate& report) {
-        for (const ReportPage& page : report.pages())
+    // The pages, or nothing for a report far beyond any this program makes (a hostile template):
+    // it would take minutes to draw and could not be printed anyway.
+    std::optional<QList<LaidPage>> run(const ReportTemplate& report) {
+        for (const ReportPage& page : report.pages()) {
+            if (m_tooLarge) break;
             runPage(page);
+        }
+        if (m_tooLarge) return std::nullopt;
         return m_pages;
     }
 
+    static constexpr int kMaxPages = 1000;
+    static constexpr qint64 kMaxLines = 100000;
+
 private:
-    Faces& m_faces;
+    TextCache& m_texts;
     QList<LaidPage> m_pages;
     // The physical page being filled.
     const ReportPage* m_page = nullptr;
@@ -116,6 +133,8 @@ private:
     double m_bodyTop = 0;      // below the page header
     double m_bodyBottom = 0;   // above the page footer
     bool m_fresh = true;       // nothing printed in the body yet
+    bool m_tooLarge = false;
+    qint64 m_lines = 0; // lines of text placed so far
     QList<const ReportBand*> m_headers;
     QList<const ReportBand*> m_footers;
 
@@ -134,9 +153,12 @@ private:
         const QRectF rect(left, bandY + o.rectMm.top(), o.rectMm.width(),
                           heightMm >= 0 ? heightMm : o.rectMm.height());
         m_pages.last().items.append(Placed{&o, rect, first, count, pitch, baseline});
+        if (o.kind == ObjectKind::Memo) m_lines += count >= 0 ? count : m_texts.lines(o).size();
+        if (m_lines > kMaxLines) m_tooLarge = true;
     }
 
     void newPage(bool first) {
+        if (m_pages.size() >= kMaxPages) m_tooLarge = true;
         m_pages.append(LaidPage{m_page, {}});
         m_firstOfPage = first;
         double footerHeight = 0;
@@ -231,8 +253,8 @@ private:
         double descent = 0;
         for (const ReportObject& o : band.objects) {
             if (!o.visible || o.kind != ObjectKind::Memo) continue;
-            const int n = int(linesOf(o.text).size());
-            const Face& face = m_faces.of(o);
+            const int n = int(m_texts.lines(o).size());
+            const Face& face = m_texts.face(o);
             if (n < 2 || 2 * kGapYMm + n * pitchOf(o, face) <= o.rectMm.height() + kEpsMm) continue;
             columns.append({&o, n});
             pitch = std::max(pitch, pitchOf(o, face));
@@ -284,7 +306,7 @@ private:
 
         int start = 0;
         bool firstPart = true;
-        while (true) {
+        while (!m_tooLarge) {
             const double y = m_cursor;
             const int remaining = rows - start;
             int fitAll = rowsFitting(y, m_bodyBottom - tailHeight);
@@ -363,18 +385,18 @@ void drawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box) 
     painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), image);
 }
 
-void drawMemo(QPainter& painter, Faces& faces, const Placed& item, int page, int pages) {
+void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page, int pages) {
     const ReportObject& o = *item.object;
     const QRectF box(toPx(item.rectMm.left()), toPx(item.rectMm.top()), toPx(item.rectMm.width()),
                      toPx(item.rectMm.height()));
     if (o.color.alpha() > 0) painter.fillRect(box, o.color);
 
-    const QStringList all = linesOf(substitute(o.text, page, pages));
+    const QStringList& all = texts.lines(o);
     const int first = std::min<int>(item.firstLine, int(all.size()));
     const int count =
         item.lineCount < 0 ? int(all.size()) - first : std::min<int>(item.lineCount, int(all.size()) - first);
     if (count > 0) {
-        const Face& face = faces.of(o);
+        const Face& face = texts.face(o);
         const double pitch = item.pitchMm > 0 ? item.pitchMm : pitchOf(o, face);
         const double baseline = item.baselineMm > 0 ? item.baselineMm : baselineOf(o, face);
         const double innerLeft = item.rectMm.left() + kGapXMm;
@@ -393,7 +415,7 @@ void drawMemo(QPainter& painter, Faces& faces, const Placed& item, int page, int
         const QFontMetricsF metrics(face.font, painter.device());
         const double widthPx = toPx(innerWidth);
         for (int i = 0; i < count; ++i) {
-            QString line = all.at(first + i);
+            QString line = substitute(all.at(first + i), page, pages);
             if (line.isEmpty()) continue;
             const double y = toPx(top + i * pitch + baseline);
             double advance = metrics.horizontalAdvance(line);
@@ -430,11 +452,11 @@ void drawMemo(QPainter& painter, Faces& faces, const Placed& item, int page, int
     }
 }
 
-void drawItem(QPainter& painter, Faces& faces, const Placed& item, int page, int pages) {
+void drawItem(QPainter& painter, TextCache& texts, const Placed& item, int page, int pages) {
     const ReportObject& o = *item.object;
     switch (o.kind) {
     case ObjectKind::Memo:
-        drawMemo(painter, faces, item, page, pages);
+        drawMemo(painter, texts, item, page, pages);
         break;
     case ObjectKind::Line: {
         if (o.color.alpha() == 0) break;
@@ -485,8 +507,10 @@ QByteArray renderPdf(const ReportTemplate& report) {
         writer.setResolution(int(kDpi));
         writer.setCreator(QStringLiteral("Veltrix"));
         writer.setPageLayout(pageLayout(report.pages().first()));
-        Faces faces(&writer);
-        const QList<LaidPage> pages = Layout(faces).run(report);
+        TextCache texts(&writer);
+        const std::optional<QList<LaidPage>> laid = Layout(texts).run(report);
+        if (!laid) return {};
+        const QList<LaidPage>& pages = *laid;
         QPainter painter;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0) {
@@ -497,7 +521,7 @@ QByteArray renderPdf(const ReportTemplate& report) {
             }
             painter.setRenderHint(QPainter::Antialiasing);
             for (const Placed& item : pages[i].items)
-                drawItem(painter, faces, item, int(i) + 1, int(pages.size()));
+                drawItem(painter, texts, item, int(i) + 1, int(pages.size()));
         }
         painter.end();
     }
@@ -509,8 +533,9 @@ int pageCount(const ReportTemplate& report) {
     QBuffer sink;
     QPdfWriter writer(&sink);
     writer.setResolution(int(kDpi));
-    Faces faces(&writer);
-    return int(Layout(faces).run(report).size());
+    TextCache texts(&writer);
+    const std::optional<QList<LaidPage>> laid = Layout(texts).run(report);
+    return laid ? int(laid->size()) : 0;
 }
 
 } // namespace veltrix::reports

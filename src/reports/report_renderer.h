@@ -14,10 +14,12 @@ namespace veltrix::reports {
 // off; the objects above those memos (column headings) come again on each continued page, the objects
 // below them (totals) follow the last row. A line wider than its memo never wraps: it is narrowed to
 // fit, down to three quarters of its width, and what is still too wide ends in an ellipsis.
-// Text needs fonts, and fonts need a QGuiApplication: without one the result is empty.
+// Text needs fonts, and fonts need a QGuiApplication: without one the result is empty. So is it for a
+// report of more than 1000 pages or 100 000 lines of text: no template of this program comes near
+// that, a hostile one would hold the program for minutes.
 QByteArray renderPdf(const ReportTemplate& report);
 
-// The number of pages renderPdf makes of it (0 without a QGuiApplication).
+// The number of pages renderPdf makes of it (0 when it makes nothing).
 int pageCount(const ReportTemplate& report);
 
 } // namespace veltrix::reports

@@ -468,6 +468,24 @@ TEST(ReportRenderer, LayoutsThatCannotFitStillEndWithEveryRow) {
     EXPECT_TRUE(all.contains("Tall"));
 }
 
+TEST(ReportRenderer, ReportsFarBeyondAnyRealOneAreRefused) {
+    // Half a million one-character rows in a template of 1 MB: thousands of pages.
+    const QString rows = QString("x\n").repeated(500000);
+    const ReportTemplate t =
+        parsed(report(band("TfrxMasterData", "Data", 0, 10, memo("Column", 0, 0, 30, 5, rows))));
+    EXPECT_TRUE(renderPdf(t).isEmpty());
+    EXPECT_EQ(pageCount(t), 0);
+
+    // Within the bounds, a long report is made whole.
+    const ReportTemplate longer =
+        parsed(report(band("TfrxMasterData", "Data", 0, 10, memo("Column", 0, 0, 30, 5, column(0, 2000)))));
+    const int pages = pageCount(longer);
+    EXPECT_GT(pages, 30);
+    TempFolder folder;
+    const QString text = pagesAsText(writePdf(folder, renderPdf(longer))).join('\f');
+    EXPECT_TRUE(text.contains("Room2000"));
+}
+
 TEST(ReportRenderer, NothingToDrawGivesNothing) {
     const ReportTemplate empty;
     EXPECT_TRUE(renderPdf(empty).isEmpty());
