@@ -368,21 +368,31 @@ QString substitute(QString text, int page, int pages) {
     return text;
 }
 
+// A picture kept in its proportions and centred in its box: SVG drawn as vectors, other images as
+// they are. What the bytes hold is tried in the likelier order first.
 void drawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box) {
     if (bytes.isEmpty() || box.isEmpty()) return;
-    const bool svg = bytes.left(1024).contains("<svg");
-    if (svg) {
+    auto centred = [&](QSizeF size) {
+        const QSizeF drawn = size.scaled(box.size(), Qt::KeepAspectRatio);
+        return QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
+    };
+    auto asSvg = [&] {
         QSvgRenderer renderer(bytes);
-        if (!renderer.isValid()) return;
-        const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(box.size(), Qt::KeepAspectRatio);
-        renderer.render(&painter,
-                        QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn));
-        return;
+        if (!renderer.isValid()) return false;
+        renderer.render(&painter, centred(QSizeF(renderer.defaultSize())));
+        return true;
+    };
+    auto asImage = [&] {
+        const QImage image = QImage::fromData(bytes);
+        if (image.isNull()) return false;
+        painter.drawImage(centred(QSizeF(image.size())), image);
+        return true;
+    };
+    if (bytes.contains("<svg")) {
+        if (!asSvg()) asImage();
+    } else if (!asImage()) {
+        asSvg();
     }
-    const QImage image = QImage::fromData(bytes);
-    if (image.isNull()) return;
-    const QSizeF drawn = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), image);
 }
 
 void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page, int pages) {
