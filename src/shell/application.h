@@ -14,6 +14,7 @@
 #include "project/project_wizard.h"
 #include "project/refresh_units_page.h"
 #include "project/valve_rooms_page.h"
+#include "reports/report_actions.h"
 #include "shell/app_shell.h"
 
 #include <QObject>
@@ -44,6 +45,7 @@ public:
     RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
     ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
     CommissioningRuns& commissioning() { return m_commissioning; }
+    ReportActions& reports() { return m_reports; }
     ValveRoomsPage& valveRooms() { return m_valveRooms; }
     LinkController& linkController() { return m_linkController; }
 
@@ -75,6 +77,7 @@ private:
     ExhaustBoxesPage m_exhaustBoxes;
     ValveRoomsPage m_valveRooms;
     CommissioningRuns m_commissioning;
+    ReportActions m_reports;
     AppShell m_shell;
 };
 

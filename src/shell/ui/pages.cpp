@@ -8,6 +8,7 @@
 #include "project/ui/start_page.h"
 #include "project/ui/upload_page.h"
 #include "project/ui/valves_page.h"
+#include "reports/ui/reporting_page.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -42,6 +43,7 @@ void buildPages(MainWindow& window, Application& app) {
     buildUploadRunPanel(window.page(QStringLiteral("upload to products")), fields);
     buildValvesPage(window.page(QStringLiteral("extraction valves")), fields);
     buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")), fields);
+    buildReportingPage(window.page(QStringLiteral("7) Reporting")));
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 
