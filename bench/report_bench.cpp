@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
     std::vector<double> total, parse, render, write;
     int pages = 0;
     qint64 size = 0;
+    double cold = 0; // the first report of the process: the font database is set up on the way
     for (int run = -3; run < runs; ++run) { // three runs to warm up (fonts found, caches filled)
         QElapsedTimer clock;
         clock.start();
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const qint64 written = clock.nsecsElapsed();
+        if (run == -3) cold = double(written) / 1e6;
         if (run < 0) continue;
         parse.push_back(double(parsed) / 1e6);
         render.push_back(double(rendered - parsed) / 1e6);
@@ -192,6 +194,7 @@ int main(int argc, char** argv) {
     }
     std::printf("auditor report, 60 unit rows + 60 valve rows, %d pages, %lld bytes, %d runs\n", pages,
                 static_cast<long long>(size), runs);
+    std::printf("  first report of the process %7.2f ms\n", cold);
     std::printf("  load+fill  median %7.2f ms\n", percentile(parse, 0.5));
     std::printf("  render     median %7.2f ms\n", percentile(render, 0.5));
     std::printf("  write      median %7.2f ms\n", percentile(write, 0.5));

@@ -14,7 +14,10 @@ namespace veltrix::reports {
 // margins) holding bands (title, page header, data, page footer ...) that hold named objects (memo
 // texts, lines, pictures) with their position, size, font, alignment, frame and colours. The program
 // loads one at each use, fills named text objects, and renders it (report_renderer.h). Positions and
-// sizes are kept in millimetres whatever unit the file uses.
+// sizes are kept in millimetres whatever unit the file uses (the designer's is 96 per inch; paper and
+// margins are in millimetres there too). Colours are Windows colour numbers (blue-green-red) or
+// "#RRGGBB"; a picture is the designer's hex property data (Picture.PropData) or base64 image bytes
+// (Picture.Data, handier in a hand-written template).
 
 enum class ObjectKind { Memo, Line, Picture };
 
