@@ -1,9 +1,12 @@
 // Test entry. Tests of the logic run with a QCoreApplication, so that nothing in them can lean on a
 // widget; widget tests are built with VELTRIX_WIDGET_TESTS and get a QApplication on the offscreen
-// platform.
+// platform; tests of the reports, which draw text, get a QGuiApplication (VELTRIX_GUI_TESTS).
 #ifdef VELTRIX_WIDGET_TESTS
 #include <QApplication>
 using TestApplication = QApplication;
+#elif defined(VELTRIX_GUI_TESTS)
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;

@@ -1,0 +1,516 @@
+#include "reports/report_renderer.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrix::reports {
+
+namespace {
+
+constexpr double kDpi = 600;
+// The space between a memo's frame and its text, as designers leave it: two pixels across, one down.
+constexpr double kGapXMm = 2 * 25.4 / 96;
+constexpr double kGapYMm = 1 * 25.4 / 96;
+// A line wider than its memo is narrowed down to this share of its width; what is still too wide
+// then ends in an ellipsis. A row never wraps: the columns of a table must stay aligned.
+constexpr double kMinCondense = 0.75;
+constexpr double kEpsMm = 0.01;
+
+double toPx(double mm) {
+    return mm * kDpi / 25.4;
+}
+
+QStringList linesOf(const QString& text) {
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast(); // each line ends with a feed
+    return lines;
+}
+
+// A font as drawn at the writer's resolution, with its metrics in millimetres.
+struct Face {
+    QFont font;
+    double ascentMm = 0;
+    double descentMm = 0;
+    double lineMm = 0; // baseline to baseline, without the memo's extra spacing
+};
+
+class Faces {
+public:
+    explicit Faces(const QPaintDevice* device) : m_device(device) {}
+
+    const Face& of(const ReportObject& o) {
+        const QString key = o.fontFamily + QLatin1Char('|') + QString::number(o.fontSizePt) +
+                            QLatin1Char(o.bold ? 'b' : '-') + QLatin1Char(o.italic ? 'i' : '-');
+        auto it = m_faces.find(key);
+        if (it != m_faces.end()) return *it;
+        Face face;
+        face.font = QFont(o.fontFamily);
+        face.font.setStyleHint(QFont::SansSerif);
+        face.font.setPointSizeF(o.fontSizePt);
+        face.font.setBold(o.bold);
+        face.font.setItalic(o.italic);
+        const QFontMetricsF metrics(face.font, m_device);
+        const double mmPerPx = 25.4 / m_device->logicalDpiY();
+        face.ascentMm = metrics.ascent() * mmPerPx;
+        face.descentMm = metrics.descent() * mmPerPx;
+        face.lineMm = metrics.lineSpacing() * mmPerPx;
+        return *m_faces.insert(key, face);
+    }
+
+private:
+    const QPaintDevice* m_device;
+    QHash<QString, Face> m_faces;
+};
+
+// One object as it lands on a page: where, and for a memo which of its lines with which row pitch.
+struct Placed {
+    const ReportObject* object = nullptr;
+    QRectF rectMm; // on the page
+    int firstLine = 0;
+    int lineCount = -1;    // -1: all
+    double pitchMm = 0;    // 0: the memo's own
+    double baselineMm = 0; // within a row; 0: the memo's own
+};
+
+struct LaidPage {
+    const ReportPage* page = nullptr;
+    QList<Placed> items;
+};
+
+double pitchOf(const ReportObject& o, const Face& f) {
+    return f.lineMm + o.lineSpacingMm;
+}
+double baselineOf(const ReportObject& o, const Face& f) {
+    return (pitchOf(o, f) - f.ascentMm - f.descentMm) / 2 + f.ascentMm;
+}
+
+// Lays the bands of the template out on pages, in millimetres.
+class Layout {
+public:
+    explicit Layout(Faces& faces) : m_faces(faces) {}
+
+    QList<LaidPage> run(const ReportTemplate& report) {
+        for (const ReportPage& page : report.pages())
+            runPage(page);
+        return m_pages;
+    }
+
+private:
+    Faces& m_faces;
+    QList<LaidPage> m_pages;
+    // The physical page being filled.
+    const ReportPage* m_page = nullptr;
+    bool m_firstOfPage = true; // the first physical page of the template page
+    double m_cursor = 0;       // where the next band may start
+    double m_bodyTop = 0;      // below the page header
+    double m_bodyBottom = 0;   // above the page footer
+    bool m_fresh = true;       // nothing printed in the body yet
+    QList<const ReportBand*> m_headers;
+    QList<const ReportBand*> m_footers;
+
+    static bool printsOn(const ReportBand* band, bool firstPage) {
+        return !firstPage || band->printOnFirstPage;
+    }
+
+    void placeStatic(const ReportBand& band, double y) {
+        for (const ReportObject& o : band.objects)
+            if (o.visible) place(o, y);
+    }
+
+    void place(const ReportObject& o, double bandY, int first = 0, int count = -1, double heightMm = -1,
+               double pitch = 0, double baseline = 0) {
+        const double left = m_page->leftMarginMm + o.rectMm.left();
+        const QRectF rect(left, bandY + o.rectMm.top(), o.rectMm.width(),
+                          heightMm >= 0 ? heightMm : o.rectMm.height());
+        m_pages.last().items.append(Placed{&o, rect, first, count, pitch, baseline});
+    }
+
+    void newPage(bool first) {
+        m_pages.append(LaidPage{m_page, {}});
+        m_firstOfPage = first;
+        double footerHeight = 0;
+        for (const ReportBand* f : m_footers)
+            if (printsOn(f, first)) footerHeight += f->heightMm;
+        m_bodyBottom = m_page->paperHeightMm - m_page->bottomMarginMm - footerHeight;
+        double y = m_bodyBottom;
+        for (const ReportBand* f : m_footers) {
+            if (!printsOn(f, first)) continue;
+            placeStatic(*f, y);
+            y += f->heightMm;
+        }
+        m_cursor = m_page->topMarginMm;
+        if (!first) { // on the first page the header follows the title
+            for (const ReportBand* h : m_headers) {
+                placeStatic(*h, m_cursor);
+                m_cursor += h->heightMm;
+            }
+        }
+        m_bodyTop = m_cursor;
+        m_fresh = true;
+    }
+
+    void runPage(const ReportPage& page) {
+        m_page = &page;
+        m_headers.clear();
+        m_footers.clear();
+        QList<const ReportBand*> titles;
+        QList<const ReportBand*> body;
+        QList<const ReportBand*> summaries;
+        for (const ReportBand& band : page.bands) {
+            switch (band.kind) {
+            case BandKind::PageHeader:
+                m_headers.append(&band);
+                break;
+            case BandKind::PageFooter:
+                m_footers.append(&band);
+                break;
+            case BandKind::ReportTitle:
+                titles.append(&band);
+                break;
+            case BandKind::Summary:
+                summaries.append(&band);
+                break;
+            default:
+                body.append(&band);
+                break;
+            }
+        }
+        auto byTop = [](const ReportBand* a, const ReportBand* b) { return a->topMm < b->topMm; };
+        std::stable_sort(titles.begin(), titles.end(), byTop);
+        std::stable_sort(body.begin(), body.end(), byTop);
+        std::stable_sort(summaries.begin(), summaries.end(), byTop);
+
+        newPage(true);
+        // The gap a designer left above a band is kept, unless the band starts a page.
+        double designedBottom = 0;
+        auto gapBefore = [&](const ReportBand* band) {
+            const double gap = m_fresh && !m_firstOfPage ? 0 : band->topMm - designedBottom;
+            designedBottom = band->topMm + band->heightMm;
+            return std::max(0.0, gap);
+        };
+        for (const ReportBand* band : titles)
+            flow(*band, gapBefore(band));
+        if (m_firstOfPage) {
+            for (const ReportBand* h : m_headers) {
+                if (!h->printOnFirstPage) continue;
+                m_cursor += gapBefore(h);
+                placeStatic(*h, m_cursor);
+                m_cursor += h->heightMm;
+                m_bodyTop = m_cursor;
+            }
+        }
+        for (const ReportBand* band : body)
+            flow(*band, gapBefore(band));
+        for (const ReportBand* band : summaries)
+            flow(*band, gapBefore(band));
+    }
+
+    // A band in the body: as designed when its memos fit, otherwise grown row by row and continued on
+    // the next pages. The memos that grow are the columns of a table and split at the same row on
+    // every page; the objects above them (the column headings) come again on each continued page, the
+    // objects below them (totals) follow the last row.
+    void flow(const ReportBand& band, double gap) {
+        struct Column {
+            const ReportObject* object;
+            int lines;
+        };
+        QList<Column> columns;
+        double pitch = 0;
+        double ascent = 0;
+        double descent = 0;
+        for (const ReportObject& o : band.objects) {
+            if (!o.visible || o.kind != ObjectKind::Memo) continue;
+            const int n = int(linesOf(o.text).size());
+            const Face& face = m_faces.of(o);
+            if (n < 2 || 2 * kGapYMm + n * pitchOf(o, face) <= o.rectMm.height() + kEpsMm) continue;
+            columns.append({&o, n});
+            pitch = std::max(pitch, pitchOf(o, face));
+            ascent = std::max(ascent, face.ascentMm);
+            descent = std::max(descent, face.descentMm);
+        }
+        m_cursor += gap;
+        if (columns.isEmpty()) {
+            if (!m_fresh && m_cursor + band.heightMm > m_bodyBottom + kEpsMm) newPage(false);
+            placeStatic(band, m_cursor);
+            m_cursor += band.heightMm;
+            m_fresh = false;
+            return;
+        }
+        pitch = std::max(pitch, 0.1);
+        const double baseline = (pitch - ascent - descent) / 2 + ascent;
+
+        double growTop = kMaxBand;
+        double growBottom = -kMaxBand;
+        int rows = 0;
+        for (const Column& c : columns) {
+            growTop = std::min(growTop, c.object->rectMm.top());
+            growBottom = std::max(growBottom, c.object->rectMm.bottom());
+            rows = std::max(rows, c.lines);
+        }
+        auto isColumn = [&](const ReportObject& o) {
+            return std::any_of(columns.begin(), columns.end(),
+                               [&](const Column& c) { return c.object == &o; });
+        };
+        auto lowest = [](const ReportObject& o) { return std::max(o.rectMm.top(), o.rectMm.bottom()); };
+        auto highest = [](const ReportObject& o) { return std::min(o.rectMm.top(), o.rectMm.bottom()); };
+        const double tailHeight = std::max(0.0, band.heightMm - growBottom);
+        // The height the columns reach in the band when they hold k rows.
+        auto rowsBottom = [&](int k) {
+            double bottom = growBottom;
+            for (const Column& c : columns)
+                bottom = std::max(bottom, c.object->rectMm.top() +
+                                              std::max(c.object->rectMm.height(), 2 * kGapYMm + k * pitch));
+            return bottom;
+        };
+        // How many rows fit above a limit when the band starts at y.
+        auto rowsFitting = [&](double y, double limit) {
+            int k = rows;
+            for (const Column& c : columns)
+                k = std::min(
+                    k, int(std::floor((limit - y - c.object->rectMm.top() - 2 * kGapYMm) / pitch + 1e-6)));
+            return k;
+        };
+
+        int start = 0;
+        bool firstPart = true;
+        while (true) {
+            const double y = m_cursor;
+            const int remaining = rows - start;
+            int fitAll = rowsFitting(y, m_bodyBottom - tailHeight);
+            if (y + rowsBottom(std::max(0, std::min(remaining, fitAll))) + tailHeight > m_bodyBottom + kEpsMm)
+                fitAll = -1;
+            int k = 0;
+            bool last = false;
+            if (remaining <= fitAll) {
+                k = remaining;
+                last = true;
+            } else {
+                // At least one row goes on with what follows the table, so that a total never stands
+                // alone; a table does not start with fewer than three rows at the foot of a page.
+                k = std::min(rowsFitting(y, m_bodyBottom), remaining - 1);
+                const int least = firstPart ? std::min(remaining, 3) : 1;
+                if (k < least && !m_fresh) {
+                    newPage(false);
+                    continue;
+                }
+                if (k < 1) { // a fresh page too small for even one more row: print it anyway
+                    k = std::min(remaining, 1);
+                    last = remaining <= 1;
+                }
+            }
+            for (const ReportObject& o : band.objects) {
+                if (!o.visible || isColumn(o)) continue;
+                if (lowest(o) <= growTop + kEpsMm)
+                    place(o, y); // headings: on every part
+                else if (highest(o) >= growBottom - kEpsMm) {
+                    if (last) place(o, y + rowsBottom(k) - growBottom); // below the rows
+                } else if (firstPart) {
+                    place(o, y);
+                }
+            }
+            for (const Column& c : columns) {
+                const int count = std::clamp(c.lines - start, 0, k);
+                const double height = std::max(c.object->rectMm.height(), 2 * kGapYMm + k * pitch);
+                place(*c.object, y, start, count, height, pitch, baseline);
+            }
+            if (last) {
+                m_cursor = y + rowsBottom(k) + tailHeight;
+                m_fresh = false;
+                return;
+            }
+            start += k;
+            firstPart = false;
+            newPage(false);
+        }
+    }
+
+    static constexpr double kMaxBand = 1e9;
+};
+
+QString substitute(QString text, int page, int pages) {
+    if (!text.contains(QLatin1Char('['))) return text;
+    text.replace(QLatin1String("[Page#]"), QString::number(page));
+    text.replace(QLatin1String("[TotalPages#]"), QString::number(pages));
+    text.replace(QLatin1String("[Date]"), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    return text;
+}
+
+void drawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box) {
+    if (bytes.isEmpty() || box.isEmpty()) return;
+    const bool svg = bytes.left(1024).contains("<svg");
+    if (svg) {
+        QSvgRenderer renderer(bytes);
+        if (!renderer.isValid()) return;
+        const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(box.size(), Qt::KeepAspectRatio);
+        renderer.render(&painter,
+                        QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn));
+        return;
+    }
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull()) return;
+    const QSizeF drawn = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), image);
+}
+
+void drawMemo(QPainter& painter, Faces& faces, const Placed& item, int page, int pages) {
+    const ReportObject& o = *item.object;
+    const QRectF box(toPx(item.rectMm.left()), toPx(item.rectMm.top()), toPx(item.rectMm.width()),
+                     toPx(item.rectMm.height()));
+    if (o.color.alpha() > 0) painter.fillRect(box, o.color);
+
+    const QStringList all = linesOf(substitute(o.text, page, pages));
+    const int first = std::min<int>(item.firstLine, int(all.size()));
+    const int count =
+        item.lineCount < 0 ? int(all.size()) - first : std::min<int>(item.lineCount, int(all.size()) - first);
+    if (count > 0) {
+        const Face& face = faces.of(o);
+        const double pitch = item.pitchMm > 0 ? item.pitchMm : pitchOf(o, face);
+        const double baseline = item.baselineMm > 0 ? item.baselineMm : baselineOf(o, face);
+        const double innerLeft = item.rectMm.left() + kGapXMm;
+        const double innerWidth = std::max(0.0, item.rectMm.width() - 2 * kGapXMm);
+        const double innerHeight = item.rectMm.height() - 2 * kGapYMm;
+        const double block = count * pitch;
+        double top = item.rectMm.top() + kGapYMm;
+        if (block < innerHeight) {
+            if (o.alignment & Qt::AlignVCenter)
+                top += (innerHeight - block) / 2;
+            else if (o.alignment & Qt::AlignBottom)
+                top += innerHeight - block;
+        }
+        painter.setFont(face.font);
+        painter.setPen(o.textColor);
+        const QFontMetricsF metrics(face.font, painter.device());
+        const double widthPx = toPx(innerWidth);
+        for (int i = 0; i < count; ++i) {
+            QString line = all.at(first + i);
+            if (line.isEmpty()) continue;
+            const double y = toPx(top + i * pitch + baseline);
+            double advance = metrics.horizontalAdvance(line);
+            if (advance <= widthPx) {
+                double x = toPx(innerLeft);
+                if (o.alignment & Qt::AlignRight)
+                    x += widthPx - advance;
+                else if (o.alignment & Qt::AlignHCenter)
+                    x += (widthPx - advance) / 2;
+                painter.drawText(QPointF(x, y), line);
+                continue;
+            }
+            double factor = widthPx / advance;
+            if (factor < kMinCondense) {
+                factor = kMinCondense;
+                line = metrics.elidedText(line, Qt::ElideRight, widthPx / kMinCondense);
+            }
+            painter.save();
+            painter.translate(toPx(innerLeft), y);
+            painter.scale(factor, 1);
+            painter.drawText(QPointF(0, 0), line);
+            painter.restore();
+        }
+    }
+
+    if (o.frame && o.frameColor.alpha() > 0 && o.frameSides) {
+        QPen pen(o.frameColor, std::max(1.0, toPx(o.frameWidthMm)));
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        if (o.frameSides & 1) painter.drawLine(box.topLeft(), box.bottomLeft());
+        if (o.frameSides & 2) painter.drawLine(box.topRight(), box.bottomRight());
+        if (o.frameSides & 4) painter.drawLine(box.topLeft(), box.topRight());
+        if (o.frameSides & 8) painter.drawLine(box.bottomLeft(), box.bottomRight());
+    }
+}
+
+void drawItem(QPainter& painter, Faces& faces, const Placed& item, int page, int pages) {
+    const ReportObject& o = *item.object;
+    switch (o.kind) {
+    case ObjectKind::Memo:
+        drawMemo(painter, faces, item, page, pages);
+        break;
+    case ObjectKind::Line: {
+        if (o.color.alpha() == 0) break;
+        QPen pen(o.color, std::max(1.0, toPx(o.frameWidthMm)));
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        const QRectF& r = item.rectMm;
+        painter.drawLine(QPointF(toPx(r.left()), toPx(r.top())),
+                         QPointF(toPx(r.left() + r.width()), toPx(r.top() + r.height())));
+        break;
+    }
+    case ObjectKind::Picture: {
+        const QRectF box(toPx(item.rectMm.left()), toPx(item.rectMm.top()), toPx(item.rectMm.width()),
+                         toPx(item.rectMm.height()));
+        if (o.color.alpha() > 0) painter.fillRect(box, o.color);
+        drawPicture(painter, o.picture, box);
+        if (o.frame && o.frameColor.alpha() > 0) {
+            painter.setPen(QPen(o.frameColor, std::max(1.0, toPx(o.frameWidthMm))));
+            painter.drawRect(box);
+        }
+        break;
+    }
+    }
+}
+
+QPageLayout pageLayout(const ReportPage& page) {
+    const bool landscape = page.paperWidthMm > page.paperHeightMm;
+    const QSizeF portrait(std::min(page.paperWidthMm, page.paperHeightMm),
+                          std::max(page.paperWidthMm, page.paperHeightMm));
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// Fonts need a GUI application: without one Qt gives up the whole process at the first font.
+bool canDrawText() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+QByteArray renderPdf(const ReportTemplate& report) {
+    if (!canDrawText() || report.pages().isEmpty()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(int(kDpi));
+        writer.setCreator(QStringLiteral("Veltrix"));
+        writer.setPageLayout(pageLayout(report.pages().first()));
+        Faces faces(&writer);
+        const QList<LaidPage> pages = Layout(faces).run(report);
+        QPainter painter;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(pageLayout(*pages[i].page));
+                writer.newPage();
+            } else if (!painter.begin(&writer)) {
+                return {};
+            }
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (const Placed& item : pages[i].items)
+                drawItem(painter, faces, item, int(i) + 1, int(pages.size()));
+        }
+        painter.end();
+    }
+    return bytes;
+}
+
+int pageCount(const ReportTemplate& report) {
+    if (!canDrawText()) return 0;
+    QBuffer sink;
+    QPdfWriter writer(&sink);
+    writer.setResolution(int(kDpi));
+    Faces faces(&writer);
+    return int(Layout(faces).run(report).size());
+}
+
+} // namespace veltrix::reports
