@@ -322,3 +322,28 @@ TEST_F(Reporting, OpenFileAndOpenInExplorerGoToTheDesktop) {
     ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn3Click")));
     EXPECT_EQ(launcher.files, QStringList({reportPath(QStringLiteral("a.pdf")), s.folders.sReportFolder}));
 }
+
+TEST_F(Reporting, StartUpInstallsTheShippedTemplatesWhichHoldEveryObject) {
+    for (const char* name : {"AuditorReport.fr3", "ProductReport.fr3"})
+        ASSERT_TRUE(QFile::remove(s.folders.sIniFolder + QLatin1String(name)));
+    app.shell().FormCreate();
+    dwelling();
+
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Lime))
+        << s.message.text().toStdString();
+    reports.BitBtn2Click(ReportActions::kSave);
+    EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Lime))
+        << s.message.text().toStdString();
+    ASSERT_EQ(savedReports(), QStringList({"Villa_Auditor_Report.pdf", "Villa_Products_Report.pdf"}));
+
+    const QString auditor = pdfText(reportPath(QStringLiteral("Villa_Auditor_Report.pdf")));
+    for (const char* expected :
+         {"Villa", "Janssens Piet", "Auditor Anna", "window left", "245 m3/h", "Valve 0", "33.3333320617676"})
+        EXPECT_TRUE(auditor.contains(QLatin1String(expected))) << expected << " not in:\n"
+                                                               << auditor.toStdString();
+    const QString product = pdfText(reportPath(QStringLiteral("Villa_Products_Report.pdf")));
+    for (const char* expected : {"Janssens Piet", "1234567890123402", "Exhaust box 0", "1234567890123490"})
+        EXPECT_TRUE(product.contains(QLatin1String(expected))) << expected << " not in:\n"
+                                                               << product.toStdString();
+}
