@@ -45,8 +45,8 @@ struct StartPageModel : PageModel {
     // The products page's "scan" runs the same site-number scan as the new-project step.
     VELTRIX_FIELD(btnScanSiteNumbers, Button);
 
-    // The reports list, filled when a project is opened; its page comes later.
-    VELTRIX_FIELD(FileListBox2, List, .pendingControl = true);
+    // The saved reports, shown on the reporting page; filled with the other file lists.
+    VELTRIX_FIELD(FileListBox2, List);
 };
 
 // The wizard's page "refresh units": the dry rooms with their function and flow, the units in each

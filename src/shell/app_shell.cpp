@@ -1,5 +1,7 @@
 #include "shell/app_shell.h"
 
+#include "reports/report_templates.h"
+
 #include <QFile>
 
 namespace veltrix {
@@ -28,6 +30,12 @@ void AppShell::FormCreate() {
         m_s.message.error(QStringLiteral("Cannot create working folder ") +
                           folderErrors.join(QStringLiteral(", ")));
     }
+    // The report templates ship with the program and are copied where the reports look for them; a
+    // template the user edited there is kept.
+    QString templateError;
+    reports::installDefaultTemplates(m_s.folders.sIniFolder, &templateError);
+    if (folderErrors.isEmpty() && !templateError.isEmpty())
+        m_s.message.error(QStringLiteral("Cannot install report templates: ") + templateError);
     // The one-second timer runs from window creation on; the start-up work follows one second later.
     m_timer1Enabled = true;
     scheduleTimer1();

@@ -8,7 +8,8 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
       m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
       m_refreshUnits(*m_link, m_projects), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
       m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
-      m_measurements(m_session, m_projects), m_shell(m_session, dialogs, *this) {
+      m_measurements(m_session, m_projects), m_reports(m_session, m_projects, launcher, dialogs),
+      m_shell(m_session, dialogs, *this) {
     // The test page is not built yet: its button says so instead of opening an empty window.
     m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
 

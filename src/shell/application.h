@@ -15,6 +15,7 @@
 #include "project/refresh_units_page.h"
 #include "project/valve_rooms_page.h"
 #include "reports/measurement_pages.h"
+#include "reports/report_actions.h"
 #include "shell/app_shell.h"
 
 #include <QObject>
@@ -45,6 +46,7 @@ public:
     RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
     ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
     CommissioningRuns& commissioning() { return m_commissioning; }
+    ReportActions& reports() { return m_reports; }
     ValveRoomsPage& valveRooms() { return m_valveRooms; }
     MeasurementPages& measurements() { return m_measurements; }
     LinkController& linkController() { return m_linkController; }
@@ -78,6 +80,7 @@ private:
     ValveRoomsPage m_valveRooms;
     CommissioningRuns m_commissioning;
     MeasurementPages m_measurements;
+    ReportActions m_reports;
     AppShell m_shell;
 };
 

@@ -8,6 +8,7 @@
 #include "app/ui/splash_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "reports/ui/report_preview.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 #include "sim/demo_mode.h"
@@ -110,6 +111,13 @@ int runGui(QApplication& qapp, const Options& given) {
         restart.setProcessEnvironment(env);
         restart.startDetached();
     });
+    // Each prepared report opens in a preview window of its own, which deletes itself when closed.
+    QObject::connect(&app.reports(), &ReportActions::previewRequested, &mainWindow,
+                     [&](const QByteArray& pdf, const QString& suggestedName) {
+                         auto* preview =
+                             new ReportPreview(pdf, suggestedName, folders.sReportFolder, &mainWindow);
+                         preview->show();
+                     });
     QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
 

@@ -9,6 +9,7 @@
 #include "project/ui/upload_page.h"
 #include "project/ui/valves_page.h"
 #include "reports/ui/measurement_pages_view.h"
+#include "reports/ui/reporting_page.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -47,6 +48,7 @@ void buildPages(MainWindow& window, Application& app) {
                           window.page(QStringLiteral("3) Input data ref units")),
                           window.page(QStringLiteral("4) Input data valves")),
                           window.page(QStringLiteral("6) Place id label")), fields);
+    buildReportingPage(window.page(QStringLiteral("7) Reporting")));
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
 }
 

@@ -1,0 +1,175 @@
+#include "reports/report_actions.h"
+
+#include "project/project_controller.h"
+#include "project/project_file.h"
+#include "reports/report_renderer.h"
+#include "reports/report_template.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace veltrix {
+
+// Where a report's template is and what its saved file is called.
+struct ReportKind {
+    const char* templateName; // in the ini folder
+    const char* pdfSuffix;    // after the project name, in the reports folder
+};
+
+namespace {
+
+const ReportKind kAuditor{"AuditorReport.fr3", "_Auditor_Report.pdf"};
+const ReportKind kProduct{"ProductReport.fr3", "_Products_Report.pdf"};
+
+// The measurement pages' total fields: the auditor report prints them, and before it does they take
+// the totals as whole numbers until those pages next show them with a decimal.
+constexpr char kUnitsTotalField[] = "totalmeasref";
+constexpr char kValvesTotalField[] = "totaalvalverooms";
+
+// Replaces the file in one step: a viewer that has the old one open, or a failure half-way, never
+// leaves a truncated report behind.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+ReportActions::ReportActions(Session& session, ProjectController& projects, Launcher& launcher,
+                             Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(session), m_projects(projects), m_launcher(launcher), m_dialogs(dialogs),
+      m_page(session.main) {
+    FieldRegistry& f = m_s.main;
+    // Each pair of buttons shares a handler; the tag says whether to preview or to save.
+    f.setHandler(QStringLiteral("btnGenerateAuditorReportClick"),
+                 [this]() { btnGenerateAuditorReportClick(kPreview); });
+    f.setHandler(QStringLiteral("btnSaveAuditorReportClick"),
+                 [this]() { btnGenerateAuditorReportClick(kSave); });
+    f.setHandler(QStringLiteral("BitBtn2Click"), [this]() { BitBtn2Click(kPreview); });
+    f.setHandler(QStringLiteral("btnSaveProductReportClick"), [this]() { BitBtn2Click(kSave); });
+    f.setHandler(QStringLiteral("btnOpenReportClick"), [this]() { btnOpenReportClick(); });
+    f.setHandler(QStringLiteral("BitBtn5Click"),
+                 [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn5Click"), BitBtn5Click()); });
+    f.setHandler(QStringLiteral("BitBtn3Click"), [this]() { BitBtn3Click(); });
+}
+
+QString ReportActions::auditorReportName(const QString& projectName) {
+    return projectName + QLatin1String(kAuditor.pdfSuffix);
+}
+
+QString ReportActions::productReportName(const QString& projectName) {
+    return projectName + QLatin1String(kProduct.pdfSuffix);
+}
+
+QString ReportActions::projectName() const {
+    return m_s.frame.dspProjectNaam.text();
+}
+
+reports::ReportInputs ReportActions::inputs() const {
+    reports::ReportInputs in;
+    for (const QString& name : reports::generalInfoNames())
+        in.generalInfo.insert(name, m_s.main[name].text());
+    in.projectName = projectName();
+    return in;
+}
+
+void ReportActions::btnGenerateAuditorReportClick(int tag) {
+    const Project& project = m_projects.project();
+    reports::MeasuredTotals totals = reports::wholeMeasuredTotals(project);
+    // The report prints what the total fields show, so the whole numbers go there first.
+    if (Field* units = m_s.main.find(QLatin1String(kUnitsTotalField))) {
+        units->setText(totals.units);
+        totals.units = units->text();
+    }
+    if (Field* valves = m_s.main.find(QLatin1String(kValvesTotalField))) {
+        valves->setText(totals.valves);
+        totals.valves = valves->text();
+    }
+    makeReport(kAuditor, tag, [&]() { return reports::auditorReportTexts(project, inputs(), totals); });
+}
+
+void ReportActions::BitBtn2Click(int tag) {
+    const Project& project = m_projects.project();
+    makeReport(kProduct, tag, [&]() { return reports::productReportTexts(project, inputs()); });
+}
+
+void ReportActions::makeReport(const ReportKind& kind, int tag,
+                               const std::function<reports::ObjectTexts()>& texts) {
+    const QString templatePath = m_s.folders.sIniFolder + QLatin1String(kind.templateName);
+    if (!QFileInfo(templatePath).isFile()) {
+        m_s.message.error(QStringLiteral("Reportfile Missing ") + templatePath);
+        return;
+    }
+    const QString pdfName = projectName() + QLatin1String(kind.pdfSuffix);
+    // The project name becomes a file name in the reports folder and must stay one.
+    const QString unsafe = unsafeNameReason(pdfName);
+    if (tag == kSave && !unsafe.isEmpty()) {
+        m_s.message.error(QStringLiteral("Project name ") + unsafe +
+                          QStringLiteral(": can not be used as a file name, no report saved"));
+        return;
+    }
+
+    QString why;
+    std::optional<reports::ReportTemplate> report = reports::ReportTemplate::load(templatePath, &why);
+    if (!report) {
+        m_s.message.error(QStringLiteral("Report template could not be read: ") + why);
+        return;
+    }
+    const QStringList missing = reports::fillReport(*report, texts());
+    // One rendering serves both: what the preview shows is what a save writes, byte for byte.
+    const QByteArray pdf = reports::renderPdf(*report);
+    // A template without some objects still gives a report; the person learns what it lacks.
+    if (!missing.isEmpty())
+        m_s.message.attention(QStringLiteral("Report template lacks the objects: ") +
+                              missing.join(QStringLiteral(", ")));
+
+    if (tag != kSave) {
+        if (pdf.isEmpty()) {
+            m_s.message.error(QStringLiteral("Error Creating report ") + pdfName);
+            return;
+        }
+        // A name that could not be saved is still a fair suggestion without its directory parts.
+        emit previewRequested(pdf, unsafe.isEmpty() ? pdfName : QFileInfo(pdfName).fileName());
+        return;
+    }
+    const QString pdfPath = m_s.folders.sReportFolder + pdfName;
+    if (pdf.isEmpty() || !writeFileAtomically(pdfPath, pdf)) {
+        m_s.message.error(QStringLiteral("Error Creating report file  ") + pdfPath);
+        return;
+    }
+    m_projects.refreshFileLists();
+}
+
+void ReportActions::btnOpenReportClick() {
+    const QString file = m_s.main[QStringLiteral("FileListBox2")].currentItem();
+    if (file.isEmpty() || !unsafeNameReason(file).isEmpty()) return;
+    m_launcher.openFile(m_s.folders.sReportFolder + file);
+}
+
+QCoro::Task<> ReportActions::BitBtn5Click() {
+    // The file is the one chosen when asked, whatever the list shows by the time it is answered.
+    const QString file = m_s.main[QStringLiteral("FileListBox2")].currentItem();
+    if (file.isEmpty() || !unsafeNameReason(file).isEmpty()) co_return;
+    const bool yes = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to delete the file ") + file +
+                                                     QStringLiteral("?"),
+                                                 QStringLiteral("Attention0"));
+    if (!yes) co_return;
+    if (!QFile::remove(m_s.folders.sReportFolder + file))
+        m_s.message.error(QStringLiteral("ERROR report file could not be deleted: ") + file);
+    m_projects.refreshFileLists();
+}
+
+void ReportActions::BitBtn3Click() {
+    // The desktop opens a folder in its file browser.
+    m_launcher.openFile(m_s.folders.sReportFolder);
+}
+
+} // namespace veltrix

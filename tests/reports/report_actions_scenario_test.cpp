@@ -1,0 +1,349 @@
+// The reporting page on a whole application: the four report buttons, the saved-reports list and its
+// buttons, with the files they make, the messages they show and the questions they ask.
+#include "reports/report_actions.h"
+#include "reports/report_builder.h"
+
+#include "support/app_harness.h"
+#include "support/coro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+const QStringList kAuditorObjects = [] {
+    QStringList names{"ProjectName", "TotToe", "TotAf"};
+    names << reports::generalInfoNames();
+    names << QStringList{"TName",    "TRefName",        "TrefTheo", "TRefMeas", "UnitRef",
+                         "TNameExh", "TexhVentielName", "RexhTheo", "TexhMeas", "UnitExh"};
+    return names;
+}();
+
+const QStringList kProductObjects = [] {
+    QStringList names{"ProjectName"};
+    names << reports::generalInfoNames().mid(0, reports::kProductGeneralInfo);
+    names << QStringList{"TName",    "TRefName", "TrefTheo",    "TRefMeas", "RefSerialNr",
+                         "RefSite",  "RefGroup", "RefID",       "TNameExh", "ExhSite",
+                         "ExhGroup", "ExhID",    "ExhSerialNr", "TName2",   "RefSerialNr2"};
+    return names;
+}();
+
+// A template of one data band holding a memo per name, four to a row, and the separator line.
+QByteArray templateXml(const QStringList& memos) {
+    QString xml = QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport>
+  <TfrxReportPage Name="Page1" PaperWidth="210" PaperHeight="297" LeftMargin="10" RightMargin="10" TopMargin="10" BottomMargin="10">
+    <TfrxMasterData Name="MasterData1" Top="0" Height="1000">
+)");
+    for (int i = 0; i < memos.size(); ++i)
+        xml += QStringLiteral(
+                   R"(      <TfrxMemoView Name="%1" Left="%2" Top="%3" Width="175" Height="100" Text=""/>
+)")
+                   .arg(memos[i])
+                   .arg((i % 4) * 180)
+                   .arg((i / 4) * 105);
+    xml += QStringLiteral(
+        R"(      <TfrxLineView Name="Scheidingslijn" Left="0" Top="990" Width="700" Height="0"/>
+    </TfrxMasterData>
+  </TfrxReportPage>
+</TfrxReport>
+)");
+    return xml.toUtf8();
+}
+
+// The text of a PDF as pdftotext reads it; the tool is part of the test set-up, so its absence fails.
+QString pdfText(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed to read the reports";
+    if (tool.isEmpty()) return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Reporting : ::testing::Test, test::AppHarness {
+    ReportActions& reports = app.reports();
+    Project& p = app.project();
+
+    Reporting() {
+        s.folders.create();
+        writeTemplate("AuditorReport.fr3", templateXml(kAuditorObjects));
+        writeTemplate("ProductReport.fr3", templateXml(kProductObjects));
+        s.frame.dspProjectNaam.setText(QStringLiteral("Villa"));
+    }
+    void writeTemplate(const char* name, const QByteArray& xml) {
+        QFile f(s.folders.sIniFolder + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    }
+    QString reportPath(const QString& name) const { return s.folders.sReportFolder + name; }
+    QStringList savedReports() const {
+        return QDir(s.folders.sReportFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    Field& list() { return s.main[QStringLiteral("FileListBox2")]; }
+    void dwelling() {
+        RUIMTES& living = p.Ruimte[0];
+        living.sRuimteNaam = QStringLiteral("Livingroom");
+        living.Toestel[0].sSerialNr = QStringLiteral("1234567890123401");
+        living.Toestel[0].fQnomToSet = float(100.0 / 3.0);
+        living.Toestel[0].fQmeasured = 120.4f;
+        living.Toestel[0].sRefreshRefrenceName = QStringLiteral("window left");
+        living.Toestel[1].sSerialNr = QStringLiteral("1234567890123402");
+        living.Toestel[1].fQnomToSet = 75;
+        living.Toestel[1].fQmeasured = 124.2f;
+        VALVEROOM& kitchen = p.ValveRoom[0];
+        kitchen.sRuimteNaam = QStringLiteral("Kitchen");
+        kitchen.Valve[0].fQnomToSet = float(100.0 / 3.0);
+        kitchen.Valve[0].fQmeasured = 31;
+        EXHBOX& box = p.ExhBox[0];
+        box.sSerialNr = QStringLiteral("1234567890123490");
+        box.sSite = QStringLiteral("2");
+        box.sGroup = QStringLiteral("Q");
+        box.sID = QStringLiteral("9");
+        box.Ruimte[0].sRuimteNaam = QStringLiteral("Livingroom");
+        s.main[QStringLiteral("cnameprename")].setText(QStringLiteral("Janssens Piet"));
+        s.main[QStringLiteral("installername")].setText(QStringLiteral("Installer Bert"));
+        s.main[QStringLiteral("auditorname")].setText(QStringLiteral("Auditor Anna"));
+    }
+};
+
+} // namespace
+
+TEST_F(Reporting, SavedAuditorReportHoldsTheProjectAndIsListed) {
+    dwelling();
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnSaveAuditorReportClick")));
+
+    const QString path = reportPath(QStringLiteral("Villa_Auditor_Report.pdf"));
+    ASSERT_TRUE(QFileInfo(path).isFile()) << s.message.text().toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    // No message on success, and the list shows the new file.
+    EXPECT_NE(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
+    EXPECT_TRUE(list().items().contains(QStringLiteral("Villa_Auditor_Report.pdf")));
+
+    const QString text = pdfText(path);
+    for (const char* expected :
+         {"Villa", "Janssens Piet", "Installer Bert", "Auditor Anna", "Livingroom", "window left", "245 m3/h",
+          "31 m3/h", "Kitchen", "Valve 0", "33.3333320617676"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in:\n" << text.toStdString();
+    // Whole numbers for the units: a third of a hundred and the measured 120.4.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b33\\b"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b120\\b"))));
+}
+
+TEST_F(Reporting, SavedProductReportListsUnitsAndBoxes) {
+    dwelling();
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnSaveProductReportClick")));
+
+    const QString path = reportPath(QStringLiteral("Villa_Products_Report.pdf"));
+    ASSERT_TRUE(QFileInfo(path).isFile()) << s.message.text().toStdString();
+    const QString text = pdfText(path);
+    for (const char* expected : {"Janssens Piet", "Installer Bert", "1234567890123401", "1234567890123402",
+                                 "Exhaust box 0", "1234567890123490", "Livingroom"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in:\n" << text.toStdString();
+    // The auditor's details are not part of the product report.
+    EXPECT_FALSE(text.contains(QStringLiteral("Auditor Anna")));
+}
+
+TEST_F(Reporting, SavingAgainReplacesTheEarlierFile) {
+    dwelling();
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    const QString path = reportPath(QStringLiteral("Villa_Auditor_Report.pdf"));
+    ASSERT_TRUE(pdfText(path).contains(QStringLiteral("245 m3/h")));
+
+    p.Ruimte[0].Toestel[1].fQmeasured = 200;
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("320 m3/h"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("245 m3/h")));
+    EXPECT_EQ(savedReports(), QStringList{"Villa_Auditor_Report.pdf"});
+    EXPECT_NE(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
+}
+
+TEST_F(Reporting, AnEmptyProjectNameGivesTheBareSuffix) {
+    s.frame.dspProjectNaam.setText(QString());
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    reports.BitBtn2Click(ReportActions::kSave);
+    EXPECT_EQ(savedReports(), QStringList({"_Auditor_Report.pdf", "_Products_Report.pdf"}));
+    EXPECT_EQ(list().items(), QStringList({"_Auditor_Report.pdf", "_Products_Report.pdf"}));
+}
+
+TEST_F(Reporting, PreviewHandsOverTheReportAndWritesNothing) {
+    dwelling();
+    QSignalSpy previews(&reports, &ReportActions::previewRequested);
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnGenerateAuditorReportClick")));
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn2Click")));
+
+    ASSERT_EQ(previews.size(), 2);
+    EXPECT_TRUE(previews[0][0].toByteArray().startsWith("%PDF-"));
+    EXPECT_EQ(previews[0][1].toString(), "Villa_Auditor_Report.pdf");
+    EXPECT_TRUE(previews[1][0].toByteArray().startsWith("%PDF-"));
+    EXPECT_EQ(previews[1][1].toString(), "Villa_Products_Report.pdf");
+    EXPECT_EQ(savedReports(), QStringList());
+}
+
+TEST_F(Reporting, AMissingTemplateStopsWithARedMessage) {
+    struct Case {
+        const char* button;
+        const char* templateName;
+    };
+    const Case cases[] = {{"btnGenerateAuditorReportClick", "AuditorReport.fr3"},
+                          {"btnSaveAuditorReportClick", "AuditorReport.fr3"},
+                          {"BitBtn2Click", "ProductReport.fr3"},
+                          {"btnSaveProductReportClick", "ProductReport.fr3"}};
+    QSignalSpy previews(&reports, &ReportActions::previewRequested);
+    for (const Case& c : cases) {
+        const QString templatePath = s.folders.sIniFolder + QLatin1String(c.templateName);
+        QFile::rename(templatePath, templatePath + QStringLiteral(".away"));
+        s.message.clear();
+        ASSERT_TRUE(s.main.trigger(QLatin1String(c.button)));
+        EXPECT_EQ(s.message.text(),
+                  QStringLiteral("Reportfile Missing ") + s.folders.sIniFolder + c.templateName)
+            << c.button;
+        EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
+        QFile::rename(templatePath + QStringLiteral(".away"), templatePath);
+    }
+    EXPECT_EQ(previews.size(), 0);
+    EXPECT_EQ(savedReports(), QStringList());
+}
+
+TEST_F(Reporting, AFileThatCannotBeWrittenIsReportedAndTheListStays) {
+    // A first save works: the failure below is the file's, not the rendering's.
+    reports.BitBtn2Click(ReportActions::kSave);
+    ASSERT_EQ(list().items(), QStringList{"Villa_Products_Report.pdf"});
+    // A directory in the file's place cannot be replaced by a file, not even by root.
+    const QString path = reportPath(QStringLiteral("Villa_Auditor_Report.pdf"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    // A report that appeared meanwhile shows only when the list is refreshed.
+    QFile other(reportPath(QStringLiteral("other.pdf")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    EXPECT_EQ(s.message.text(), QStringLiteral("Error Creating report file  ") + path);
+    EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
+    EXPECT_EQ(list().items(), QStringList{"Villa_Products_Report.pdf"});
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(Reporting, AProjectNameThatLeavesTheReportsFolderIsRefused) {
+    for (const char* name : {"../Villa", "sub/Villa", "sub\\Villa", ".."}) {
+        s.frame.dspProjectNaam.setText(QLatin1String(name));
+        s.message.clear();
+        reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+        EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red)) << name;
+        EXPECT_TRUE(s.message.text().startsWith(QStringLiteral("Project name ")))
+            << s.message.text().toStdString();
+    }
+    EXPECT_EQ(savedReports(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(s.folders.sStartFolder + QStringLiteral("/Villa_Auditor_Report.pdf")));
+}
+
+TEST_F(Reporting, ATemplateLackingObjectsStillGivesTheReportAndSaysWhatIsMissing) {
+    QStringList partial = kAuditorObjects;
+    partial.removeAll(QStringLiteral("TotAf"));
+    partial.removeAll(QStringLiteral("UnitExh"));
+    partial.removeAll(QStringLiteral("ProjectName")); // our own addition: no template needs it
+    QByteArray xml = templateXml(partial);
+    xml.replace("Scheidingslijn", "Line1");
+    writeTemplate("AuditorReport.fr3", xml);
+
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    EXPECT_EQ(s.message.text(), "Report template lacks the objects: TotAf, UnitExh, Scheidingslijn");
+    EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Yellow));
+    EXPECT_EQ(savedReports(), QStringList{"Villa_Auditor_Report.pdf"});
+}
+
+TEST_F(Reporting, TheAuditorReportWritesTheTotalsAsWholeNumbersIntoTheirFields) {
+    dwelling();
+    // The measurement pages declare the total fields; where they are not built, stand in for them.
+    auto totalField = [this](const QString& name) {
+        Field* f = s.main.find(name);
+        return f ? f : &s.main.declare(name, Control::Edit);
+    };
+    Field* units = totalField(QStringLiteral("totalmeasref"));
+    Field* valves = totalField(QStringLiteral("totaalvalverooms"));
+    units->setText(QStringLiteral("244.6"));
+    reports.btnGenerateAuditorReportClick(ReportActions::kPreview);
+    EXPECT_EQ(units->text(), "245");
+    EXPECT_EQ(valves->text(), "31");
+}
+
+TEST_F(Reporting, DeletingAsksNamingTheFileAndDeletesOnYes) {
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        QFile f(reportPath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    app.projects().refreshFileLists();
+    list().setIndex(1);
+
+    dialogs.answer = false;
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn5Click")));
+    EXPECT_EQ(dialogs.asked, QStringList{"Attention0: Do you want to delete the file b.pdf?"});
+    EXPECT_EQ(savedReports(), QStringList({"a.pdf", "b.pdf"}));
+
+    dialogs.answer = true;
+    auto deleted = test::start(reports.BitBtn5Click());
+    ASSERT_TRUE(deleted.done());
+    EXPECT_EQ(savedReports(), QStringList{"a.pdf"});
+    EXPECT_EQ(list().items(), QStringList{"a.pdf"});
+
+    // Nothing chosen: nothing asked.
+    list().setIndex(-1);
+    dialogs.asked.clear();
+    auto nothing = test::start(reports.BitBtn5Click());
+    ASSERT_TRUE(nothing.done());
+    EXPECT_EQ(dialogs.asked, QStringList());
+    EXPECT_EQ(savedReports(), QStringList{"a.pdf"});
+}
+
+TEST_F(Reporting, OpenFileAndOpenInExplorerGoToTheDesktop) {
+    QFile f(reportPath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    app.projects().refreshFileLists();
+
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnOpenReportClick")));
+    EXPECT_EQ(launcher.files, QStringList()); // nothing chosen yet
+    list().setIndex(0);
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnOpenReportClick")));
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn3Click")));
+    EXPECT_EQ(launcher.files, QStringList({reportPath(QStringLiteral("a.pdf")), s.folders.sReportFolder}));
+}
+
+TEST_F(Reporting, StartUpInstallsTheShippedTemplatesWhichHoldEveryObject) {
+    for (const char* name : {"AuditorReport.fr3", "ProductReport.fr3"})
+        ASSERT_TRUE(QFile::remove(s.folders.sIniFolder + QLatin1String(name)));
+    app.shell().FormCreate();
+    dwelling();
+
+    reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Lime))
+        << s.message.text().toStdString();
+    reports.BitBtn2Click(ReportActions::kSave);
+    EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Lime))
+        << s.message.text().toStdString();
+    ASSERT_EQ(savedReports(), QStringList({"Villa_Auditor_Report.pdf", "Villa_Products_Report.pdf"}));
+
+    const QString auditor = pdfText(reportPath(QStringLiteral("Villa_Auditor_Report.pdf")));
+    for (const char* expected :
+         {"Villa", "Janssens Piet", "Auditor Anna", "window left", "245 m3/h", "Valve 0", "33.3333320617676"})
+        EXPECT_TRUE(auditor.contains(QLatin1String(expected))) << expected << " not in:\n"
+                                                               << auditor.toStdString();
+    const QString product = pdfText(reportPath(QStringLiteral("Villa_Products_Report.pdf")));
+    for (const char* expected : {"Janssens Piet", "1234567890123402", "Exhaust box 0", "1234567890123490"})
+        EXPECT_TRUE(product.contains(QLatin1String(expected))) << expected << " not in:\n"
+                                                               << product.toStdString();
+}
