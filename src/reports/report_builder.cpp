@@ -1,6 +1,7 @@
 #include "reports/report_builder.h"
 
 #include "app/numbers.h"
+#include "project/project_file.h"
 
 #include <QColor>
 
@@ -139,24 +140,8 @@ QString totalText(const QString& total) {
 } // namespace
 
 const QStringList& generalInfoNames() {
-    static const QStringList names{QStringLiteral("cnameprename"),
-                                   QStringLiteral("clientstreet"),
-                                   QStringLiteral("cleienthousnr"),
-                                   QStringLiteral("clientpostcode"),
-                                   QStringLiteral("clientcity"),
-                                   QStringLiteral("clientepbfilenummer"),
-                                   QStringLiteral("clientventilationsysytem"),
-                                   QStringLiteral("installername"),
-                                   QStringLiteral("installerstreet"),
-                                   QStringLiteral("installerhousenr"),
-                                   QStringLiteral("installerpostcode"),
-                                   QStringLiteral("installercity"),
-                                   QStringLiteral("installervatnumber"),
-                                   QStringLiteral("auditorname"),
-                                   QStringLiteral("auditordateofmeasrurement"),
-                                   QStringLiteral("namebrandmeasuretool"),
-                                   QStringLiteral("calibrationdatemeasuretool")};
-    return names;
+    // The report objects carry the names the project file keeps the fields under.
+    return generalInfoKeys();
 }
 
 MeasuredTotals wholeMeasuredTotals(const Project& project) {
