@@ -127,13 +127,15 @@ QString ProjectController::existingProjectFile(const QString& fileName) const {
 void ProjectController::btnOpenProjectClick() {
     const QString path = existingProjectFile(field("dspFileName").text());
     if (path.isEmpty()) return;
-    const std::optional<IniFile> file = loadProjectFile(path);
-    if (!file) {
-        // Not readable: the project in memory stays as it is.
+    if (!openProjectFile(path))
         m_s.message.error(QStringLiteral("ERROR project file could not be read: ") +
                           field("dspFileName").text());
-        return;
-    }
+}
+
+bool ProjectController::openProjectFile(const QString& path) {
+    const std::optional<IniFile> file = loadProjectFile(path);
+    // Not readable: the project in memory stays as it is.
+    if (!file) return false;
     emit firstRoomIndexReset();
     ClearRoomsClick();
     const ProjectFileTexts texts = readProjectFile(*file, m_p);
@@ -153,6 +155,7 @@ void ProjectController::btnOpenProjectClick() {
     field("btnStartNewProject").setVisible(true);
     field("pManuals").setVisible(true);
     field("Wizzard").setIndex(1);
+    return true;
 }
 
 void ProjectController::rebuildLists() {

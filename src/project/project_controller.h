@@ -41,6 +41,9 @@ public:
     // Opens the file named in dspFileName; a name that is not a file in the projects folder does
     // nothing.
     void btnOpenProjectClick();
+    // Opens the project file at this path as "Open" does; false (the project unchanged) when it cannot
+    // be read.
+    bool openProjectFile(const QString& path);
     // Deletes the file named in dspFileName after asking.
     QCoro::Task<> btnDeleteProjectClick();
     void FileListBox1Click();

@@ -1,0 +1,287 @@
+#include "shell/cli.h"
+
+#include "link/frame.h"
+#include "shell/application.h"
+#include "sim/demo_mode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <coroutine>
+#include <cstdio>
+#include <memory>
+
+namespace veltrix {
+
+namespace {
+
+// Resumes the awaiting coroutine after ms on the given clock (virtual time in tests).
+struct After {
+    Clock& clock;
+    qint64 ms;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) {
+        clock.callAfter(ms, [h]() { h.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send")};
+
+} // namespace
+
+CliArguments CliArguments::parse(const QStringList& arguments) {
+    CliArguments a;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        auto value = [&](const char* option) -> QString {
+            if (i + 1 >= arguments.size()) {
+                a.error = QStringLiteral("%1 needs a value").arg(QLatin1String(option));
+                return {};
+            }
+            return arguments.at(++i);
+        };
+        if (arg == QLatin1String("--port")) {
+            a.port = value("--port");
+        } else if (arg == QLatin1String("--simulate")) {
+            a.simulate = true;
+        } else if (arg == QLatin1String("--wait")) {
+            bool ok = false;
+            a.waitMs = value("--wait").toInt(&ok);
+            if (a.error.isEmpty() && (!ok || a.waitMs < 0))
+                a.error = QStringLiteral("--wait needs milliseconds");
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            a.command = QStringLiteral("help");
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            a.error = QStringLiteral("unknown option ") + arg;
+        } else if (a.command.isEmpty()) {
+            a.command = arg;
+        } else {
+            a.operands << arg;
+        }
+        if (!a.error.isEmpty()) return a;
+    }
+    if (a.command == QLatin1String("help")) return a;
+    if (a.command.isEmpty()) {
+        a.error = QStringLiteral("no command given");
+    } else if (!kCommands.contains(a.command)) {
+        a.error = QStringLiteral("unknown command ") + a.command;
+    } else if (a.command == QLatin1String("upload") && a.operands.size() != 1) {
+        a.error = QStringLiteral("upload takes one project file");
+    } else if (a.command == QLatin1String("finetune") &&
+               (a.operands.size() != 2 ||
+                (a.operands.at(0) != QLatin1String("on") && a.operands.at(0) != QLatin1String("off")))) {
+        a.error = QStringLiteral("finetune takes on or off and one project file");
+    } else if (a.command == QLatin1String("send") && a.operands.size() != 1) {
+        a.error = QStringLiteral("send takes one frame text");
+    }
+    return a;
+}
+
+QString CliArguments::usage() {
+    return QStringLiteral(
+        "usage: veltrix-cli [--port PATH | --simulate] COMMAND ...\n"
+        "  upload PROJECT.RF          couple the project's devices and write their settings (Start)\n"
+        "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"
+        "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"
+        "options:\n"
+        "  --port PATH   the radio module's port (default: the port stored by the program)\n"
+        "  --simulate    run against the built-in simulator\n"
+        "A bare project name is looked up in the working folder's projects folder.\n"
+        "Exit status: 0 done, 1 a step failed, 2 bad usage or an unreadable file.");
+}
+
+QCoro::Task<bool> CliDialogs::askYesNo(const QString& text, const QString& caption) {
+    m_show(caption + QStringLiteral(": ") + text + QStringLiteral(" -> yes"));
+    co_return true;
+}
+
+QCoro::Task<> CliDialogs::inform(const QString& text, const QString& caption) {
+    m_show(caption + QStringLiteral(": ") + text);
+    co_return;
+}
+
+CliCommands::CliCommands(Application& app, Printer out, Printer err, QObject* parent)
+    : QObject(parent), m_app(app), m_out(std::move(out)), m_err(std::move(err)) {}
+
+QString CliCommands::projectPath(const QString& name) const {
+    if (name.contains(QLatin1Char('/')) || QFileInfo::exists(name)) return name;
+    QString file = name;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".RF");
+    return m_app.session().folders.sProjectFolder + file;
+}
+
+bool CliCommands::loadProject(const QString& name) {
+    m_projectFile = projectPath(name);
+    if (!QFileInfo(m_projectFile).isFile() || !m_app.projects().openProjectFile(m_projectFile)) {
+        m_err(QStringLiteral("cannot read project file ") + m_projectFile);
+        return false;
+    }
+    // The upload page's product list and packed configuration are made by the page change.
+    m_app.session().main[QStringLiteral("Wizzard")].setIndex(3);
+    return true;
+}
+
+QCoro::Task<> CliCommands::pause(qint64 ms) {
+    co_await After{m_app.session().clock, ms};
+}
+
+int CliCommands::finishRun(const QStringList& phases, const QList<int>& errors) {
+    bool failed = false;
+    m_out(QStringLiteral("== errors per phase"));
+    for (int i = 0; i < phases.size(); ++i) {
+        m_out(QStringLiteral("%1: %2").arg(phases.at(i)).arg(errors.at(i)));
+        failed = failed || errors.at(i) > 0;
+    }
+    return failed ? 1 : 0;
+}
+
+QCoro::Task<int> CliCommands::upload(QString project) {
+    if (!loadProject(project)) co_return 2;
+    CommissioningRuns& runs = m_app.commissioning();
+    const QMetaObject::Connection live = connect(&runs.uploadPage().RFLog, &Field::appended, this,
+                                                 [this](const QString& line) { m_out(line); });
+    co_await runs.StartClick();
+    disconnect(live);
+    const QString log = runs.rfLogPath();
+    if (QFileInfo::exists(log)) {
+        // The log goes beside the projects, where the window writes it, wherever the project came from.
+        const bool elsewhere = QFileInfo(m_projectFile).absolutePath() != QFileInfo(log).absolutePath();
+        m_err(
+            QStringLiteral("RF log written to ") + log +
+            (elsewhere ? QStringLiteral(" (the projects folder, not the project's own folder)") : QString()));
+    } else {
+        m_err(QStringLiteral("RF log not written: ") + m_app.session().message.text());
+    }
+    const CommissioningErrors& e = runs.steps().errors;
+    co_return finishRun({QStringLiteral("connect"), QStringLiteral("Q nom"), QStringLiteral("box type"),
+                         QStringLiteral("box lists")},
+                        {e.nConnectErrors, e.nQnomErrors, e.nBoxTypeErrors, e.nBoxListErrors});
+}
+
+QCoro::Task<int> CliCommands::finetune(bool on, QString project) {
+    if (!loadProject(project)) co_return 2;
+    CommissioningRuns& runs = m_app.commissioning();
+    Field& memo = m_app.session().main[on ? QStringLiteral("RFLog2") : QStringLiteral("RFLog3")];
+    const QMetaObject::Connection live =
+        connect(&memo, &Field::appended, this, [this](const QString& line) { m_out(line); });
+    if (on)
+        co_await runs.btnSetDevicesIntoFineTuningClick();
+    else
+        co_await runs.btnStopFineTuningClick();
+    disconnect(live);
+    const CommissioningErrors& e = runs.steps().errors;
+    co_return on ? finishRun({QStringLiteral("fine-tuning")}, {e.nFineTuneErrors})
+                 : finishRun({QStringLiteral("normal mode")}, {e.nNormalModeErrors});
+}
+
+QCoro::Task<int> CliCommands::send(QString text, int waitMs) {
+    Session& s = m_app.session();
+    const QString sent = frame::freeText(text);
+    const qint64 start = s.clock.nowMs();
+    int answers = 0;
+    // Every frame still goes to the decoder; the ones arriving within the wait are printed as well.
+    s.seq.setFrameHandler([this, &s, start, &answers](const QString& f) {
+        m_app.decoder().DecodeData(f);
+        m_out(QStringLiteral("%1 ms  %2").arg(s.clock.nowMs() - start, 6).arg(f));
+        ++answers;
+    });
+    m_out(QStringLiteral("sent    ") + sent);
+    m_app.link().link.SendRaw(sent);
+    co_await pause(waitMs);
+    s.seq.setFrameHandler([this](const QString& f) { m_app.decoder().DecodeData(f); });
+    if (answers == 0) m_err(QStringLiteral("no answer within %1 ms").arg(waitMs));
+    co_return answers > 0 ? 0 : 1;
+}
+
+int runCli(QCoreApplication& qapp) {
+    QCoreApplication::setApplicationName(QStringLiteral("veltrix-cli"));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
+    auto err = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+
+    const CliArguments args = CliArguments::parse(QCoreApplication::arguments());
+    if (args.command == QLatin1String("help")) {
+        out(CliArguments::usage());
+        return 0;
+    }
+    if (!args.error.isEmpty()) {
+        err(QStringLiteral("veltrix-cli: ") + args.error);
+        err(CliArguments::usage());
+        return 2;
+    }
+
+    const QString start = QDir::currentPath();
+    const Folders folders = Folders::fromStart(start);
+    AppClock clock;
+    std::unique_ptr<sim::DemoMode> demo;
+    QString port = args.port;
+    if (args.simulate) {
+        demo = std::make_unique<sim::DemoMode>(clock);
+        QString error;
+        if (!demo->start(QString(), &error)) {
+            err(QStringLiteral("simulator: ") + error);
+            return 2;
+        }
+        port = demo->portPath();
+        err(QStringLiteral("simulator: module at ") + port);
+    }
+    CliDialogs dialogs(err);
+    RecordingLauncher launcher;
+    Application app(clock, folders, dialogs, launcher);
+    Session& s = app.session();
+    s.folders.create();
+
+    // A port given on the command line is used for this run only: the stored settings are read from a
+    // copy, so the window keeps the port it was set up with.
+    QTemporaryDir settingsCopy;
+    if (!port.isEmpty()) {
+        const QString copy = settingsCopy.filePath(QStringLiteral("setings.ini"));
+        QFile::copy(s.settings.path(), copy);
+        s.settings.setPath(copy);
+        s.settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port);
+        app.linkController().discovery().setModulePath(port);
+    }
+    if (s.settings.comport().isEmpty()) {
+        err(QStringLiteral("veltrix-cli: no port stored; give --port PATH or --simulate"));
+        return 2;
+    }
+
+    CliCommands commands(app, out, err);
+    // An unreadable project is bad usage, found before the port is touched.
+    const int projectOperand = args.command == QLatin1String("upload")     ? 0
+                               : args.command == QLatin1String("finetune") ? 1
+                                                                           : -1;
+    if (projectOperand >= 0 && !QFileInfo(commands.projectPath(args.operands.at(projectOperand))).isFile()) {
+        err(QStringLiteral("cannot read project file ") +
+            commands.projectPath(args.operands.at(projectOperand)));
+        return 2;
+    }
+    int status = 2;
+    auto run = [&]() -> QCoro::Task<> {
+        co_await app.linkController().OpenRelaisBoxCommunictionPortClick();
+        for (int waited = 0; !app.link().link.bConnected() && waited < 3000; waited += 50)
+            co_await After{clock, 50};
+        if (!app.link().link.bConnected()) {
+            err(QStringLiteral("cannot open the port ") + s.settings.comport());
+            status = 1;
+        } else if (args.command == QLatin1String("upload")) {
+            status = co_await commands.upload(args.operands.at(0));
+        } else if (args.command == QLatin1String("finetune")) {
+            status =
+                co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
+        } else if (args.command == QLatin1String("send")) {
+            status = co_await commands.send(args.operands.at(0), args.waitMs);
+        }
+        QTimer::singleShot(0, &qapp, &QCoreApplication::quit);
+    };
+    auto task = run();
+    qapp.exec();
+    return status;
+}
+
+} // namespace veltrix

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/clock.h"
+#include "app/dialogs.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCoreApplication;
+
+namespace veltrix {
+
+class Application;
+
+// What the command line asked for: the subcommand, its operands and the options.
+struct CliArguments {
+    QString command;
+    QStringList operands;
+    QString port;          // --port PATH; empty: the stored port
+    bool simulate = false; // --simulate: the built-in simulator is the module
+    int waitMs = 3000;     // send --wait MS
+    QString error;         // set for bad usage
+
+    static CliArguments parse(const QStringList& arguments); // argv[0] included
+    static QString usage();
+};
+
+// Answers every question of a run with yes and shows it, since nobody is there to click.
+class CliDialogs : public Dialogs {
+public:
+    explicit CliDialogs(std::function<void(const QString&)> show) : m_show(std::move(show)) {}
+    QCoro::Task<bool> askYesNo(const QString& text, const QString& caption) override;
+    QCoro::Task<> inform(const QString& text, const QString& caption) override;
+
+private:
+    std::function<void(const QString&)> m_show;
+};
+
+// The subcommands over the program's logic: each one drives the handlers the windows use and prints
+// what they log. Exit status: 0 done, 1 a step failed or nothing answered, 2 bad usage or a file that
+// cannot be read. UI thread.
+class CliCommands : public QObject {
+    Q_OBJECT
+public:
+    using Printer = std::function<void(const QString&)>;
+    CliCommands(Application& app, Printer out, Printer err, QObject* parent = nullptr);
+
+    // Loads the project, packs it as the wizard's page change does and runs "Start".
+    QCoro::Task<int> upload(QString project);
+    // The fine-tuning run (on) or the normal-mode run (off) over the project's devices.
+    QCoro::Task<int> finetune(bool on, QString project);
+    // Sends "<" + text + checksum + ">" and prints each answer received within waitMs.
+    QCoro::Task<int> send(QString text, int waitMs);
+
+    // The project file for a name: a bare name is looked up in the projects folder (".RF" added when
+    // it has no suffix), a path is used as it stands.
+    QString projectPath(const QString& name) const;
+
+private:
+    // Opens the project and turns the wizard to the upload page; false when the file cannot be read.
+    bool loadProject(const QString& name);
+    // Prints the RF log's summary and where its file went; the exit status of the run.
+    int finishRun(const QStringList& phases, const QList<int>& errors);
+    QCoro::Task<> pause(qint64 ms);
+
+    Application& m_app;
+    Printer m_out;
+    Printer m_err;
+    QString m_projectFile;
+};
+
+// The command-line program: parses the arguments, opens the port (or the built-in simulator) and runs
+// the subcommand on the real clock. Returns the exit status.
+int runCli(QCoreApplication& qapp);
+
+} // namespace veltrix

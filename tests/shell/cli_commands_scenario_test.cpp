@@ -1,0 +1,170 @@
+// The command-line subcommands over the simulator on virtual time: the arguments, the upload of a
+// project file read from disk with the lines "Start" logs, and the exit statuses.
+#include "shell/cli.h"
+#include "support/coro.h"
+#include "support/sim_harness.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+const QString kUnit = QStringLiteral("1024000000000101");
+const QString kBox = QStringLiteral("2048000000000201");
+
+TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
+    const struct {
+        QStringList args;
+        bool ok;
+    } cases[] = {
+        {{}, false},
+        {{"frobnicate"}, false},
+        {{"upload"}, false},
+        {{"upload", "a.RF", "b.RF"}, false},
+        {{"finetune", "maybe", "a.RF"}, false},
+        {{"finetune", "on"}, false},
+        {{"send"}, false},
+        {{"send", "X", "--wait"}, false},
+        {{"send", "X", "--wait", "soon"}, false},
+        {{"--bogus", "upload", "a.RF"}, false},
+        {{"upload", "a.RF"}, true},
+        {{"--simulate", "finetune", "off", "a.RF"}, true},
+        {{"send", "00999PCU999ALL999ZUID212", "--wait", "500", "--port", "/dev/ttyUSB1"}, true},
+    };
+    for (const auto& c : cases) {
+        const CliArguments a = CliArguments::parse(QStringList{"veltrix-cli"} + c.args);
+        EXPECT_EQ(a.error.isEmpty(), c.ok) << c.args.join(' ').toStdString() << ": " << a.error.toStdString();
+    }
+    const CliArguments send =
+        CliArguments::parse({"veltrix-cli", "send", "ABC", "--wait", "500", "--port", "/dev/ttyUSB1"});
+    EXPECT_EQ(send.command, "send");
+    EXPECT_EQ(send.operands, QStringList{"ABC"});
+    EXPECT_EQ(send.waitMs, 500);
+    EXPECT_EQ(send.port, "/dev/ttyUSB1");
+    EXPECT_TRUE(CliArguments::parse({"veltrix-cli", "finetune", "on", "x"}).error.isEmpty());
+}
+
+sim::SimDevice device(sim::DeviceKind kind, const QString& uid) {
+    sim::SimDevice d;
+    d.kind = kind;
+    d.uid = uid;
+    if (kind == sim::DeviceKind::ExhaustBox) d.setCell(sim::cell::BoxType, 3);
+    return d;
+}
+
+struct CliRun : ::testing::Test, test::SimHarness {
+    QStringList out, err;
+    CliCommands commands{app, [this](const QString& l) { out << l; }, [this](const QString& l) { err << l; }};
+
+    void start(bool devicesAnswer) {
+        sim::Scenario sc;
+        if (devicesAnswer)
+            sc.devices = {device(sim::DeviceKind::RefreshUnit, kUnit),
+                          device(sim::DeviceKind::ExhaustBox, kBox)};
+        startWith(sc);
+    }
+    // A project as the window saves it (CR LF, Windows-1252), under another folder than the projects
+    // folder: one living room with an accented name, one unit in it, one box extracting from it.
+    QString writeProject() {
+        Project& p = app.project();
+        f("dspProjectNaam").setText("Maison");
+        p.nSiteNr = 3;
+        p.Ruimte[0].sRuimteNaam = QStringLiteral("S\u00e9jour");
+        p.Ruimte[0].fQTheroretical = 150;
+        p.Ruimte[0].Toestel[0].sSerialNr = kUnit;
+        p.ExhBox[0].sSerialNr = kBox;
+        p.ExhBox[0].Ruimte[0] = p.Ruimte[0];
+        QDir(dir.path()).mkpath("elsewhere");
+        const QString path = dir.path() + "/elsewhere/Maison.RF";
+        EXPECT_TRUE(app.projects().writeProject(path));
+        app.projects().ClearRoomsClick();
+        f("dspProjectNaam").setText("");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.contains("S\xe9jour")) << "not Windows-1252";
+        EXPECT_TRUE(bytes.contains("\r\n")) << "not CR LF";
+        return path;
+    }
+    template <typename T> void finish(const test::Started<T>& task) {
+        for (qint64 t = 0; t < 600'000 && !task.done(); t += 100)
+            clock.advance(100);
+        ASSERT_TRUE(task.done());
+    }
+};
+
+TEST_F(CliRun, UploadPrintsTheRfLogAsStartWritesItAndSucceeds) {
+    start(true);
+    const QString path = writeProject();
+    const auto run = test::start(commands.upload(path));
+    finish(run);
+    EXPECT_EQ(run.value(), 0) << err.join('\n').toStdString();
+
+    // Every line the run logged was printed live, in order, followed by the summary.
+    const QStringList log = f("RFLog").items();
+    ASSERT_GT(log.size(), 20);
+    EXPECT_EQ(out.mid(0, log.size()), log);
+    EXPECT_TRUE(log.contains(QStringLiteral("Ruimtenaam : S\u00e9jour")));
+    EXPECT_TRUE(log.contains("sSerialNrToConnect : " + kUnit));
+    EXPECT_TRUE(log.contains("Restart exh box complete"));
+    EXPECT_EQ(out.mid(log.size()),
+              (QStringList{"== errors per phase", "connect: 0", "Q nom: 0", "box type: 0", "box lists: 0"}));
+
+    // The log file is where the window writes it, and the output says so since the project was elsewhere.
+    const QString rflog = s.folders.sProjectFolder + "Maison.rflog";
+    EXPECT_TRUE(QFile::exists(rflog));
+    ASSERT_FALSE(err.isEmpty());
+    EXPECT_TRUE(err.last().startsWith("RF log written to " + rflog)) << err.last().toStdString();
+    EXPECT_TRUE(err.last().contains("not the project's own folder"));
+}
+
+TEST_F(CliRun, AModuleThatNeverAnswersFailsTheRun) {
+    start(false);
+    const QString path = writeProject();
+    const auto run = test::start(commands.upload(path));
+    finish(run);
+    EXPECT_EQ(run.value(), 1);
+    // Nothing answered, so every phase counted failures.
+    for (const char* ok : {"connect: 0", "Q nom: 0", "box type: 0", "box lists: 0"})
+        EXPECT_FALSE(out.contains(ok)) << ok;
+}
+
+TEST_F(CliRun, AMissingOrUnreadableProjectIsBadUsage) {
+    start(true);
+    // A bare name is looked up in the projects folder; a directory is no project file.
+    QDir(s.folders.sProjectFolder).mkpath("Folder.RF");
+    for (const QString& name :
+         {QStringLiteral("Nothere"), QStringLiteral("Folder.RF"), dir.path() + "/no/x.RF"}) {
+        err.clear();
+        const auto run = test::start(commands.upload(name));
+        finish(run);
+        EXPECT_EQ(run.value(), 2) << name.toStdString();
+        ASSERT_EQ(err.size(), 1);
+        EXPECT_TRUE(err.first().startsWith("cannot read project file ")) << err.first().toStdString();
+    }
+    EXPECT_EQ(commands.projectPath("Nothere"), s.folders.sProjectFolder + "Nothere.RF");
+    EXPECT_TRUE(out.isEmpty());
+}
+
+TEST_F(CliRun, SendPrintsTheAnswersWithinTheWaitAndFailsWithoutOne) {
+    start(true);
+    const auto run = test::start(commands.send("00999PCU999ALL999ZUID212", 1000));
+    finish(run);
+    EXPECT_EQ(run.value(), 0);
+    ASSERT_EQ(out.size(), 3) << out.join('\n').toStdString();
+    EXPECT_EQ(out.first(), "sent    <00999PCU999ALL999ZUID212015>");
+    EXPECT_TRUE(out.at(1).contains("UID" + kUnit));
+    EXPECT_TRUE(out.at(2).contains("UID" + kBox));
+
+    out.clear();
+    const auto quiet = test::start(commands.send("00003PCU999VNU077ZREA021", 1000));
+    finish(quiet);
+    EXPECT_EQ(quiet.value(), 1);
+    EXPECT_EQ(out.size(), 1);
+}
+
+} // namespace
