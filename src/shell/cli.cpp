@@ -1,6 +1,7 @@
 #include "shell/cli.h"
 
 #include "link/frame.h"
+#include "link/protocol.h"
 #include "shell/application.h"
 #include "sim/demo_mode.h"
 
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,7 +34,23 @@ struct After {
     void await_resume() const noexcept {}
 };
 
-const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send")};
+const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send"),
+                               QStringLiteral("scan")};
+
+// The kind of a device as the console's UID lists file it (lists in kind order, not coupled then
+// coupled), its short name and its description.
+struct KindName {
+    const char* code;
+    const char* text;
+};
+constexpr KindName kKindNames[] = {
+    {"VNU", "refresh unit"}, {"EXH", "exhaust box"}, {"HKC", "heating-cooling"}};
+
+QJsonValue number(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? QJsonValue(n) : QJsonValue(text);
+}
 
 } // namespace
 
@@ -54,6 +74,13 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
             a.waitMs = value("--wait").toInt(&ok);
             if (a.error.isEmpty() && (!ok || a.waitMs < 0))
                 a.error = QStringLiteral("--wait needs milliseconds");
+        } else if (arg == QLatin1String("--site")) {
+            bool ok = false;
+            a.site = value("--site").toInt(&ok);
+            if (a.error.isEmpty() && (!ok || a.site < 0 || a.site > protocol::kMaxSite))
+                a.error = QStringLiteral("--site needs a site number");
+        } else if (arg == QLatin1String("--json")) {
+            a.json = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             a.command = QStringLiteral("help");
         } else if (arg.startsWith(QLatin1String("--"))) {
@@ -78,6 +105,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("finetune takes on or off and one project file");
     } else if (a.command == QLatin1String("send") && a.operands.size() != 1) {
         a.error = QStringLiteral("send takes one frame text");
+    } else if (a.command == QLatin1String("scan") && !a.operands.isEmpty()) {
+        a.error = QStringLiteral("scan takes no operands");
     }
     return a;
 }
@@ -88,6 +117,7 @@ QString CliArguments::usage() {
         "  upload PROJECT.RF          couple the project's devices and write their settings (Start)\n"
         "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"
         "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"
+        "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"
         "options:\n"
         "  --port PATH   the radio module's port (default: the port stored by the program)\n"
         "  --simulate    run against the built-in simulator\n"
@@ -198,6 +228,46 @@ QCoro::Task<int> CliCommands::send(QString text, int waitMs) {
     co_return answers > 0 ? 0 : 1;
 }
 
+QCoro::Task<int> CliCommands::scan(int site, bool json) {
+    Session& s = m_app.session();
+    if (site >= 0) s.frame.SiteFilter.setText(QString::number(site));
+    if (!m_app.link().link.bConnected()) {
+        m_err(QStringLiteral("Nothing was sent: no radio module is connected"));
+        co_return 1;
+    }
+    co_await m_app.deviceConsole().btnScanClick();
+    if (m_app.deviceConsole().scanning()) {
+        m_err(QStringLiteral("another scan is running"));
+        co_return 1;
+    }
+    const UidTable& uids = m_app.link().answers.sIDDATA;
+    const auto lists = m_app.link().fields.uidLists();
+    QJsonArray devices;
+    for (int i = 1; i < UidTable::kEntries; ++i) {
+        const UidEntry& e = uids[i];
+        if (e.sUID.isEmpty() || (site >= 0 && e.sSite.toInt() != site)) continue;
+        int kind = -1;
+        for (int l = 0; l < 6 && kind < 0; ++l)
+            if (lists[std::size_t(l)]->items().contains(e.sUID)) kind = l / 2;
+        const KindName name = kind >= 0 ? kKindNames[kind] : KindName{"?", "unknown"};
+        if (json) {
+            devices.append(QJsonObject{{QStringLiteral("kind"), QLatin1String(name.code)},
+                                       {QStringLiteral("description"), QLatin1String(name.text)},
+                                       {QStringLiteral("uid"), e.sUID},
+                                       {QStringLiteral("coupled"), e.sCoupled == QLatin1String("1")},
+                                       {QStringLiteral("site"), number(e.sSite)},
+                                       {QStringLiteral("group"), number(e.sGroup)},
+                                       {QStringLiteral("id"), number(e.sID)}});
+        } else {
+            m_out(QStringLiteral("%1 %2 UID %3 coupled %4 site %5 group %6 id %7")
+                      .arg(QLatin1String(name.code), QString::fromLatin1(name.text).leftJustified(15), e.sUID,
+                           e.sCoupled, e.sSite, e.sGroup, e.sID));
+        }
+    }
+    if (json) m_out(QString::fromUtf8(QJsonDocument(devices).toJson(QJsonDocument::Indented)).trimmed());
+    co_return 0;
+}
+
 int runCli(QCoreApplication& qapp) {
     QCoreApplication::setApplicationName(QStringLiteral("veltrix-cli"));
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -276,6 +346,8 @@ int runCli(QCoreApplication& qapp) {
                 co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
         } else if (args.command == QLatin1String("send")) {
             status = co_await commands.send(args.operands.at(0), args.waitMs);
+        } else if (args.command == QLatin1String("scan")) {
+            status = co_await commands.scan(args.site, args.json);
         }
         QTimer::singleShot(0, &qapp, &QCoreApplication::quit);
     };

@@ -23,6 +23,8 @@ struct CliArguments {
     QString port;          // --port PATH; empty: the stored port
     bool simulate = false; // --simulate: the built-in simulator is the module
     int waitMs = 3000;     // send --wait MS
+    int site = -1;         // scan --site N; -1: every site
+    bool json = false;     // scan --json
     QString error;         // set for bad usage
 
     static CliArguments parse(const QStringList& arguments); // argv[0] included
@@ -55,6 +57,9 @@ public:
     QCoro::Task<int> finetune(bool on, QString project);
     // Sends "<" + text + checksum + ">" and prints each answer received within waitMs.
     QCoro::Task<int> send(QString text, int waitMs);
+    // "Scan all" (with the site filter set to site when it is not -1), then every device heard, one
+    // line each or as a JSON array; devices of other sites are left out when a site is given.
+    QCoro::Task<int> scan(int site, bool json);
 
     // The project file for a name: a bare name is looked up in the projects folder (".RF" added when
     // it has no suffix), a path is used as it stands.

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,12 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"send", "X", "--wait"}, false},
         {{"send", "X", "--wait", "soon"}, false},
         {{"--bogus", "upload", "a.RF"}, false},
+        {{"scan", "extra"}, false},
+        {{"scan", "--site", "x"}, false},
+        {{"scan", "--site", "-1"}, false},
+        {{"scan", "--site"}, false},
         {{"upload", "a.RF"}, true},
+        {{"scan", "--site", "0", "--json"}, true},
         {{"--simulate", "finetune", "off", "a.RF"}, true},
         {{"send", "00999PCU999ALL999ZUID212", "--wait", "500", "--port", "/dev/ttyUSB1"}, true},
     };
@@ -46,6 +54,10 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
     EXPECT_EQ(send.waitMs, 500);
     EXPECT_EQ(send.port, "/dev/ttyUSB1");
     EXPECT_TRUE(CliArguments::parse({"veltrix-cli", "finetune", "on", "x"}).error.isEmpty());
+    const CliArguments scan = CliArguments::parse({"veltrix-cli", "scan", "--json", "--site", "12"});
+    EXPECT_EQ(scan.site, 12);
+    EXPECT_TRUE(scan.json);
+    EXPECT_EQ(CliArguments::parse({"veltrix-cli", "scan"}).site, -1);
 }
 
 sim::SimDevice device(sim::DeviceKind kind, const QString& uid) {
@@ -165,6 +177,65 @@ TEST_F(CliRun, SendPrintsTheAnswersWithinTheWaitAndFailsWithoutOne) {
     finish(quiet);
     EXPECT_EQ(quiet.value(), 1);
     EXPECT_EQ(out.size(), 1);
+}
+
+// A network of three kinds on two sites, one not coupled; the frames the network heard are kept.
+struct CliScan : CliRun {
+    QStringList heard;
+    void SetUp() override {
+        sim::SimDevice unit = device(sim::DeviceKind::RefreshUnit, kUnit);
+        unit.coupled = true;
+        unit.site = 3;
+        unit.group = QLatin1Char('B');
+        unit.id = 5;
+        sim::SimDevice box = device(sim::DeviceKind::ExhaustBox, kBox);
+        box.coupled = true;
+        box.site = 7;
+        box.id = 9;
+        sim::SimDevice hkc = device(sim::DeviceKind::HeatingCooling, kHkc);
+        sim::Scenario sc;
+        sc.devices = {unit, box, hkc};
+        startWith(sc);
+        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
+    }
+    static inline const QString kHkc = QStringLiteral("3072000000000301");
+};
+
+TEST_F(CliScan, ScanSendsThreePassesAndPrintsEveryDeviceHeard) {
+    const auto run = test::start(commands.scan(-1, false));
+    finish(run);
+    EXPECT_EQ(run.value(), 0) << err.join('\n').toStdString();
+    // Three passes of two broadcast frames, and nothing else (the network hears them without checksum).
+    EXPECT_EQ(heard, QStringList(6, QStringLiteral("<00999PCU999ALL999ZUID212>")));
+    ASSERT_EQ(out.size(), 3) << out.join('\n').toStdString();
+    auto line = [&](const QString& uid) {
+        for (const QString& l : out)
+            if (l.contains("UID " + uid + " ")) return l.simplified();
+        return QString();
+    };
+    EXPECT_EQ(line(kUnit), "VNU refresh unit UID " + kUnit + " coupled 1 site 003 group B id 005");
+    EXPECT_EQ(line(kBox), "EXH exhaust box UID " + kBox + " coupled 1 site 007 group A id 009");
+    EXPECT_EQ(line(kHkc), "HKC heating-cooling UID " + kHkc + " coupled 0 site 000 group A id 000");
+}
+
+TEST_F(CliScan, ASiteChoosesTheFilterAndTheDevicesAsJson) {
+    const auto run = test::start(commands.scan(3, true));
+    finish(run);
+    EXPECT_EQ(run.value(), 0);
+    EXPECT_EQ(heard.size(), 6);
+    EXPECT_EQ(s.frame.SiteFilter.text(), "3");
+    ASSERT_EQ(out.size(), 1);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(out.first().toUtf8(), &error);
+    ASSERT_TRUE(doc.isArray()) << error.errorString().toStdString();
+    ASSERT_EQ(doc.array().size(), 1);
+    const QJsonObject unit = doc.array().first().toObject();
+    EXPECT_EQ(unit["kind"].toString(), "VNU");
+    EXPECT_EQ(unit["uid"].toString(), kUnit);
+    EXPECT_EQ(unit["coupled"], true);
+    EXPECT_EQ(unit["site"].toInt(), 3);
+    EXPECT_EQ(unit["group"].toString(), "B");
+    EXPECT_EQ(unit["id"].toInt(), 5);
 }
 
 } // namespace
