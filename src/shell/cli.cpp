@@ -2,6 +2,7 @@
 
 #include "link/frame.h"
 #include "link/protocol.h"
+#include "reports/report_templates.h"
 #include "shell/application.h"
 #include "sim/demo_mode.h"
 
@@ -35,7 +36,7 @@ struct After {
 };
 
 const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send"),
-                               QStringLiteral("scan")};
+                               QStringLiteral("scan"), QStringLiteral("report")};
 
 // The kind of a device as the console's UID lists file it (lists in kind order, not coupled then
 // coupled), its short name and its description.
@@ -79,6 +80,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
             a.site = value("--site").toInt(&ok);
             if (a.error.isEmpty() && (!ok || a.site < 0 || a.site > protocol::kMaxSite))
                 a.error = QStringLiteral("--site needs a site number");
+        } else if (arg == QLatin1String("--out")) {
+            a.outDir = value("--out");
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -107,6 +110,10 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("send takes one frame text");
     } else if (a.command == QLatin1String("scan") && !a.operands.isEmpty()) {
         a.error = QStringLiteral("scan takes no operands");
+    } else if (a.command == QLatin1String("report") &&
+               (a.operands.size() != 2 || (a.operands.at(0) != QLatin1String("auditor") &&
+                                           a.operands.at(0) != QLatin1String("product")))) {
+        a.error = QStringLiteral("report takes auditor or product and one project file");
     }
     return a;
 }
@@ -118,6 +125,8 @@ QString CliArguments::usage() {
         "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"
         "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"
         "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"
+        "  report auditor|product PROJECT.RF [--out DIR]\n"
+        "                             save the project's report as PDF (default: the reports folder)\n"
         "options:\n"
         "  --port PATH   the radio module's port (default: the port stored by the program)\n"
         "  --simulate    run against the built-in simulator\n"
@@ -145,12 +154,54 @@ QString CliCommands::projectPath(const QString& name) const {
     return m_app.session().folders.sProjectFolder + file;
 }
 
-bool CliCommands::loadProject(const QString& name) {
+bool CliCommands::openProject(const QString& name) {
     m_projectFile = projectPath(name);
     if (!QFileInfo(m_projectFile).isFile() || !m_app.projects().openProjectFile(m_projectFile)) {
         m_err(QStringLiteral("cannot read project file ") + m_projectFile);
         return false;
     }
+    return true;
+}
+
+void CliCommands::startUp() {
+    Session& s = m_app.session();
+    const QStringList folderErrors = s.folders.create();
+    if (!folderErrors.isEmpty())
+        m_err(QStringLiteral("Cannot create working folder ") + folderErrors.join(QStringLiteral(", ")));
+    QString templateError;
+    reports::installDefaultTemplates(s.folders.sIniFolder, &templateError);
+    if (!templateError.isEmpty()) m_err(QStringLiteral("Cannot install report templates: ") + templateError);
+}
+
+int CliCommands::report(bool auditor, QString project, QString outDir) {
+    if (!openProject(project)) return 2;
+    Session& s = m_app.session();
+    ReportActions& reports = m_app.reports();
+    const QString name = s.frame.dspProjectNaam.text();
+    const QString file =
+        auditor ? ReportActions::auditorReportName(name) : ReportActions::productReportName(name);
+    // The window saves into the reports folder; another folder stands in for it for this save only.
+    const QString reportFolder = s.folders.sReportFolder;
+    if (!outDir.isEmpty()) s.folders.sReportFolder = QDir(outDir).absolutePath() + QLatin1Char('/');
+    const QString path = s.folders.sReportFolder + file;
+    s.message.clear();
+    if (auditor)
+        reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+    else
+        reports.BitBtn2Click(ReportActions::kSave);
+    s.folders.sReportFolder = reportFolder;
+    const bool failed = s.message.colour() == MessageLine::colourName(MessageLine::Colour::Red);
+    if (!s.message.text().isEmpty()) m_err(s.message.text());
+    if (failed || !QFileInfo(path).isFile()) {
+        if (s.message.text().isEmpty()) m_err(QStringLiteral("report not written: ") + path);
+        return 1;
+    }
+    m_out(path);
+    return 0;
+}
+
+bool CliCommands::loadProject(const QString& name) {
+    if (!openProject(name)) return false;
     // The upload page's product list and packed configuration are made by the page change.
     m_app.session().main[QStringLiteral("Wizzard")].setIndex(3);
     return true;
@@ -304,7 +355,12 @@ int runCli(QCoreApplication& qapp) {
     RecordingLauncher launcher;
     Application app(clock, folders, dialogs, launcher);
     Session& s = app.session();
-    s.folders.create();
+    CliCommands commands(app, out, err);
+    commands.startUp();
+    // A report needs the project file only, no port.
+    if (args.command == QLatin1String("report"))
+        return commands.report(args.operands.at(0) == QLatin1String("auditor"), args.operands.at(1),
+                               args.outDir);
 
     // A port given on the command line is used for this run only: the stored settings are read from a
     // copy, so the window keeps the port it was set up with.
@@ -321,7 +377,6 @@ int runCli(QCoreApplication& qapp) {
         return 2;
     }
 
-    CliCommands commands(app, out, err);
     // An unreadable project is bad usage, found before the port is touched.
     const int projectOperand = args.command == QLatin1String("upload")     ? 0
                                : args.command == QLatin1String("finetune") ? 1

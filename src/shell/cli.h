@@ -25,6 +25,7 @@ struct CliArguments {
     int waitMs = 3000;     // send --wait MS
     int site = -1;         // scan --site N; -1: every site
     bool json = false;     // scan --json
+    QString outDir;        // report --out DIR; empty: the reports folder
     QString error;         // set for bad usage
 
     static CliArguments parse(const QStringList& arguments); // argv[0] included
@@ -61,6 +62,14 @@ public:
     // line each or as a JSON array; devices of other sites are left out when a site is given.
     QCoro::Task<int> scan(int site, bool json);
 
+    // The project's auditor or product report saved as PDF under the name the window gives it, in
+    // outDir or else the reports folder; 1 when it could not be made or written.
+    int report(bool auditor, QString project, QString outDir);
+
+    // What the program's start-up does before any command: the working folders and the report
+    // templates in the ini folder. Problems are printed; the commands report their own failures.
+    void startUp();
+
     // The project file for a name: a bare name is looked up in the projects folder (".RF" added when
     // it has no suffix), a path is used as it stands.
     QString projectPath(const QString& name) const;
@@ -68,6 +77,8 @@ public:
 private:
     // Opens the project and turns the wizard to the upload page; false when the file cannot be read.
     bool loadProject(const QString& name);
+    // Opens the project as the project page does; false (and said) when the file cannot be read.
+    bool openProject(const QString& name);
     // Prints the RF log's summary and where its file went; the exit status of the run.
     int finishRun(const QStringList& phases, const QList<int>& errors);
     QCoro::Task<> pause(qint64 ms);

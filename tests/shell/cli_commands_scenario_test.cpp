@@ -38,8 +38,12 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"scan", "--site", "x"}, false},
         {{"scan", "--site", "-1"}, false},
         {{"scan", "--site"}, false},
+        {{"report", "a.RF"}, false},
+        {{"report", "summary", "a.RF"}, false},
+        {{"report", "auditor", "a.RF", "--out"}, false},
         {{"upload", "a.RF"}, true},
         {{"scan", "--site", "0", "--json"}, true},
+        {{"report", "product", "a.RF", "--out", "/tmp"}, true},
         {{"--simulate", "finetune", "off", "a.RF"}, true},
         {{"send", "00999PCU999ALL999ZUID212", "--wait", "500", "--port", "/dev/ttyUSB1"}, true},
     };
