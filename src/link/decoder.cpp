@@ -124,20 +124,33 @@ QString Decoder::fanTypeName(int index) {
     return fromTable(table, index);
 }
 
+bool Decoder::hasHeader(QStringView text) {
+    return text.size() > 3 && text.startsWith(QLatin1String("00"));
+}
+
+Decoder::Header Decoder::splitHeader(QStringView text) {
+    auto at = [text](int pos, int len) { return text.mid(pos - 1, len); };
+    return {at(kSitePos, kAddressWidth),        at(kSenderTypePos, kAddressWidth),
+            at(kSenderIdPos, kAddressWidth),    at(kAddresseeTypePos, kAddressWidth),
+            at(kAddresseeIdPos, kAddressWidth), at(kGroupPos, 1),
+            at(kCommandPos, kAddressWidth),     text.mid(kDataPos - 1)};
+}
+
 void Decoder::DecodeData(const QString& text) {
     appendBounded(m_l.fields.ComLog, text, kLogMemoLines);
     if (text == QLatin1String("OK")) m_a.bOkReceived = true;
-    if (text.size() <= 3 || !text.startsWith(QLatin1String("00"))) return;
+    if (!hasHeader(text)) return;
 
     Frame f(text);
-    f.siteText = f.at(kSitePos, kAddressWidth);
-    f.senderType = f.at(kSenderTypePos, kAddressWidth);
-    f.senderId = f.at(kSenderIdPos, kAddressWidth);
-    f.addresseeType = f.at(kAddresseeTypePos, kAddressWidth);
-    f.addresseeId = f.at(kAddresseeIdPos, kAddressWidth);
-    f.group = f.at(kGroupPos, 1);
-    f.command = f.at(kCommandPos, kAddressWidth);
-    f.data = QStringView(text).mid(kDataPos - 1);
+    const Header h = splitHeader(text);
+    f.siteText = h.site;
+    f.senderType = h.senderType;
+    f.senderId = h.senderId;
+    f.addresseeType = h.addresseeType;
+    f.addresseeId = h.addresseeId;
+    f.group = h.group;
+    f.command = h.command;
+    f.data = h.data;
 
     const auto site = integer(f, f.siteText);
     if (!site) return;

@@ -29,6 +29,22 @@ class Decoder : public QObject {
 public:
     explicit Decoder(LinkSession& link, QObject* parent = nullptr);
 
+    // The fixed fields of a frame's header, as the decoder reads them; views into the frame's text,
+    // shorter or empty where the text ends early.
+    struct Header {
+        QStringView site;
+        QStringView senderType;
+        QStringView senderId;
+        QStringView addresseeType;
+        QStringView addresseeId;
+        QStringView group;
+        QStringView command;
+        QStringView data; // up to the end, checksum digits included
+    };
+    // Whether the decoder reads the frame as addressed (it starts with "00" and is longer than 3).
+    static bool hasHeader(QStringView text);
+    static Header splitHeader(QStringView text);
+
     // One frame as handed over by the serial worker: without "<" and ">", with its checksum digits.
     void DecodeData(const QString& text);
 

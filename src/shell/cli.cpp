@@ -1,5 +1,6 @@
 #include "shell/cli.h"
 
+#include "link/decoder.h"
 #include "link/frame.h"
 #include "link/protocol.h"
 #include "reports/report_templates.h"
@@ -13,8 +14,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
 
 #include <coroutine>
 #include <cstdio>
@@ -35,8 +40,9 @@ struct After {
     void await_resume() const noexcept {}
 };
 
-const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send"),
-                               QStringLiteral("scan"), QStringLiteral("report")};
+const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"),
+                               QStringLiteral("send"),   QStringLiteral("scan"),
+                               QStringLiteral("report"), QStringLiteral("monitor")};
 
 // The kind of a device as the console's UID lists file it (lists in kind order, not coupled then
 // coupled), its short name and its description.
@@ -46,6 +52,16 @@ struct KindName {
 };
 constexpr KindName kKindNames[] = {
     {"VNU", "refresh unit"}, {"EXH", "exhaust box"}, {"HKC", "heating-cooling"}};
+
+// The write end of the pipe the stop signals are passed through; -1 when none.
+volatile std::sig_atomic_t stopPipeWrite = -1;
+
+void onStopSignal(int) {
+    const int fd = stopPipeWrite;
+    if (fd < 0) return;
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(fd, &byte, 1);
+}
 
 QJsonValue number(const QString& text) {
     bool ok = false;
@@ -82,6 +98,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
                 a.error = QStringLiteral("--site needs a site number");
         } else if (arg == QLatin1String("--out")) {
             a.outDir = value("--out");
+        } else if (arg == QLatin1String("--csv")) {
+            a.csv = true;
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -108,8 +126,9 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("finetune takes on or off and one project file");
     } else if (a.command == QLatin1String("send") && a.operands.size() != 1) {
         a.error = QStringLiteral("send takes one frame text");
-    } else if (a.command == QLatin1String("scan") && !a.operands.isEmpty()) {
-        a.error = QStringLiteral("scan takes no operands");
+    } else if ((a.command == QLatin1String("scan") || a.command == QLatin1String("monitor")) &&
+               !a.operands.isEmpty()) {
+        a.error = a.command + QStringLiteral(" takes no operands");
     } else if (a.command == QLatin1String("report") &&
                (a.operands.size() != 2 || (a.operands.at(0) != QLatin1String("auditor") &&
                                            a.operands.at(0) != QLatin1String("product")))) {
@@ -127,6 +146,7 @@ QString CliArguments::usage() {
         "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"
         "  report auditor|product PROJECT.RF [--out DIR]\n"
         "                             save the project's report as PDF (default: the reports folder)\n"
+        "  monitor [--csv]            print every frame received, decoded, until interrupted\n"
         "options:\n"
         "  --port PATH   the radio module's port (default: the port stored by the program)\n"
         "  --simulate    run against the built-in simulator\n"
@@ -319,6 +339,46 @@ QCoro::Task<int> CliCommands::scan(int site, bool json) {
     co_return 0;
 }
 
+QString CliCommands::monitorCsvHeader() {
+    return QStringLiteral("ms,frame,site,type,id,to_type,to_id,group,command,data");
+}
+
+QString CliCommands::monitorLine(qint64 ms, const QString& frame, bool csv) {
+    Decoder::Header h;
+    if (Decoder::hasHeader(frame)) h = Decoder::splitHeader(frame);
+    const QStringList fields = {QString::number(ms),      frame,
+                                h.site.toString(),        h.senderType.toString(),
+                                h.senderId.toString(),    h.addresseeType.toString(),
+                                h.addresseeId.toString(), h.group.toString(),
+                                h.command.toString(),     h.data.toString()};
+    if (csv) {
+        QStringList quoted;
+        for (const QString& field : fields) {
+            const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'));
+            quoted << (quote ? QLatin1Char('"') +
+                                   QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                                   QLatin1Char('"')
+                             : field);
+        }
+        return quoted.join(QLatin1Char(','));
+    }
+    if (!Decoder::hasHeader(frame)) return QStringLiteral("%1 ms  %2").arg(ms, 8).arg(frame);
+    return QStringLiteral("%1 ms  %2  site %3 type %4 id %5 to %6 %7 group %8 command %9 data %10")
+        .arg(QString::number(ms).rightJustified(8), frame, fields.at(2), fields.at(3), fields.at(4),
+             fields.at(5), fields.at(6), fields.at(7), fields.at(8))
+        .arg(fields.at(9));
+}
+
+void CliCommands::startMonitor(bool csv) {
+    Session& s = m_app.session();
+    const qint64 start = s.clock.nowMs();
+    if (csv) m_out(monitorCsvHeader());
+    s.seq.setFrameHandler([this, &s, start, csv](const QString& f) {
+        m_app.decoder().DecodeData(f);
+        m_out(monitorLine(s.clock.nowMs() - start, f, csv));
+    });
+}
+
 int runCli(QCoreApplication& qapp) {
     QCoreApplication::setApplicationName(QStringLiteral("veltrix-cli"));
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -403,11 +463,45 @@ int runCli(QCoreApplication& qapp) {
             status = co_await commands.send(args.operands.at(0), args.waitMs);
         } else if (args.command == QLatin1String("scan")) {
             status = co_await commands.scan(args.site, args.json);
+        } else if (args.command == QLatin1String("monitor")) {
+            // Runs until SIGINT or SIGTERM ends the event loop.
+            commands.startMonitor(args.csv);
+            status = 0;
+            co_return;
         }
         QTimer::singleShot(0, &qapp, &QCoreApplication::quit);
     };
+    // SIGINT and SIGTERM end the program through the event loop: the handler only writes a byte to a
+    // pipe, which the loop reads.
+    int pipeFds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> stopNotifier;
+    if (::pipe(pipeFds) == 0) {
+        stopPipeWrite = pipeFds[1];
+        struct sigaction action = {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, nullptr);
+        ::sigaction(SIGTERM, &action, nullptr);
+        stopNotifier = std::make_unique<QSocketNotifier>(pipeFds[0], QSocketNotifier::Read);
+        QObject::connect(stopNotifier.get(), &QSocketNotifier::activated, &qapp, [&]() {
+            char byte = 0;
+            [[maybe_unused]] const auto n = ::read(pipeFds[0], &byte, 1);
+            err(QStringLiteral("veltrix-cli: stopped"));
+            // Only a running monitor is meant to be ended so; anything else was cut short.
+            if (args.command != QLatin1String("monitor") || status != 0) status = 1;
+            QCoreApplication::quit();
+        });
+    }
     auto task = run();
     qapp.exec();
+    if (pipeFds[0] >= 0) {
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        stopPipeWrite = -1;
+        stopNotifier.reset();
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+    }
     return status;
 }
 

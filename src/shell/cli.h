@@ -25,6 +25,7 @@ struct CliArguments {
     int waitMs = 3000;     // send --wait MS
     int site = -1;         // scan --site N; -1: every site
     bool json = false;     // scan --json
+    bool csv = false;      // monitor --csv
     QString outDir;        // report --out DIR; empty: the reports folder
     QString error;         // set for bad usage
 
@@ -65,6 +66,13 @@ public:
     // The project's auditor or product report saved as PDF under the name the window gives it, in
     // outDir or else the reports folder; 1 when it could not be made or written.
     int report(bool auditor, QString project, QString outDir);
+
+    // From now on every frame received is printed with the milliseconds since this call and its
+    // header fields (and still decoded), until the program ends; --csv: a header line, then one
+    // comma-separated line per frame.
+    void startMonitor(bool csv);
+    static QString monitorLine(qint64 ms, const QString& frame, bool csv);
+    static QString monitorCsvHeader();
 
     // What the program's start-up does before any command: the working folders and the report
     // templates in the ini folder. Problems are printed; the commands report their own failures.

@@ -43,6 +43,8 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"report", "auditor", "a.RF", "--out"}, false},
         {{"upload", "a.RF"}, true},
         {{"scan", "--site", "0", "--json"}, true},
+        {{"monitor", "now"}, false},
+        {{"monitor", "--csv"}, true},
         {{"report", "product", "a.RF", "--out", "/tmp"}, true},
         {{"--simulate", "finetune", "off", "a.RF"}, true},
         {{"send", "00999PCU999ALL999ZUID212", "--wait", "500", "--port", "/dev/ttyUSB1"}, true},
@@ -240,6 +242,37 @@ TEST_F(CliScan, ASiteChoosesTheFilterAndTheDevicesAsJson) {
     EXPECT_EQ(unit["site"].toInt(), 3);
     EXPECT_EQ(unit["group"].toString(), "B");
     EXPECT_EQ(unit["id"].toInt(), 5);
+}
+
+TEST_F(CliRun, MonitorPrintsEveryFrameWithItsTimeAndFieldsAndStillDecodesIt) {
+    start(true);
+    clock.advance(500);
+    commands.startMonitor(false);
+    // A status answer from a unit at site 002, id 011, group A, then a text that is no addressed frame.
+    port.feed("<00002VNU011PCU999ASTA1234567089>");
+    clock.advance(250);
+    port.feed("<OK>");
+    clock.advance(0);
+    ASSERT_EQ(out.size(), 2) << out.join('\n').toStdString();
+    EXPECT_EQ(out.at(0).simplified(),
+              "0 ms 00002VNU011PCU999ASTA1234567089 site 002 type VNU id 011 to PCU 999 "
+              "group A command STA data 1234567089");
+    EXPECT_EQ(out.at(1).simplified(), "250 ms OK");
+    // The decoder saw the frame: the device table holds the unit.
+    EXPECT_EQ(l.answers.sProduct.get(2, 11).sID, "011");
+}
+
+TEST_F(CliRun, MonitorCsvHasAHeaderAndQuotesFieldsWithCommas) {
+    start(true);
+    commands.startMonitor(true);
+    port.feed("<00002EXH007PCU999DREA1,5\"x089>");
+    clock.advance(40);
+    port.feed("<00999PCU999ALL999ZUID212015>");
+    clock.advance(0);
+    ASSERT_EQ(out.size(), 3) << out.join('\n').toStdString();
+    EXPECT_EQ(out.at(0), "ms,frame,site,type,id,to_type,to_id,group,command,data");
+    EXPECT_EQ(out.at(1), "0,\"00002EXH007PCU999DREA1,5\"\"x089\",002,EXH,007,PCU,999,D,REA,\"1,5\"\"x089\"");
+    EXPECT_EQ(out.at(2), "40,00999PCU999ALL999ZUID212015,999,PCU,999,ALL,999,Z,UID,212015");
 }
 
 } // namespace
