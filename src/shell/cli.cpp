@@ -2,6 +2,7 @@
 
 #include "link/decoder.h"
 #include "link/frame.h"
+#include "link/port_discovery.h"
 #include "link/protocol.h"
 #include "reports/report_templates.h"
 #include "shell/application.h"
@@ -40,9 +41,9 @@ struct After {
     void await_resume() const noexcept {}
 };
 
-const QStringList kCommands = {QStringLiteral("upload"), QStringLiteral("finetune"),
-                               QStringLiteral("send"),   QStringLiteral("scan"),
-                               QStringLiteral("report"), QStringLiteral("monitor")};
+const QStringList kCommands = {
+    QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send"), QStringLiteral("scan"),
+    QStringLiteral("report"), QStringLiteral("monitor"),  QStringLiteral("ports")};
 
 // The kind of a device as the console's UID lists file it (lists in kind order, not coupled then
 // coupled), its short name and its description.
@@ -126,7 +127,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("finetune takes on or off and one project file");
     } else if (a.command == QLatin1String("send") && a.operands.size() != 1) {
         a.error = QStringLiteral("send takes one frame text");
-    } else if ((a.command == QLatin1String("scan") || a.command == QLatin1String("monitor")) &&
+    } else if ((a.command == QLatin1String("scan") || a.command == QLatin1String("monitor") ||
+                a.command == QLatin1String("ports")) &&
                !a.operands.isEmpty()) {
         a.error = a.command + QStringLiteral(" takes no operands");
     } else if (a.command == QLatin1String("report") &&
@@ -147,6 +149,7 @@ QString CliArguments::usage() {
         "  report auditor|product PROJECT.RF [--out DIR]\n"
         "                             save the project's report as PDF (default: the reports folder)\n"
         "  monitor [--csv]            print every frame received, decoded, until interrupted\n"
+        "  ports                      list the radio modules and the serial ports\n"
         "options:\n"
         "  --port PATH   the radio module's port (default: the port stored by the program)\n"
         "  --simulate    run against the built-in simulator\n"
@@ -369,6 +372,23 @@ QString CliCommands::monitorLine(qint64 ms, const QString& frame, bool csv) {
         .arg(fields.at(9));
 }
 
+int CliCommands::ports() {
+    const PortDiscovery& discovery = m_app.linkController().discovery();
+    auto list = [this](const QString& title, const QList<PortInfo>& ports) {
+        m_out(title);
+        if (ports.isEmpty()) m_out(QStringLiteral("  (none)"));
+        for (const PortInfo& p : ports) {
+            const QString path = PortDiscovery::portPath(p.name);
+            m_out(QStringLiteral("  ") + (p.description.isEmpty()
+                                              ? path
+                                              : path.leftJustified(20) + QLatin1Char(' ') + p.description));
+        }
+    };
+    list(QStringLiteral("radio modules:"), discovery.modulePorts());
+    list(QStringLiteral("serial ports:"), discovery.systemPorts());
+    return 0;
+}
+
 void CliCommands::startMonitor(bool csv) {
     Session& s = m_app.session();
     const qint64 start = s.clock.nowMs();
@@ -432,6 +452,7 @@ int runCli(QCoreApplication& qapp) {
         s.settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port);
         app.linkController().discovery().setModulePath(port);
     }
+    if (args.command == QLatin1String("ports")) return commands.ports();
     if (s.settings.comport().isEmpty()) {
         err(QStringLiteral("veltrix-cli: no port stored; give --port PATH or --simulate"));
         return 2;

@@ -74,6 +74,10 @@ public:
     static QString monitorLine(qint64 ms, const QString& frame, bool csv);
     static QString monitorCsvHeader();
 
+    // The radio modules found and every serial port of the system, with their USB descriptions, as the
+    // port windows list them. Always 0.
+    int ports();
+
     // What the program's start-up does before any command: the working folders and the report
     // templates in the ini folder. Problems are printed; the commands report their own failures.
     void startUp();

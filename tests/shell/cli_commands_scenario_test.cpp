@@ -45,6 +45,8 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"scan", "--site", "0", "--json"}, true},
         {{"monitor", "now"}, false},
         {{"monitor", "--csv"}, true},
+        {{"ports", "all"}, false},
+        {{"ports"}, true},
         {{"report", "product", "a.RF", "--out", "/tmp"}, true},
         {{"--simulate", "finetune", "off", "a.RF"}, true},
         {{"send", "00999PCU999ALL999ZUID212", "--wait", "500", "--port", "/dev/ttyUSB1"}, true},
@@ -273,6 +275,23 @@ TEST_F(CliRun, MonitorCsvHasAHeaderAndQuotesFieldsWithCommas) {
     EXPECT_EQ(out.at(0), "ms,frame,site,type,id,to_type,to_id,group,command,data");
     EXPECT_EQ(out.at(1), "0,\"00002EXH007PCU999DREA1,5\"\"x089\",002,EXH,007,PCU,999,D,REA,\"1,5\"\"x089\"");
     EXPECT_EQ(out.at(2), "40,00999PCU999ALL999ZUID212015,999,PCU,999,ALL,999,Z,UID,212015");
+}
+
+TEST_F(CliRun, PortsListsNoneWhereThereAreNoneAndTheModuleGivenByPath) {
+    // A system without serial ports: an empty sysfs tree.
+    PortDiscovery& discovery = app.linkController().discovery();
+    discovery.setSysfsRoot(dir.path() + "/sys");
+    discovery.setModulePath(QString());
+    EXPECT_EQ(commands.ports(), 0);
+    EXPECT_EQ(out, (QStringList{"radio modules:", "  (none)", "serial ports:", "  (none)"}));
+
+    // A port given by path counts as a module and as a serial port, with its description.
+    out.clear();
+    discovery.setModulePath("/tmp/veltrix-module");
+    EXPECT_EQ(commands.ports(), 0);
+    ASSERT_EQ(out.size(), 4) << out.join('\n').toStdString();
+    EXPECT_EQ(out.at(1).simplified(), "/tmp/veltrix-module AMB84 virtual module");
+    EXPECT_EQ(out.at(3).simplified(), "/tmp/veltrix-module AMB84 virtual module");
 }
 
 } // namespace
