@@ -205,7 +205,11 @@ int CliCommands::report(bool auditor, QString project, QString outDir) {
         auditor ? ReportActions::auditorReportName(name) : ReportActions::productReportName(name);
     // The window saves into the reports folder; another folder stands in for it for this save only.
     const QString reportFolder = s.folders.sReportFolder;
-    if (!outDir.isEmpty()) s.folders.sReportFolder = QDir(outDir).absolutePath() + QLatin1Char('/');
+    if (!outDir.isEmpty()) {
+        // A folder named on the command line is made when it is not there yet.
+        QDir().mkpath(outDir);
+        s.folders.sReportFolder = QDir(outDir).absolutePath() + QLatin1Char('/');
+    }
     const QString path = s.folders.sReportFolder + file;
     s.message.clear();
     if (auditor)
