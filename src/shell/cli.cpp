@@ -25,6 +25,7 @@
 #include <coroutine>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace veltrix {
 
@@ -83,10 +84,23 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
             }
             return arguments.at(++i);
         };
-        if (arg == QLatin1String("--port")) {
-            a.port = value("--port");
+        if (arg == QLatin1String("--port") || arg == QLatin1String("--module")) {
+            a.port = value(arg == QLatin1String("--port") ? "--port" : "--module");
         } else if (arg == QLatin1String("--simulate")) {
             a.simulate = true;
+            // The scenario is optional: only an existing .ini file after it is taken for one, so that
+            // "--simulate upload p.RF" still reads as the command.
+            if (i + 1 < arguments.size()) {
+                const QString next = arguments.at(i + 1);
+                if (next.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) && QFileInfo(next).isFile())
+                    a.scenario = arguments.at(++i);
+            }
+        } else if (arg == QLatin1String("--workdir")) {
+            a.workdir = value("--workdir");
+            if (a.error.isEmpty() && a.workdir.isEmpty())
+                a.error = QStringLiteral("--workdir needs a folder");
+        } else if (arg == QLatin1String("--version")) {
+            a.version = true;
         } else if (arg == QLatin1String("--wait")) {
             bool ok = false;
             a.waitMs = value("--wait").toInt(&ok);
@@ -104,7 +118,7 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            a.command = QStringLiteral("help");
+            a.help = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             a.error = QStringLiteral("unknown option ") + arg;
         } else if (a.command.isEmpty()) {
@@ -114,7 +128,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         }
         if (!a.error.isEmpty()) return a;
     }
-    if (a.command == QLatin1String("help")) return a;
+    // Help and the version need no command; help for an unknown command is bad usage.
+    if ((a.help || a.version) && (a.command.isEmpty() || kCommands.contains(a.command))) return a;
     if (a.command.isEmpty()) {
         a.error = QStringLiteral("no command given");
     } else if (!kCommands.contains(a.command)) {
@@ -139,22 +154,39 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
     return a;
 }
 
-QString CliArguments::usage() {
-    return QStringLiteral(
-        "usage: veltrix-cli [--port PATH | --simulate] COMMAND ...\n"
-        "  upload PROJECT.RF          couple the project's devices and write their settings (Start)\n"
-        "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"
-        "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"
-        "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"
-        "  report auditor|product PROJECT.RF [--out DIR]\n"
-        "                             save the project's report as PDF (default: the reports folder)\n"
-        "  monitor [--csv]            print every frame received, decoded, until interrupted\n"
-        "  ports                      list the radio modules and the serial ports\n"
-        "options:\n"
-        "  --port PATH   the radio module's port (default: the port stored by the program)\n"
-        "  --simulate    run against the built-in simulator\n"
+QString CliArguments::usage(const QString& command) {
+    // Each command's lines, in the order the whole usage lists them.
+    static const std::pair<const char*, const char*> kUsages[] = {
+        {"upload",
+         "  upload PROJECT.RF          couple the project's devices and write their settings (Start);\n"
+         "                             the RF log is written beside the project file (NAME.rflog)\n"},
+        {"finetune",
+         "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"},
+        {"send",
+         "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"},
+        {"scan", "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"},
+        {"report",
+         "  report auditor|product PROJECT.RF [--out DIR]\n"
+         "                             save the project's report as PDF (default: the reports folder)\n"},
+        {"monitor", "  monitor [--csv]            print every frame received, decoded, until interrupted\n"},
+        {"ports", "  ports                      list the radio modules and the serial ports\n"},
+    };
+    QString text = QStringLiteral("usage: veltrix-cli [OPTIONS] ") +
+                   (command.isEmpty() ? QStringLiteral("COMMAND ...") : command + QStringLiteral(" ...")) +
+                   QLatin1Char('\n');
+    for (const auto& [name, lines] : kUsages)
+        if (command.isEmpty() || command == QLatin1String(name)) text += QLatin1String(lines);
+    text += QStringLiteral(
+        "options (before or after the command's arguments):\n"
+        "  --port PATH, --module PATH  the radio module's port, used as it is (default: the stored port)\n"
+        "  --simulate [SCENARIO.ini]   run against the built-in simulator (default: the demo scenario)\n"
+        "  --workdir DIR               the folder holding projects/, inifiles/, reports/ ... (default: the\n"
+        "                              current folder; made when missing)\n"
+        "  --help                      this text; after a command, that command's usage\n"
+        "  --version                   the program's version\n"
         "A bare project name is looked up in the working folder's projects folder.\n"
         "Exit status: 0 done, 1 a step failed, 2 bad usage or an unreadable file.");
+    return text;
 }
 
 QCoro::Task<bool> CliDialogs::askYesNo(const QString& text, const QString& caption) {
@@ -253,18 +285,19 @@ QCoro::Task<int> CliCommands::upload(QString project) {
     CommissioningRuns& runs = m_app.commissioning();
     const QMetaObject::Connection live = connect(&runs.uploadPage().RFLog, &Field::appended, this,
                                                  [this](const QString& line) { m_out(line); });
+    // The log file goes beside the project file: the run writes it into the projects folder, so the
+    // project's own folder stands in for that for the run only.
+    Folders& folders = m_app.session().folders;
+    const QString projectFolder = folders.sProjectFolder;
+    folders.sProjectFolder = QFileInfo(m_projectFile).absolutePath() + QLatin1Char('/');
     co_await runs.StartClick();
-    disconnect(live);
     const QString log = runs.rfLogPath();
-    if (QFileInfo::exists(log)) {
-        // The log goes beside the projects, where the window writes it, wherever the project came from.
-        const bool elsewhere = QFileInfo(m_projectFile).absolutePath() != QFileInfo(log).absolutePath();
-        m_err(
-            QStringLiteral("RF log written to ") + log +
-            (elsewhere ? QStringLiteral(" (the projects folder, not the project's own folder)") : QString()));
-    } else {
+    folders.sProjectFolder = projectFolder;
+    disconnect(live);
+    if (QFileInfo::exists(log))
+        m_err(QStringLiteral("RF log written to ") + log);
+    else
         m_err(QStringLiteral("RF log not written: ") + m_app.session().message.text());
-    }
     const CommissioningErrors& e = runs.steps().errors;
     co_return finishRun({QStringLiteral("connect"), QStringLiteral("Q nom"), QStringLiteral("box type"),
                          QStringLiteral("box lists")},
@@ -410,8 +443,12 @@ int runCli(QCoreApplication& qapp) {
     auto err = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
 
     const CliArguments args = CliArguments::parse(QCoreApplication::arguments());
-    if (args.command == QLatin1String("help")) {
-        out(CliArguments::usage());
+    if (args.help && args.error.isEmpty()) {
+        out(CliArguments::usage(args.command));
+        return 0;
+    }
+    if (args.version && args.error.isEmpty()) {
+        out(QStringLiteral("veltrix-cli ") + QCoreApplication::applicationVersion());
         return 0;
     }
     if (!args.error.isEmpty()) {
@@ -420,7 +457,12 @@ int runCli(QCoreApplication& qapp) {
         return 2;
     }
 
-    const QString start = QDir::currentPath();
+    // The working folder is made when it is not there; its subfolders are made by the start-up.
+    const QString start = args.workdir.isEmpty() ? QDir::currentPath() : QDir(args.workdir).absolutePath();
+    if (!QDir().mkpath(start) || !QFileInfo(start).isDir()) {
+        err(QStringLiteral("veltrix-cli: cannot create the working folder ") + start);
+        return 2;
+    }
     const Folders folders = Folders::fromStart(start);
     AppClock clock;
     std::unique_ptr<sim::DemoMode> demo;
@@ -428,7 +470,7 @@ int runCli(QCoreApplication& qapp) {
     if (args.simulate) {
         demo = std::make_unique<sim::DemoMode>(clock);
         QString error;
-        if (!demo->start(QString(), &error)) {
+        if (!demo->start(args.scenario, &error)) {
             err(QStringLiteral("simulator: ") + error);
             return 2;
         }

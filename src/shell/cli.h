@@ -20,8 +20,12 @@ class Application;
 struct CliArguments {
     QString command;
     QStringList operands;
-    QString port;          // --port PATH; empty: the stored port
+    QString port;          // --port PATH or --module PATH; empty: the stored port
     bool simulate = false; // --simulate: the built-in simulator is the module
+    QString scenario;      // --simulate SCENARIO.ini: the simulator's scenario; empty: the shipped demo
+    QString workdir;       // --workdir DIR: the folder holding projects/, inifiles/ ...; empty: current
+    bool help = false;     // --help: the usage (of the command when one is given)
+    bool version = false;  // --version
     int waitMs = 3000;     // send --wait MS
     int site = -1;         // scan --site N; -1: every site
     bool json = false;     // scan --json
@@ -30,7 +34,8 @@ struct CliArguments {
     QString error;         // set for bad usage
 
     static CliArguments parse(const QStringList& arguments); // argv[0] included
-    static QString usage();
+    // The whole usage, or the usage of one command when command names one.
+    static QString usage(const QString& command = QString());
 };
 
 // Answers every question of a run with yes and shows it, since nobody is there to click.

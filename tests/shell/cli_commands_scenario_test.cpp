@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,16 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"report", "product", "a.RF", "--out", "/tmp"}, true},
         {{"--simulate", "finetune", "off", "a.RF"}, true},
         {{"send", "00999PCU999ALL999ZUID212", "--wait", "500", "--port", "/dev/ttyUSB1"}, true},
+        {{"upload", "a.RF", "--module"}, false},
+        {{"--module", "/dev/pts/7", "upload", "a.RF"}, true},
+        {{"scan", "--workdir"}, false},
+        {{"scan", "--workdir", ""}, false},
+        {{"--workdir", "/tmp/w", "scan"}, true},
+        {{"--version"}, true},
+        {{"--help"}, true},
+        {{"upload", "--help"}, true},
+        {{"frobnicate", "--help"}, false},
+        {{"--simulate", "missing.ini", "upload", "a.RF"}, false},
     };
     for (const auto& c : cases) {
         const CliArguments a = CliArguments::parse(QStringList{"veltrix-cli"} + c.args);
@@ -66,6 +78,49 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
     EXPECT_EQ(scan.site, 12);
     EXPECT_TRUE(scan.json);
     EXPECT_EQ(CliArguments::parse({"veltrix-cli", "scan"}).site, -1);
+}
+
+TEST(CliArguments, CommonOptionsStandBeforeOrAfterTheCommandsArguments) {
+    QTemporaryDir dir;
+    const QString scenario = dir.filePath("small.ini");
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QStringList& args : {QStringList{"--module", "/dev/pts/7", "--workdir", "/tmp/w", "--simulate",
+                                                scenario, "upload", "a.RF"},
+                                    QStringList{"upload", "a.RF", "--simulate", scenario, "--workdir",
+                                                "/tmp/w", "--module", "/dev/pts/7"}}) {
+        const CliArguments a = CliArguments::parse(QStringList{"veltrix-cli"} + args);
+        EXPECT_TRUE(a.error.isEmpty()) << a.error.toStdString();
+        EXPECT_EQ(a.command, "upload");
+        EXPECT_EQ(a.operands, QStringList{"a.RF"});
+        EXPECT_EQ(a.port, "/dev/pts/7");
+        EXPECT_EQ(a.workdir, "/tmp/w");
+        EXPECT_TRUE(a.simulate);
+        EXPECT_EQ(a.scenario, scenario);
+    }
+    // Without a scenario file after it, --simulate takes nothing: the next word is the command, and a
+    // file that is no .ini scenario stays an operand.
+    const CliArguments bare = CliArguments::parse({"veltrix-cli", "--simulate", "upload", "a.RF"});
+    EXPECT_TRUE(bare.simulate);
+    EXPECT_TRUE(bare.scenario.isEmpty());
+    EXPECT_EQ(bare.command, "upload");
+    const QString project = dir.filePath("p.RF");
+    QFile(scenario).copy(project);
+    const CliArguments last = CliArguments::parse({"veltrix-cli", "upload", "--simulate", project});
+    EXPECT_TRUE(last.scenario.isEmpty());
+    EXPECT_EQ(last.operands, QStringList{project});
+
+    // --help after a command is that command's usage; --version needs no command.
+    const CliArguments help = CliArguments::parse({"veltrix-cli", "upload", "--help"});
+    EXPECT_TRUE(help.help);
+    EXPECT_EQ(help.command, "upload");
+    const QString upload = CliArguments::usage("upload");
+    EXPECT_TRUE(upload.contains("upload PROJECT.RF"));
+    EXPECT_FALSE(upload.contains("scan [--site N]"));
+    EXPECT_TRUE(upload.contains("--workdir DIR"));
+    EXPECT_TRUE(CliArguments::usage().contains("scan [--site N]"));
+    EXPECT_TRUE(CliArguments::parse({"veltrix-cli", "--version"}).version);
 }
 
 sim::SimDevice device(sim::DeviceKind kind, const QString& uid) {
@@ -134,12 +189,20 @@ TEST_F(CliRun, UploadPrintsTheRfLogAsStartWritesItAndSucceeds) {
     EXPECT_EQ(out.mid(log.size()),
               (QStringList{"== errors per phase", "connect: 0", "Q nom: 0", "box type: 0", "box lists: 0"}));
 
-    // The log file is where the window writes it, and the output says so since the project was elsewhere.
-    const QString rflog = s.folders.sProjectFolder + "Maison.rflog";
-    EXPECT_TRUE(QFile::exists(rflog));
+    // The log file sits beside the project file, outside the projects folder, with the lines the run
+    // logged ended by CR LF; the projects folder gets none and is the projects folder again afterwards.
+    const QString rflog = QFileInfo(path).absolutePath() + "/Maison.rflog";
+    ASSERT_TRUE(QFile::exists(rflog));
+    EXPECT_FALSE(QFile::exists(s.folders.sProjectFolder + "Maison.rflog"));
+    EXPECT_EQ(s.folders.sProjectFolder, dir.path() + "/projects/");
+    QFile file(rflog);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), log.size());
+    EXPECT_EQ(bytes.count('\n'), log.size()) << "a bare LF";
+    EXPECT_TRUE(bytes.contains("Ruimtenaam : S\xe9jour\r\n"));
     ASSERT_FALSE(err.isEmpty());
-    EXPECT_TRUE(err.last().startsWith("RF log written to " + rflog)) << err.last().toStdString();
-    EXPECT_TRUE(err.last().contains("not the project's own folder"));
+    EXPECT_EQ(err.last(), "RF log written to " + rflog);
 }
 
 TEST_F(CliRun, AModuleThatNeverAnswersFailsTheRun) {
