@@ -167,4 +167,25 @@ TEST(VeltrixCliE2E, UploadOverTheBuiltInSimulatorWritesTheRfLogBesideTheProject)
             << "not one of the project's devices: " << f.toStdString();
 }
 
+TEST(VeltrixCliE2E, ASimulatorScenarioFileReplacesTheDemo) {
+    ASSERT_TRUE(QFileInfo(cliBinary()).isExecutable()) << "not built: " << cliBinary().toStdString();
+    test::TempFolder dir;
+    const QString scenario = dir.file("one.ini");
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[scenario]\nname=one unit\n[faults]\nanswerDelayMs=5\n"
+               "[Lone unit]\nkind=VNU\nuid=1024000000000999\ncoupled=1\nsite=7\ngroup=B\nid=2\n");
+    file.close();
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(cliBinary(), {"scan", "--simulate", scenario, "--workdir", dir.file("work")});
+    ASSERT_TRUE(p.waitForFinished(60000)) << "veltrix-cli scan did not finish";
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // Only the scenario's device answers, none of the demo's.
+    const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1) << out.toStdString();
+    EXPECT_TRUE(lines.at(0).contains("UID 1024000000000999 coupled 1")) << lines.at(0).toStdString();
+}
+
 } // namespace
