@@ -390,25 +390,25 @@ TEST(ReportRenderer, DefaultTemplatesHoldEveryObjectTheProgramFillsAndRender) {
          {{"TName", "TRefName", "TrefTheo", "TRefMeas", "RefSerialNr", "RefSite", "RefGroup", "RefID"},
           {"TNameExh", "ExhSerialNr", "ExhSite", "ExhGroup", "ExhID", "TName2", "RefSerialNr2"}}},
     };
-    for (const auto& spec : templates) {
-        SCOPED_TRACE(spec.file);
-        std::optional<ReportTemplate> t = ReportTemplate::parse(defaultTemplate(spec.file));
+    for (const auto& shipped : templates) {
+        SCOPED_TRACE(shipped.file);
+        std::optional<ReportTemplate> t = ReportTemplate::parse(defaultTemplate(shipped.file));
         ASSERT_TRUE(t);
         const ReportObject* rule = t->find("Scheidingslijn");
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(rule->kind, ObjectKind::Line);
         // Short, distinct values: each must come out whole, also in the narrow fields.
         QStringList values;
-        for (int i = 0; i < spec.texts.size(); ++i) {
-            const ReportObject* o = t->find(spec.texts[i]);
-            ASSERT_NE(o, nullptr) << spec.texts[i].toStdString();
-            EXPECT_EQ(o->kind, ObjectKind::Memo) << spec.texts[i].toStdString();
+        for (int i = 0; i < shipped.texts.size(); ++i) {
+            const ReportObject* o = t->find(shipped.texts[i]);
+            ASSERT_NE(o, nullptr) << shipped.texts[i].toStdString();
+            EXPECT_EQ(o->kind, ObjectKind::Memo) << shipped.texts[i].toStdString();
             values << QString("G%1").arg(i, 2, 10, QChar('0'));
-            EXPECT_TRUE(t->setText(spec.texts[i], values.last()));
+            EXPECT_TRUE(t->setText(shipped.texts[i], values.last()));
         }
-        for (int table = 0; table < spec.tables.size(); ++table) {
-            for (int c = 0; c < spec.tables[table].size(); ++c) {
-                const QString& name = spec.tables[table][c];
+        for (int table = 0; table < shipped.tables.size(); ++table) {
+            for (int c = 0; c < shipped.tables[table].size(); ++c) {
+                const QString& name = shipped.tables[table][c];
                 const ReportObject* o = t->find(name);
                 ASSERT_NE(o, nullptr) << name.toStdString();
                 EXPECT_TRUE(o->text.isEmpty()) << name.toStdString(); // the program's to fill
@@ -425,15 +425,15 @@ TEST(ReportRenderer, DefaultTemplatesHoldEveryObjectTheProgramFillsAndRender) {
         ASSERT_EQ(pages.size(), 1);
         EXPECT_EQ(pageCount(*t), 1);
         const QString& text = pages[0];
-        EXPECT_TRUE(text.contains(spec.title));
+        EXPECT_TRUE(text.contains(shipped.title));
         EXPECT_TRUE(text.contains("Page 1 of 1"));
         EXPECT_TRUE(text.contains(QDate::currentDate().toString("dd-MM-yyyy")));
         for (const QString& value : values)
             EXPECT_TRUE(text.contains(value)) << value.toStdString();
-        for (int table = 0; table < spec.tables.size(); ++table) {
+        for (int table = 0; table < shipped.tables.size(); ++table) {
             for (int r = 0; r < 3; ++r) {
                 QStringList cells;
-                for (int c = 0; c < spec.tables[table].size(); ++c)
+                for (int c = 0; c < shipped.tables[table].size(); ++c)
                     cells << QString("T%1c%2r%3").arg(table).arg(c).arg(r);
                 EXPECT_TRUE(QRegularExpression(cells.join("\\s+")).match(text).hasMatch())
                     << "table " << table << " row " << r << " in\n"
