@@ -4,6 +4,7 @@
 #include "app/launcher.h"
 #include "app/session.h"
 #include "commissioning/commissioning_runs.h"
+#include "console/console_commands.h"
 #include "console/device_console.h"
 #include "link/decoder.h"
 #include "link/link_controller.h"
@@ -40,6 +41,7 @@ public:
     Dialogs& dialogs() { return m_dialogs; }
     Decoder& decoder() { return m_decoder; }
     DeviceConsole& deviceConsole() { return m_deviceConsole; }
+    ConsoleCommands& consoleCommands() { return m_consoleCommands; }
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<LinkSession> m_link = std::make_unique<LinkSession>(m_session);
     Decoder m_decoder{*m_link};
     LinkController m_linkController;
+    // One command of the expert console at a time, whichever console page started it.
+    ConsoleCommands m_consoleCommands{*m_link};
     DeviceConsole m_deviceConsole{*m_link};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;

@@ -1,0 +1,84 @@
+#include "console/console_commands.h"
+
+#include "app/scope_exit.h"
+#include "link/link_session.h"
+
+namespace veltrix {
+
+ConsoleCommands::ConsoleCommands(LinkSession& link, QObject* parent)
+    : QObject(parent), m_l(link), m_attempts(link) {}
+
+void ConsoleCommands::addCommandButtons(const std::vector<Field*>& buttons) {
+    m_commands.insert(m_commands.end(), buttons.begin(), buttons.end());
+}
+
+void ConsoleCommands::addStopButton(Field& button) {
+    m_stops.push_back(&button);
+    button.setEnabled(m_holds > 0);
+}
+
+void ConsoleCommands::setEnabled(Field& button, bool enabled) {
+    if (m_holds > 0 && m_wanted.contains(&button))
+        m_wanted[&button] = enabled;
+    else
+        button.setEnabled(enabled);
+}
+
+void ConsoleCommands::start(const QString& name, Work work) {
+    if (m_run) return;
+    m_l.app.tasks.spawn(name, [](ConsoleCommands* self, Work work) -> QCoro::Task<> {
+        Sequencer::Run run = self->m_l.app.seq.begin();
+        self->m_run = &run;
+        emit self->busyChanged(true);
+        ScopeExit done([self]() {
+            self->m_run = nullptr;
+            emit self->busyChanged(false);
+        });
+        co_await work(run);
+    }(this, std::move(work)));
+}
+
+ConsoleCommands::Hold ConsoleCommands::hold(Field& pressed) {
+    if (m_holds++ == 0) {
+        m_pressed = &pressed;
+        applyHold(true);
+    }
+    return Hold(this);
+}
+
+void ConsoleCommands::release() {
+    if (--m_holds == 0) applyHold(false);
+}
+
+void ConsoleCommands::applyHold(bool held) {
+    if (held) {
+        m_wanted.clear();
+        // The pressed button may be one that is not a command of its own ("Start all").
+        for (Field* button : m_commands)
+            m_wanted.insert(button, button->enabled());
+        if (!m_wanted.contains(m_pressed)) m_wanted.insert(m_pressed, m_pressed->enabled());
+        for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
+            it.key()->setEnabled(false);
+    } else {
+        // The pressed button comes back enabled whatever it was, as every command's own button does.
+        m_wanted[m_pressed] = true;
+        const QHash<Field*, bool> wanted = std::exchange(m_wanted, {});
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+            it.key()->setEnabled(it.value());
+        m_pressed = nullptr;
+    }
+    for (Field* stop : m_stops)
+        stop->setEnabled(held);
+}
+
+QCoro::Task<StepOutcome> ConsoleCommands::repeat(Sequencer::Run& run, AttemptStep step) {
+    StepOutcome outcome = co_await m_attempts.run(run, std::move(step));
+    if (outcome.result == StepResult::Stopped) m_l.app.message.attention(QStringLiteral("user pressed stop"));
+    co_return outcome;
+}
+
+void ConsoleCommands::stop() {
+    if (m_run) m_run->requestStop();
+}
+
+} // namespace veltrix
