@@ -9,10 +9,9 @@ namespace veltrix {
 // grid.
 struct ProductsPageModel : PageModel {
     explicit ProductsPageModel(FieldRegistry& window) : PageModel(window) {
-        for (const char* name : {"BitBtn6", "BitBtn7", "BitBtn29"})
-            window.declareInert(QLatin1String(name), QStringLiteral("hidden: addresses are set by coupling"));
-        for (const char* name :
-             {"ConnectREF", "DisConnectRef", "BitBtn8", "BitBtn9", "ConnectHKCUnits", "DisconnectHKCUnits"})
+        window.declareInert(QStringLiteral("BitBtn29"),
+                            QStringLiteral("hidden: addresses are set by coupling"));
+        for (const char* name : {"ConnectHKCUnits", "DisconnectHKCUnits"})
             window.declareNotAvailable(QLatin1String(name));
     }
 
@@ -22,18 +21,18 @@ struct ProductsPageModel : PageModel {
     VELTRIX_FIELD(iGROUP, Edit, .text = QStringLiteral("A"));
     VELTRIX_FIELD(iID, Edit, .text = QStringLiteral("001"));
     VELTRIX_FIELD(iCOUPLE, Edit, .text = QStringLiteral("1"), .visible = false);
-    VELTRIX_FIELD(BitBtn6, Button, .visible = false);
-    VELTRIX_FIELD(ConnectREF, Button);
-    VELTRIX_FIELD(DisConnectRef, Button);
+    VELTRIX_FIELD(BitBtn6, Button, .text = QStringLiteral("Set SID"), .visible = false);
+    VELTRIX_FIELD(ConnectREF, Button, .text = QStringLiteral("Connect to S G I"));
+    VELTRIX_FIELD(DisConnectRef, Button, .text = QStringLiteral("Disconnect from S G I"));
 
     VELTRIX_FIELD(iUIDEXH, Edit);
     VELTRIX_FIELD(iSITEEXH, Edit, .text = QStringLiteral("001"));
     VELTRIX_FIELD(iGROUPEXH, Edit, .text = QStringLiteral("D"));
     VELTRIX_FIELD(iIDEXH, Edit, .text = QStringLiteral("007"));
     VELTRIX_FIELD(iCOUPLEEXH, Edit, .text = QStringLiteral("1"), .visible = false);
-    VELTRIX_FIELD(BitBtn7, Button, .visible = false);
-    VELTRIX_FIELD(BitBtn8, Button);
-    VELTRIX_FIELD(BitBtn9, Button);
+    VELTRIX_FIELD(BitBtn7, Button, .text = QStringLiteral("Set SID"), .visible = false);
+    VELTRIX_FIELD(BitBtn8, Button, .text = QStringLiteral("Connect to S G I"));
+    VELTRIX_FIELD(BitBtn9, Button, .text = QStringLiteral("Disconnect from S G I"));
 
     VELTRIX_FIELD(TabSheet10, Panel);
     VELTRIX_FIELD(iUIDHKC, Edit);
@@ -63,21 +62,21 @@ struct VentilationPageModel : PageModel {
     VELTRIX_FIELD(UPDATESGIDINFIELDSEXH, Button, .visible = false);
 
     // The expert commands of the command panel, enabled only while the chosen device is of their
-    // kind; their buttons come with the command panel's pages.
-    VELTRIX_FIELD(btnWriteQnomRefUnit, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn13, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn15, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn16, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn20, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn21, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn22, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn24, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn11, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn17, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn19, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn23, Button, .pendingControl = true);
-    VELTRIX_FIELD(BitBtn25, Button, .pendingControl = true);
-    VELTRIX_FIELD(btnSetBoxType, Button, .pendingControl = true);
+    // kind (a grid row chosen); the logic reads their captions for its messages.
+    VELTRIX_FIELD(btnWriteQnomRefUnit, Button, .text = QStringLiteral("Write Q nom"), .enabled = false);
+    VELTRIX_FIELD(BitBtn13, Button, .text = QStringLiteral("Read Q nom"), .enabled = false);
+    VELTRIX_FIELD(BitBtn15, Button, .text = QStringLiteral("Start finetuning "), .enabled = false);
+    VELTRIX_FIELD(BitBtn16, Button, .text = QStringLiteral("Stop finetuning"), .enabled = false);
+    VELTRIX_FIELD(BitBtn20, Button, .text = QStringLiteral("Stop all"), .enabled = false);
+    VELTRIX_FIELD(BitBtn21, Button, .text = QStringLiteral("Start all"), .enabled = false);
+    VELTRIX_FIELD(BitBtn22, Button, .text = QStringLiteral("Status"), .enabled = false);
+    VELTRIX_FIELD(BitBtn24, Button, .text = QStringLiteral("Restart device"), .enabled = false);
+    VELTRIX_FIELD(BitBtn11, Button, .text = QStringLiteral("REF unit >>>> EXH-box"), .enabled = false);
+    VELTRIX_FIELD(BitBtn17, Button, .text = QStringLiteral("Read box type"), .enabled = false);
+    VELTRIX_FIELD(BitBtn19, Button, .text = QStringLiteral("Delete devices"), .enabled = false);
+    VELTRIX_FIELD(BitBtn23, Button, .text = QStringLiteral("Status"), .enabled = false);
+    VELTRIX_FIELD(BitBtn25, Button, .text = QStringLiteral("Restart device"), .enabled = false);
+    VELTRIX_FIELD(btnSetBoxType, Button, .text = QStringLiteral("Set Box Type"), .enabled = false);
 };
 
 } // namespace veltrix

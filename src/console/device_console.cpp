@@ -2,6 +2,7 @@
 
 #include "app/numbers.h"
 #include "app/scope_exit.h"
+#include "console/console_commands.h"
 #include "link/box_modes.h"
 #include "link/frame.h"
 #include "link/link_session.h"
@@ -47,9 +48,9 @@ const QStringList kExhButtons{QStringLiteral("BitBtn11"), QStringLiteral("BitBtn
 
 } // namespace
 
-DeviceConsole::DeviceConsole(LinkSession& link, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_products(link.app.main), m_ventilation(link.app.main),
-      m_siteFilter(link.app.frame.SiteFilter) {
+DeviceConsole::DeviceConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_products(link.app.main),
+      m_ventilation(link.app.main), m_siteFilter(link.app.frame.SiteFilter) {
     connect(&m_siteFilter, &Field::textChanged, this, &DeviceConsole::forgetShownSite);
     connect(&link.link, &RadioLink::frameWritten, this, [this](const QString& written) {
         if (m_scanning && written == frame::broadcastScan()) m_scanSent = true;
@@ -423,7 +424,7 @@ void DeviceConsole::selectRow(const StringGridModel& grid, DeviceKind kind, cons
                                 : m_l.answers.sProduct.get(-1, -1);
     const bool match = r.nKind == kind;
     for (const QString& b : buttons)
-        m_s.main[b].setEnabled(match);
+        m_commands.setEnabled(m_s.main[b], match);
     if (match) {
         m_s.main[QLatin1String(site)].setText(r.sSite);
         m_s.main[QLatin1String(group)].setText(r.sGroupNr);
@@ -439,6 +440,14 @@ void DeviceConsole::selectRow(const StringGridModel& grid, DeviceKind kind, cons
 
 void DeviceConsole::UPDATESGIDINFIELDSREFClick() {
     selectRow(StringGrid1, DeviceKind::Ref, kRefButtons, "dspSite", "dspGroup", "dspID", "dspUID");
+}
+
+bool DeviceConsole::chooseRefUnit(int id) {
+    const auto at = std::lower_bound(m_refGrid.ids.begin(), m_refGrid.ids.end(), id);
+    if (at == m_refGrid.ids.end() || *at != id) return false;
+    StringGrid1.chooseRow(int(at - m_refGrid.ids.begin()) + 1);
+    UPDATESGIDINFIELDSREFClick();
+    return true;
 }
 
 void DeviceConsole::UPDATESGIDINFIELDSEXHClick() {

@@ -13,6 +13,7 @@
 
 namespace veltrix {
 
+class ConsoleCommands;
 class Field;
 class LinkSession;
 class Session;
@@ -34,7 +35,7 @@ public:
     // frames then costs one redraw instead of one per frame.
     static constexpr qint64 kRedrawMs = 100;
 
-    explicit DeviceConsole(LinkSession& link, QObject* parent = nullptr);
+    DeviceConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent = nullptr);
     ~DeviceConsole() override;
 
     StringGridModel StringGrid1{kGridRows, kDeviceColumns}; // refresh units
@@ -58,6 +59,9 @@ public:
     void SiteFilterChange();
     void SiteFilterExit();
     void UPDATESGIDINFIELDSREFClick();
+    // Makes the row of StringGrid1 that shows the refresh unit with this id the current one and
+    // chooses it as a click would; false when no row shows it.
+    bool chooseRefUnit(int id);
     void UPDATESGIDINFIELDSEXHClick();
     void ExpertClick();
 
@@ -105,6 +109,7 @@ private:
 
     Session& m_s;
     LinkSession& m_l;
+    ConsoleCommands& m_commands;
     ProductsPageModel m_products;
     VentilationPageModel m_ventilation;
     Field& m_siteFilter;

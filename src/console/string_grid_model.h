@@ -30,6 +30,11 @@ public:
     // The current grid row (1.. for data rows; 0 = none), as set by the view.
     int currentRow() const { return m_currentRow; }
     void setCurrentRow(int row) { m_currentRow = row; }
+    // The logic makes a row the current one (a command going through the units): views follow.
+    void chooseRow(int row) {
+        m_currentRow = row;
+        emit rowChosen(row);
+    }
 
     // Cells written with a different text since construction; a measure of refresh cost.
     qint64 changedCells() const { return m_changed; }
@@ -38,6 +43,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void rowChosen(int row);
 
 private:
     int m_rows;

@@ -52,13 +52,12 @@ QCoro::Task<StepOutcome> AttemptRunner::run(Sequencer::Run& run, AttemptStep ste
         if (!step.progressText.isEmpty()) message.attention(step.progressText);
         co_await step.attempt(counter);
         ++outcome.attempts;
-        const WaitOutcome waited =
-            co_await run.waitFor(
-                [&]() {
-                    if (step.onWaitTurn) step.onWaitTurn();
-                    return ended() || step.confirmed();
-                },
-                step.waitMs);
+        const WaitOutcome waited = co_await run.waitFor(
+            [&]() {
+                if (step.onWaitTurn) step.onWaitTurn();
+                return ended() || step.confirmed() || (step.waitOver && step.waitOver());
+            },
+            step.waitMs);
         if (ended()) {
             outcome.result = StepResult::Ended;
             co_return outcome;

@@ -23,6 +23,9 @@ struct AttemptStep {
     // An answer that settles the step without confirming it (a list that holds the unit already, or
     // is full): tested before the confirmation; the step ends at once, neither OK nor counted.
     std::function<bool()> ended;
+    // An answer that ends the current wait without confirming or ending the step: the next attempt
+    // follows at once.
+    std::function<bool()> waitOver;
     // Called at each turn of a wait before the tests: where a step compares what a device reports
     // with what it wrote and sets its own confirmation flag.
     std::function<void()> onWaitTurn;

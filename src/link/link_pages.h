@@ -17,9 +17,10 @@ struct LinkMainFields : PageModel {
     VELTRIX_FIELD(ComLog, Memo, .lineLimit = kLogLines);
     VELTRIX_FIELD(Memo1, Memo, .lineLimit = kLogLines);
     VELTRIX_FIELD(Memo3, Memo, .lineLimit = kLogLines, .pendingControl = true);
-    VELTRIX_FIELD(Edit1, Edit, .pendingControl = true);
+    // A sample frame to send as it stands (the free-text sender adds the checksum).
+    VELTRIX_FIELD(Edit1, Edit, .text = QStringLiteral("<00002PCU999VNU001ARCL1440??" "?>"), .enabled = false);
     VELTRIX_FIELD(Edit3, Edit, .pendingControl = true);
-    VELTRIX_FIELD(btnSendCommand1, Button, .pendingControl = true);
+    VELTRIX_FIELD(btnSendCommand1, Button, .text = QStringLiteral("Send command"));
     VELTRIX_FIELD(btnSendCommandHC, Button, .pendingControl = true);
 
     // Devices heard in the scan: not coupled / coupled, per kind, with the "only from a button press"
@@ -51,14 +52,14 @@ struct LinkMainFields : PageModel {
     VELTRIX_FIELD(dspSite, Edit);
     VELTRIX_FIELD(dspGroup, Edit);
     VELTRIX_FIELD(dspID, Edit);
-    VELTRIX_FIELD(dspQnom, Edit);
+    VELTRIX_FIELD(dspQnom, Edit, .text = QStringLiteral("0"), .enabled = false);
     VELTRIX_FIELD(dspSiteEXH, Edit);
     VELTRIX_FIELD(dspGroupEXH, Edit);
     VELTRIX_FIELD(dspIDEXH, Edit);
     // The box type read back from a box, as its size: item value - 1.
     VELTRIX_FIELD(EXHBoxType, Combo,
-                  .items = {QStringLiteral("250"), QStringLiteral("350"), QStringLiteral("450")},
-                  .pendingControl = true);
+                  .items = {QStringLiteral("250"), QStringLiteral("350"), QStringLiteral("450")}, .index = 0,
+                  .enabled = false);
     VELTRIX_FIELD(dspSiteHC, Edit, .pendingControl = true);
     VELTRIX_FIELD(dspGroupHC, Edit, .pendingControl = true);
     VELTRIX_FIELD(dspIDHC, Edit, .pendingControl = true);

@@ -686,7 +686,7 @@ TEST_F(DecoderTest, NumbersAtTheIntBoundsAreCheckedBeforeUse) {
     for (int v : a.nEepromValid)
         valid += v;
     EXPECT_EQ(valid, 1);
-    EXPECT_TRUE(field("dspQnom").text().isEmpty());
+    EXPECT_EQ(field("dspQnom").text(), "0"); // as it started: nothing was shown
     EXPECT_EQ(infoLines(), 3);
 }
 

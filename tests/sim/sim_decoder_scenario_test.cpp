@@ -306,7 +306,7 @@ std::vector<Case> vocabulary() {
     c.push_back({"ReadMinimumFlow", none, {unit("REA020")}, {"REA"}, [](SimDecoderTest& t) {
                      EXPECT_EQ(t.record(1, 1).sMinM3HCap, "040");
                      EXPECT_EQ(t.a.nEepromValue[20], 40);
-                     EXPECT_TRUE(t.field("dspQnom").text().isEmpty());
+                     EXPECT_EQ(t.field("dspQnom").text(), "0"); // the minimum is not the Q nom
                  }});
     c.push_back({"ReadBoxType", none, {box("REA262")}, {"REA"}, [](SimDecoderTest& t) {
                      EXPECT_EQ(t.field("EXHBoxType").currentItem(), "350");

@@ -130,61 +130,182 @@ void buildProductsPage(QWidget* page, DeviceConsole& console, FieldRegistry& fie
     layout->addWidget(button(QStringLiteral("btnUpdateUIDGrid"), QStringLiteral("Update UID grid"), page));
 }
 
+namespace {
+
+// A row of labelled address edits, for the device a command goes to.
+void addressRow(QGridLayout* grid, int row, QWidget* parent,
+                std::initializer_list<std::pair<const char*, const char*>> edits) {
+    auto* line = new QHBoxLayout();
+    for (const auto& [name, caption] : edits) {
+        line->addWidget(new QLabel(QLatin1String(caption), parent));
+        line->addWidget(edit(QLatin1String(name), parent, kAddressWidth));
+    }
+    line->addStretch(1);
+    grid->addLayout(line, row, 0, 1, 4);
+}
+
+QComboBox* combo(const QString& name, QWidget* parent, bool editable = false) {
+    auto* c = named<QComboBox>(name, parent);
+    c->setEditable(editable);
+    c->setMinimumWidth(kAddressWidth);
+    return c;
+}
+
+// The commands to the chosen refresh unit.
+QGroupBox* refreshUnitCommands(QWidget* page) {
+    auto* box = new QGroupBox(QStringLiteral("Refresh unit"), page);
+    auto* grid = new QGridLayout(box);
+    addressRow(grid, 0, box, {{"dspSite", "Site"}, {"dspGroup", "Group"}, {"dspID", "ID"}});
+    grid->addWidget(new QLabel(QStringLiteral("Q nom"), box), 1, 0);
+    grid->addWidget(edit(QStringLiteral("dspQNomToSet"), box, kAddressWidth), 1, 1);
+    grid->addWidget(button(QStringLiteral("btnWriteQnomRefUnit"), QStringLiteral("Write Q nom"), box), 1, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn14"), QStringLiteral("BitBtn14"), box), 1, 4);
+    grid->addWidget(display(QStringLiteral("dspQnom"), box), 2, 1);
+    grid->addWidget(button(QStringLiteral("BitBtn13"), QStringLiteral("Read Q nom"), box), 2, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn15"), QStringLiteral("Start finetuning "), box), 3, 0, 1, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn16"), QStringLiteral("Stop finetuning"), box), 3, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn21"), QStringLiteral("Start all"), box), 4, 0, 1, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn20"), QStringLiteral("Stop all"), box), 4, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn22"), QStringLiteral("Status"), box), 5, 0, 1, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn24"), QStringLiteral("Restart device"), box), 5, 2);
+    return box;
+}
+
+// The commands to the chosen exhaust box.
+QGroupBox* exhaustBoxCommands(QWidget* page) {
+    auto* box = new QGroupBox(QStringLiteral("Exhaust box"), page);
+    auto* grid = new QGridLayout(box);
+    addressRow(grid, 0, box, {{"dspSiteEXH", "Site"}, {"dspGroupEXH", "Group"}, {"dspIDEXH", "ID"}});
+    grid->addWidget(new QLabel(QStringLiteral("Box type"), box), 1, 0);
+    grid->addWidget(combo(QStringLiteral("EXHBoxTypeToSet"), box), 1, 1);
+    grid->addWidget(button(QStringLiteral("btnSetBoxType"), QStringLiteral("Set Box Type"), box), 1, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn18"), QStringLiteral("BitBtn18"), box), 1, 4);
+    grid->addWidget(combo(QStringLiteral("EXHBoxType"), box), 2, 1);
+    grid->addWidget(button(QStringLiteral("BitBtn17"), QStringLiteral("Read box type"), box), 2, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn11"), QStringLiteral("REF unit >>>> EXH-box"), box), 3, 0, 1,
+                    2);
+    grid->addWidget(button(QStringLiteral("BitBtn19"), QStringLiteral("Delete devices"), box), 3, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn23"), QStringLiteral("Status"), box), 4, 0, 1, 2);
+    grid->addWidget(button(QStringLiteral("BitBtn25"), QStringLiteral("Restart device"), box), 4, 2);
+    return box;
+}
+
+// "Expert": the command panel's three pages.
+QWidget* commandPanel(QWidget* page) {
+    auto* panel = named<QGroupBox>(QStringLiteral("CommandPanel"), page);
+    auto* layout = new QVBoxLayout(panel);
+    auto* tabs = new QTabWidget(panel);
+
+    auto* other = new QWidget(tabs);
+    auto* otherGrid = new QGridLayout(other);
+    otherGrid->addWidget(
+        button(QStringLiteral("BitBtn63"), QStringLiteral("Set man vent time (hours)"), other), 0, 0);
+    otherGrid->addWidget(combo(QStringLiteral("dspManVentTime"), other, true), 0, 1);
+    otherGrid->addWidget(button(QStringLiteral("BitBtn62"), QStringLiteral("Set man vent time"), other), 1,
+                         0);
+    otherGrid->addWidget(edit(QStringLiteral("dspManVentTime2"), other, kAddressWidth), 1, 1);
+    otherGrid->addWidget(
+        button(QStringLiteral("WriteEEPRMDATATOXPLACE"), QStringLiteral("WriteEEPRMDATATOXPLACE"), other), 2,
+        0);
+    otherGrid->addWidget(button(QStringLiteral("ReadEEPROMDATAFROMADDRESS"),
+                                QStringLiteral("ReadEEPROMDATAFROMADDRESS"), other),
+                         2, 1);
+    otherGrid->setColumnStretch(2, 1);
+    otherGrid->setRowStretch(3, 1);
+    tabs->addTab(other, QStringLiteral("Other "));
+
+    auto* info = new QWidget(tabs);
+    auto* infoLayout = new QVBoxLayout(info);
+    auto* sendRow = new QHBoxLayout();
+    auto* frameEdit = edit(QStringLiteral("Edit1"), info);
+    frameEdit->setMinimumWidth(260);
+    sendRow->addWidget(frameEdit);
+    sendRow->addWidget(button(QStringLiteral("btnSendCommand1"), QStringLiteral("Send command"), info));
+    sendRow->addWidget(button(QStringLiteral("btnSendCommand1b"), QStringLiteral("Send command"), info));
+    sendRow->addStretch(1);
+    infoLayout->addLayout(sendRow);
+    auto* log = memo(QStringLiteral("Memo1"), info);
+    log->setMinimumHeight(110);
+    log->setToolTip(QStringLiteral("Double click to empty"));
+    infoLayout->addWidget(log);
+    tabs->addTab(info, QStringLiteral("communication info"));
+
+    auto* varia = new QWidget(tabs);
+    auto* variaGrid = new QGridLayout(varia);
+    variaGrid->addWidget(button(QStringLiteral("BitBtn10"), QStringLiteral("Set remote CO2 level"), varia), 0,
+                         0);
+    variaGrid->addWidget(edit(QStringLiteral("dspRemoteCO2Level"), varia, kAddressWidth), 0, 1);
+    variaGrid->addWidget(new QLabel(QStringLiteral("EEPROM place / data"), varia), 1, 0);
+    variaGrid->addWidget(edit(QStringLiteral("dspEEPROMPLACE"), varia, kAddressWidth), 1, 1);
+    variaGrid->addWidget(edit(QStringLiteral("dspEEPROMDATA"), varia, kAddressWidth), 1, 2);
+    variaGrid->addWidget(button(QStringLiteral("BitBtn56"), QStringLiteral("btnWriteEEPROMViaUID"), varia), 1,
+                         3);
+    variaGrid->addWidget(new QLabel(QStringLiteral("UID"), varia), 2, 0);
+    variaGrid->addWidget(edit(QStringLiteral("dspUID"), varia, kUidWidth), 2, 1, 1, 3);
+    variaGrid->setColumnStretch(4, 1);
+    variaGrid->setRowStretch(3, 1);
+    tabs->addTab(varia, QStringLiteral("Varia"));
+
+    layout->addWidget(tabs);
+    return panel;
+}
+
+} // namespace
+
 void buildVentilationPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Refresh units"), page));
     auto* grid1 = gridView(QStringLiteral("StringGrid1"), console.StringGrid1, fields, page);
-    grid1->setMinimumSize(1000, 220);
+    grid1->setMinimumSize(1000, 180);
     sizeColumns(grid1, DeviceConsole::refreshUnitCaptions());
-    layout->addWidget(grid1);
+    layout->addWidget(grid1, 3);
     layout->addWidget(new QLabel(QStringLiteral("Exhoust boxes"), page));
     auto* grid2 = gridView(QStringLiteral("StringGrid2"), console.StringGrid2, fields, page);
-    grid2->setMinimumSize(1000, 160);
+    grid2->setMinimumSize(1000, 120);
     sizeColumns(grid2, DeviceConsole::exhaustBoxCaptions());
-    layout->addWidget(grid2);
+    layout->addWidget(grid2, 2);
 
-    // The selected devices' addresses, which the commands of this page use.
-    auto* selected = new QHBoxLayout();
-    auto* ref = new QGroupBox(QStringLiteral("Refresh unit"), page);
-    auto* refLayout = new QHBoxLayout(ref);
-    for (const auto& [name, caption] : {std::pair{"dspSite", "site"}, std::pair{"dspGroup", "group"},
-                                        std::pair{"dspID", "id"}, std::pair{"dspQnom", "Q nom"}}) {
-        refLayout->addWidget(new QLabel(QLatin1String(caption), ref));
-        refLayout->addWidget(edit(QLatin1String(name), ref, kAddressWidth));
-    }
-    selected->addWidget(ref);
-    auto* exh = new QGroupBox(QStringLiteral("Exhaust box"), page);
-    auto* exhLayout = new QHBoxLayout(exh);
-    for (const auto& [name, caption] :
-         {std::pair{"dspSiteEXH", "site"}, std::pair{"dspGroupEXH", "group"}, std::pair{"dspIDEXH", "id"}}) {
-        exhLayout->addWidget(new QLabel(QLatin1String(caption), exh));
-        exhLayout->addWidget(edit(QLatin1String(name), exh, kAddressWidth));
-    }
-    selected->addWidget(exh);
+    // The chosen devices and what can be sent to them.
+    auto* commands = new QHBoxLayout();
+    commands->addWidget(refreshUnitCommands(page));
+    commands->addWidget(exhaustBoxCommands(page));
+    auto* side = new QVBoxLayout();
     auto* expert = named<QCheckBox>(QStringLiteral("Expert"), page);
     expert->setText(QStringLiteral("Expert"));
-    selected->addWidget(expert);
-    selected->addStretch(1);
-    layout->addLayout(selected);
+    side->addWidget(expert);
+    auto* stop = button(QStringLiteral("btnStopCommand"), QStringLiteral("Stop"), page);
+    stop->setToolTip(QStringLiteral("Ends the wait of the command that runs"));
+    side->addWidget(stop);
+    side->addStretch(1);
+    commands->addLayout(side);
+    commands->addStretch(1);
+    layout->addLayout(commands);
 
-    // The command panel is shown while "Expert" is ticked; the device commands go into it.
-    auto* panel = named<QGroupBox>(QStringLiteral("CommandPanel"), page);
-    panel->setTitle(QStringLiteral("communication info"));
-    auto* panelLayout = new QVBoxLayout(panel);
-    auto* uidRow = new QHBoxLayout();
-    uidRow->addWidget(new QLabel(QStringLiteral("UID"), panel));
-    uidRow->addWidget(edit(QStringLiteral("dspUID"), panel, kUidWidth));
-    uidRow->addStretch(1);
-    panelLayout->addLayout(uidRow);
-    auto* log = memo(QStringLiteral("Memo1"), panel);
-    log->setMinimumHeight(120);
-    panelLayout->addWidget(log);
-    layout->addWidget(panel);
+    // The command panel is shown while "Expert" is ticked.
+    layout->addWidget(commandPanel(page));
     for (const char* name : {"btnUpdateGrid", "UPDATESGIDINFIELDSREF", "UPDATESGIDINFIELDSEXH"})
         layout->addWidget(button(QLatin1String(name),
                                  name == QLatin1String("btnUpdateGrid") ? QStringLiteral("Udate Grid")
                                                                         : QLatin1String(name),
                                  page));
+}
+
+void buildReleaseDevices(QWidget* page) {
+    auto* box = new QGroupBox(QStringLiteral("Release a device from its address"), page);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("refresh unit UID"), box), 0, 0);
+    grid->addWidget(edit(QStringLiteral("iUIDToDisconnect"), box, kUidWidth), 0, 1);
+    grid->addWidget(
+        button(QStringLiteral("Button1"), QStringLiteral("Disconnect refresh unit from Veltrix"), box), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("exhaust box UID"), box), 1, 0);
+    grid->addWidget(edit(QStringLiteral("UIDExhBoxToDecouple"), box, kUidWidth), 1, 1);
+    grid->addWidget(
+        button(QStringLiteral("Button3"), QStringLiteral("Disconnect exhaust box from Veltrix"), box), 1, 2);
+    grid->setColumnStretch(3, 1);
+    if (auto* layout = qobject_cast<QBoxLayout*>(page->layout()))
+        layout->addWidget(box);
+    else if (page->layout())
+        page->layout()->addWidget(box);
 }
 
 void routeSiteFilter(QWidget* window, FieldRegistry& fields) {

@@ -13,8 +13,10 @@ namespace veltrix::ui {
 // grid and the site numbers in use.
 void buildProductsPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields);
 // The "Ventilation" page: the live grids of refresh units and exhaust boxes, the selected device's
-// address fields, the "Expert" box and its command panel.
+// address fields with the commands to them, "Stop", the "Expert" box and its command panel.
 void buildVentilationPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields);
+// The release block of the page "USB Veltrix info": a device's UID and its "Disconnect ... from Veltrix".
+void buildReleaseDevices(QWidget* page);
 // Routes typing in the top bar's site filter and leaving it to "SiteFilterChange" / "SiteFilterExit".
 void routeSiteFilter(QWidget* window, FieldRegistry& fields);
 

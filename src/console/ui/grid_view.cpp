@@ -50,6 +50,9 @@ QTableView* gridView(const QString& name, StringGridModel& model, FieldRegistry&
         m->setCurrentRow(index.row() + 1);
         fields.trigger(name + QStringLiteral("Click"));
     });
+    QObject::connect(m, &StringGridModel::rowChosen, view, [view](int row) {
+        if (row >= 1) view->selectRow(row - 1);
+    });
     view->installEventFilter(new GridEvents(fields, name, view));
     return view;
 }

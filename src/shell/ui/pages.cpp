@@ -50,6 +50,7 @@ void buildPages(MainWindow& window, Application& app) {
                           window.page(QStringLiteral("6) Place id label")), fields);
     buildReportingPage(window.page(QStringLiteral("7) Reporting")));
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
+    buildReleaseDevices(window.page(QStringLiteral("USB Veltrix info")));
 }
 
 } // namespace veltrix::ui

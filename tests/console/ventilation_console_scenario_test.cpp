@@ -1,0 +1,392 @@
+// The expert console's device commands against the simulator on virtual time: the frames the devices
+// hear, byte for byte, the repeat rule's outcome on the message line, the address and value checks,
+// and one command at a time.
+#include "console/console_commands.h"
+#include "console/ventilation_console.h"
+#include "link/frame.h"
+#include "support/sim_harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+
+namespace {
+
+const QString kUnit = QStringLiteral("1024000000000105");
+const QString kUnit2 = QStringLiteral("1024000000000106");
+const QString kBox = QStringLiteral("2048000000000207");
+
+struct VentilationCommands : ::testing::Test, test::SimHarness {
+    QStringList heard; // frames as the devices received them
+
+    void start(const sim::Faults& faults = {}) {
+        sim::Scenario sc;
+        sim::SimDevice unit;
+        unit.kind = sim::DeviceKind::RefreshUnit;
+        unit.uid = kUnit;
+        unit.coupled = true;
+        unit.site = 2;
+        unit.group = QLatin1Char('A');
+        unit.id = 5;
+        unit.setCell(sim::cell::NominalFlow, 90);
+        sim::SimDevice unit2 = unit;
+        unit2.uid = kUnit2;
+        unit2.id = 6;
+        sim::SimDevice box;
+        box.kind = sim::DeviceKind::ExhaustBox;
+        box.uid = kBox;
+        box.coupled = true;
+        box.site = 2;
+        box.group = QLatin1Char('D');
+        box.id = 7;
+        box.setCell(sim::cell::BoxType, 1);
+        sc.devices = {unit, unit2, box};
+        sc.faults = faults;
+        startWith(sc);
+        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& fr) { heard << fr; });
+        chooseUnit("002", "A", "005");
+        f("dspSiteEXH").setText("002");
+        f("dspGroupEXH").setText("D");
+        f("dspIDEXH").setText("007");
+    }
+    void chooseUnit(const char* site, const char* group, const char* id) {
+        f("dspSite").setText(site);
+        f("dspGroup").setText(group);
+        f("dspID").setText(id);
+    }
+    // Presses the button and lets the command run to its end (the message line keeps its last word
+    // for a few seconds after).
+    void press(const char* handler) {
+        click(handler);
+        for (int ms = 0; ms < 60000 && app.consoleCommands().busy(); ms += 50)
+            clock.advance(50);
+        clock.advance(200); // answers still on the air
+    }
+    QStringList heardWith(const QString& part) const { return heard.filter(part); }
+    QString message() { return s.message.text(); }
+    QString colour() { return s.message.colour(); }
+    static QString toUnit(const QString& command) {
+        return frame::addressed("002", "VNU", "005", "A", command);
+    }
+    static QString toBox(const QString& command) {
+        return frame::addressed("002", "EXH", "007", "D", command);
+    }
+};
+
+// Couples the first unit to 003 B 012, the device hearing the frame from the given repetition on.
+void connectAnsweredFrom(VentilationCommands& t, int answeredFrom) {
+    sim::Faults faults;
+    faults.answerFromAttempt = answeredFrom;
+    t.start(faults);
+    t.f("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    t.f("iUID").setText(kUnit);
+    t.f("iSITE").setText("003");
+    t.f("iGROUP").setText("B");
+    t.f("iID").setText("012");
+    t.press("ConnectREFClick");
+    EXPECT_EQ(t.heardWith("WDA"), QStringList(answeredFrom, frame::byUid(kUnit, "WDA1003B012")));
+    EXPECT_EQ(t.l.answers.nRefConnectState, 1); // coupled, however many sends it took
+    EXPECT_EQ(t.net.devices()[0].site, 3);
+    EXPECT_TRUE(t.f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_TRUE(t.f("ConnectREF").enabled());
+}
+
+TEST_F(VentilationCommands, ConnectConfirmedInTheFirstWaitIsOk) {
+    connectAnsweredFrom(*this, 1);
+    EXPECT_EQ(message(), "Connect OK to site group id to device");
+    EXPECT_EQ(colour(), "lime");
+}
+
+TEST_F(VentilationCommands, ConnectConfirmedOnlyInTheThirdWaitIsAnError) {
+    connectAnsweredFrom(*this, 3);
+    EXPECT_EQ(message(), "ERROR to connect site group id to device");
+    EXPECT_EQ(colour(), "red");
+}
+
+TEST_F(VentilationCommands, WriteQnomSendsThreeDigitsAndConfirmsByReadingBack) {
+    start();
+    f("dspQNomToSet").setText("50");
+    press("btnWriteQnomRefUnitClick");
+    EXPECT_EQ(f("dspQNomToSet").text(), "050");
+    ASSERT_GE(heard.size(), 3);
+    EXPECT_EQ(heard.mid(0, 3), (QStringList{toUnit("WEE021050"), toUnit("REA021"), toUnit("REA020")}));
+    EXPECT_EQ(heard.size(), 3) << "confirmed by the first read-back";
+    EXPECT_EQ(message(), "Q nom set OK");
+    EXPECT_EQ(colour(), "lime");
+    EXPECT_EQ(net.devices()[0].cellValue(sim::cell::NominalFlow), 50);
+
+    heard.clear();
+    f("dspQNomToSet").setText("abc");
+    press("btnWriteQnomRefUnitClick");
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(message(), "Q nom value not ok");
+    EXPECT_TRUE(f("btnWriteQnomRefUnit").enabled());
+}
+
+TEST_F(VentilationCommands, QnomLimitsComeFromTheUnitsRecord) {
+    start();
+    const struct {
+        const char* value;
+        const char* refusal; // empty: accepted and written
+    } cases[] = {{"180", ""}, {"20", ""}, {"181", "Q nom > max"}, {"19", "Q nom < min"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        DeviceRecord& r = l.answers.sProduct.at(2, 5);
+        r.sMaxM3H = "180";
+        r.sMinM3HCap = "020";
+        heard.clear();
+        f("dspQNomToSet").setText(c.value);
+        press("btnWriteQnomRefUnitClick");
+        if (*c.refusal) {
+            EXPECT_EQ(message(), c.refusal);
+            EXPECT_EQ(colour(), "red");
+            EXPECT_TRUE(heard.isEmpty());
+        } else {
+            ASSERT_FALSE(heard.isEmpty());
+            EXPECT_EQ(heard.first(), toUnit("WEE021" + QString(c.value).rightJustified(3, '0')));
+            EXPECT_EQ(message(), "Q nom set OK");
+        }
+    }
+    // A limit that is no number is no limit.
+    l.answers.sProduct.at(2, 5).sMaxM3H = "n/a";
+    f("dspQNomToSet").setText("400");
+    heard.clear();
+    press("btnWriteQnomRefUnitClick");
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.first(), toUnit("WEE021400"));
+}
+
+TEST_F(VentilationCommands, AnEarlierReadDoesNotConfirmAWriteTheUnitNeverHeard) {
+    start();
+    net.devices()[0].present = false;
+    f("dspQnom").setText("50"); // shown by an earlier read
+    f("dspQNomToSet").setText("50");
+    press("btnWriteQnomRefUnitClick");
+    EXPECT_EQ(heardWith("WEE021").size(), 6);
+    EXPECT_EQ(message(), "ERROR to set Q nom");
+}
+
+TEST_F(VentilationCommands, SetBoxTypeSendsTheCodeOfTheChosenSize) {
+    start();
+    f("EXHBoxTypeToSet").setIndex(1); // "350"
+    press("btnSetBoxTypeClick");
+    ASSERT_GE(heard.size(), 2);
+    EXPECT_EQ(heard.mid(0, 2), (QStringList{toBox("WEE262002"), toBox("REA262")}));
+    EXPECT_EQ(message(), "BoxType set OK");
+    EXPECT_EQ(f("EXHBoxType").currentItem(), "350");
+}
+
+TEST_F(VentilationCommands, AddingAUnitToTheBoxReportsWhatTheBoxSaid) {
+    start();
+    press("BitBtn11Click");
+    EXPECT_EQ(heardWith("ADD"), QStringList{toBox("ADDA005")});
+    EXPECT_EQ(message(), "REF unit >>>> EXH-box OK");
+
+    // Listed already: the box answers group code 0, id 1 to each of six sends.
+    heard.clear();
+    press("BitBtn11Click");
+    EXPECT_EQ(heardWith("ADD").size(), 6);
+    EXPECT_EQ(message(), "ERROR Device ID found in memory, cant add same ID");
+    EXPECT_TRUE(dialogs.asked.contains("Attention0: Device ID found in memory, cant add same ID"));
+
+    // Full: group code 0, id 0.
+    net.devices()[2].unitCapacity = 1;
+    chooseUnit("002", "A", "006");
+    heard.clear();
+    press("BitBtn11Click");
+    EXPECT_EQ(heardWith("ADD"), QStringList(6, toBox("ADDA006")));
+    EXPECT_EQ(message(), "ERROR Memory FULL");
+    EXPECT_EQ(colour(), "red");
+    EXPECT_TRUE(dialogs.asked.contains("Attention0: Memory FULL"));
+    EXPECT_TRUE(f("BitBtn11").enabled());
+}
+
+TEST_F(VentilationCommands, TheButtonStaysDisabledForTheBoxsThreeSecondsAfterAnAdd) {
+    start();
+    click("BitBtn11Click");
+    clock.advance(1500); // answered, OK shown, the box still storing
+    EXPECT_EQ(message(), "REF unit >>>> EXH-box OK");
+    EXPECT_FALSE(f("BitBtn11").enabled());
+    clock.advance(3000);
+    EXPECT_TRUE(f("BitBtn11").enabled());
+}
+
+TEST_F(VentilationCommands, DeleteDevicesAsksFirst) {
+    start();
+    net.devices()[2].units = {{QLatin1Char('A'), 5}};
+    dialogs.answer = false;
+    press("BitBtn19Click");
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(dialogs.asked, QStringList{"Attention0: are you sure you want to delete devices in the box?"});
+    EXPECT_EQ(net.devices()[2].units.size(), 1u);
+
+    dialogs.answer = true;
+    press("BitBtn19Click");
+    EXPECT_EQ(heard, QStringList{toBox("DEL100")});
+    EXPECT_EQ(message(), "Delete devices OK");
+    EXPECT_TRUE(net.devices()[2].units.empty());
+}
+
+TEST_F(VentilationCommands, AddressChecksNameThePressedButtonAndSendNothing) {
+    start();
+    const struct {
+        const char* handler;
+        const char* button;
+        const char* site;
+        const char* id;
+        const char* group;
+        const char* text;
+    } cases[] = {
+        {"BitBtn15Click", "BitBtn15", "", "005", "A", "Start finetuning  error : SITE nr not correct"},
+        {"BitBtn16Click", "BitBtn16", "", "005", "A", "Stop finetuning error : SITE nr not correct"},
+        {"BitBtn13Click", "BitBtn13", "002", "5", "A", "Read Q nom error : ID nr not correct"},
+        {"BitBtn63Click", "BitBtn63", "002", "005", "",
+         "Set man vent time (hours) error : GROUP nr not correct"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        f(c.button).setEnabled(true);
+        chooseUnit(c.site, c.group, c.id);
+        heard.clear();
+        press(c.handler);
+        EXPECT_EQ(message(), c.text);
+        EXPECT_EQ(colour(), "red");
+        EXPECT_TRUE(heard.isEmpty());
+        EXPECT_TRUE(f(c.button).enabled());
+    }
+    // The box commands check the box's fields.
+    f("dspIDEXH").setText("07");
+    press("btnSetBoxTypeClick");
+    EXPECT_EQ(message(), "Set Box Type error : ID nr not correct");
+}
+
+TEST_F(VentilationCommands, ManualVentilationTime) {
+    start();
+    f("dspManVentTime").setText("3");
+    press("BitBtn63Click");
+    ASSERT_GE(heard.size(), 2);
+    EXPECT_EQ(heard.mid(0, 2), (QStringList{toUnit("WEE008003"), toUnit("REA008")}));
+    EXPECT_EQ(message(), "Man ventilation time set OK");
+
+    // The unit keeps its value when it refuses the write: six attempts, then the error.
+    heard.clear();
+    f("dspManVentTime").setText("70000");
+    press("BitBtn63Click");
+    EXPECT_EQ(heardWith("WEE008").size(), 6);
+    EXPECT_EQ(message(), "ERROR to set man ventilation time");
+
+    heard.clear();
+    f("dspManVentTime").setText("x");
+    press("BitBtn63Click");
+    EXPECT_EQ(message(), "Man Vent Time not OK, 1 2 4 8");
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(VentilationCommands, SingleSendersByUidAndCo2Level) {
+    start();
+    f("dspUID").setText(kUnit);
+    f("dspManVentTime").setText("4");
+    press("BitBtn62Click");
+    f("dspManVentTime").setText("abc");
+    press("BitBtn62Click");
+    f("dspEEPROMPLACE").setText("021");
+    f("dspEEPROMDATA").setText("070");
+    press("BitBtn56Click");
+    f("dspRemoteCO2Level").setText("800");
+    press("BitBtn10Click");
+    f("dspRemoteCO2Level").setText("lots");
+    press("BitBtn10Click");
+    EXPECT_EQ(heard, (QStringList{frame::byUid(kUnit, "WEE008004"), frame::byUid(kUnit, "WEE008002"),
+                                  frame::byUid(kUnit, "WEE021070"), toUnit("RCL0800"), toUnit("RCL0000")}));
+    EXPECT_EQ(f("dspManVentTime").text(), "002");
+    EXPECT_EQ(net.devices()[0].cellValue(sim::cell::NominalFlow), 70);
+}
+
+TEST_F(VentilationCommands, StartAllSwitchesEveryLiveUnitOfTheSite) {
+    start();
+    s.frame.SiteFilter.setText("2");
+    click("btnScanClick");
+    clock.advance(12000);
+    heard.clear();
+    f("BitBtn21").setEnabled(true);
+    press("BitBtn21Click");
+    EXPECT_EQ(heard, (QStringList{toUnit("SSM2"), frame::addressed("002", "VNU", "006", "A", "SSM2")}));
+    EXPECT_EQ(f("dspID").text(), "006"); // the last unit's row is the chosen one
+    EXPECT_EQ(net.devices()[1].cellValue(sim::cell::RunningMode), 11);
+
+    s.frame.SiteFilter.setText("x");
+    heard.clear();
+    press("BitBtn20Click");
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(s.frame.SiteFilter.color(), "red");
+}
+
+TEST_F(VentilationCommands, ReleasingADeviceFromTheUsbPage) {
+    start();
+    press("Button1Click"); // no UID: nothing
+    EXPECT_TRUE(heard.isEmpty());
+
+    f("iUIDToDisconnect").setText(kUnit);
+    f("iSITE").setText("009");
+    press("Button1Click");
+    EXPECT_EQ(heardWith("WDA"), QStringList{frame::byUid(kUnit, "WDA0001A001")});
+    EXPECT_EQ(f("iUID").text(), kUnit);
+    EXPECT_EQ(f("iSITE").text(), "001");
+    EXPECT_EQ(message(), "Disconnect OK to site group id to device");
+    EXPECT_FALSE(net.devices()[0].coupled);
+}
+
+TEST_F(VentilationCommands, OneCommandAtATimeAndStopEndsItsWait) {
+    start();
+    net.devices()[0].present = false;
+    for (const char* b : {"BitBtn22", "BitBtn13", "btnWriteQnomRefUnit", "BitBtn23"})
+        f(b).setEnabled(true);
+    click("BitBtn22Click");
+    clock.advance(1500);
+    EXPECT_FALSE(f("BitBtn22").enabled());
+    EXPECT_FALSE(f("BitBtn13").enabled());
+    EXPECT_FALSE(f("BitBtn23").enabled());
+    EXPECT_FALSE(f("BitBtn10").enabled());
+    EXPECT_TRUE(f("btnStopCommand").enabled());
+    // A click that reaches another command meanwhile starts nothing.
+    heard.clear();
+    click("BitBtn13Click");
+    clock.advance(100);
+    EXPECT_TRUE(heard.isEmpty());
+    // Choosing a box row meanwhile is remembered for when the command ends.
+    app.consoleCommands().setEnabled(f("BitBtn23"), false);
+
+    click("btnStopCommandClick");
+    EXPECT_EQ(heardWith("STA").size(), 0);
+    EXPECT_EQ(message(), "user pressed stop");
+    EXPECT_FALSE(app.consoleCommands().busy());
+    EXPECT_TRUE(f("BitBtn22").enabled());
+    EXPECT_TRUE(f("BitBtn13").enabled());
+    EXPECT_FALSE(f("BitBtn23").enabled());
+    EXPECT_TRUE(f("BitBtn10").enabled());
+    EXPECT_FALSE(f("btnStopCommand").enabled());
+}
+
+TEST_F(VentilationCommands, StatusOfASilentUnitFailsAfterSixSends) {
+    start();
+    net.devices()[0].present = false;
+    press("BitBtn22Click");
+    EXPECT_EQ(heardWith("STA").size(), 6);
+    EXPECT_EQ(message(), "ERROR request status");
+    net.devices()[0].present = true;
+    heard.clear();
+    press("BitBtn22Click");
+    EXPECT_EQ(heard, QStringList{toUnit("STA")});
+    EXPECT_EQ(message(), "status received");
+}
+
+TEST_F(VentilationCommands, NothingIsSentWithoutTheRadioModule) {
+    start();
+    l.link.setConnected(false);
+    press("BitBtn22Click");
+    press("BitBtn24Click");
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(message(), "ERROR request status");
+}
+
+} // namespace
