@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -94,6 +95,23 @@ void applyColours(QWidget* w, const Field& f) {
             ? QString()
             : QStringLiteral("%1 { %2 }").arg(QString::fromLatin1(w->metaObject()->className()), style));
 }
+// A control that disables itself while it works (a command's button) would pass the keyboard to
+// the next control, which may act on it (a list chooses its first row when it gets the focus). The
+// focus is parked instead and given back when the control is enabled again, if nothing else took it.
+void setEnabledKeepingFocus(QWidget* w, bool enabled) {
+    static const char* const kParked = "veltrixParkedFocus";
+    if (!enabled && w->hasFocus()) {
+        w->setProperty(kParked, true);
+        if (QWidget* window = w->window()) window->setFocus(Qt::OtherFocusReason);
+    }
+    w->setEnabled(enabled);
+    if (enabled && w->property(kParked).toBool()) {
+        w->setProperty(kParked, QVariant());
+        QWidget* window = w->window();
+        if (window && (!QApplication::focusWidget() || QApplication::focusWidget() == window))
+            w->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 void bindCommon(QWidget* w, Field& f) {
     // Pages of a page control are shown by the control, windows by their owner.
@@ -103,7 +121,8 @@ void bindCommon(QWidget* w, Field& f) {
         QObject::connect(&f, &Field::visibleChanged, w, &QWidget::setVisible);
     }
     w->setEnabled(f.enabled());
-    QObject::connect(&f, &Field::enabledChanged, w, &QWidget::setEnabled);
+    QObject::connect(&f, &Field::enabledChanged, w,
+                     [w](bool enabled) { setEnabledKeepingFocus(w, enabled); });
     if (!f.toolTip().isEmpty()) w->setToolTip(f.toolTip());
     QObject::connect(&f, &Field::toolTipChanged, w, &QWidget::setToolTip);
     if (!f.color().isEmpty() || !f.textColor().isEmpty()) applyColours(w, f);
