@@ -65,7 +65,7 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, ProjectController& proje
         {"btnSetUnitsIntoNormalMode", &CommissioningSteps::btnSetUnitsIntoNormalModeClick}};
     for (const auto& [button, step] : steps)
         f.setHandler(QLatin1String(button) + QStringLiteral("Click"), [this, button, step]() {
-            if (m_busy) return;
+            if (m_busy || m_blocked) return;
             m_s.tasks.spawn(QLatin1String(button),
                             exclusive([this, step]() -> QCoro::Task<> { co_await (m_steps.*step)(); }));
         });
@@ -79,7 +79,7 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, ProjectController& proje
 // ---- Running one thing at a time ----
 
 void CommissioningRuns::startExclusive(const char* name, QCoro::Task<> (CommissioningRuns::*handler)()) {
-    if (m_busy) return;
+    if (m_busy || m_blocked) return;
     m_s.tasks.spawn(QLatin1String(name), exclusive([this, handler]() { return (this->*handler)(); }));
 }
 
@@ -93,6 +93,17 @@ QCoro::Task<> CommissioningRuns::exclusive(std::function<QCoro::Task<>()> work) 
 
 void CommissioningRuns::setBusy(bool busy) {
     m_busy = busy;
+    updateButtons();
+    emit busyChanged(busy);
+}
+
+void CommissioningRuns::setBlocked(bool blocked) {
+    m_blocked = blocked;
+    updateButtons();
+}
+
+void CommissioningRuns::updateButtons() {
+    const bool busy = m_busy || m_blocked;
     // Frames of two runs would interleave and both logs would be wrong: while one runs, nothing else
     // that sends may start. The stop buttons stay.
     for (Field* button :

@@ -32,6 +32,9 @@ public:
     CommissioningSteps& steps() { return m_steps; }
     UploadPageModel& uploadPage() { return m_upload; }
     bool busy() const { return m_busy; }
+    // Another part of the program sends and waits (an expert console command): no run or step may
+    // start meanwhile.
+    void setBlocked(bool blocked);
 
     QCoro::Task<> StartClick();
     QCoro::Task<> btnConnectAllDevicesToRFClick();
@@ -50,6 +53,10 @@ public:
     // naming the file when it cannot be written (the memo keeps its lines).
     bool saveRfLog();
 
+signals:
+    // A run or a step started (true) or ended (false).
+    void busyChanged(bool busy);
+
 private:
     // Runs a phase over the product list; false when "Stop" ended it.
     QCoro::Task<bool> runPhase(Phase phase);
@@ -60,6 +67,7 @@ private:
     void startExclusive(const char* name, QCoro::Task<> (CommissioningRuns::*handler)());
     QCoro::Task<> exclusive(std::function<QCoro::Task<>()> work);
     void setBusy(bool busy);
+    void updateButtons();
     // Says once, at the start of a run, that nothing will reach the devices.
     void warnIfNotConnected();
     void colourPanel(Field& panel, int errors);
@@ -76,6 +84,7 @@ private:
     FineTuningPagesModel m_fineTuning;
     CommissioningSteps m_steps;
     bool m_busy = false;
+    bool m_blocked = false;
     // "Step k of 4" while "Start" runs its phases; 0 outside it.
     int m_startStep = 0;
 };

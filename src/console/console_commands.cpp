@@ -25,7 +25,7 @@ void ConsoleCommands::setEnabled(Field& button, bool enabled) {
 }
 
 void ConsoleCommands::start(const QString& name, Work work) {
-    if (m_run) return;
+    if (busy()) return;
     m_l.app.tasks.spawn(name, [](ConsoleCommands* self, Work work) -> QCoro::Task<> {
         Sequencer::Run run = self->m_l.app.seq.begin();
         self->m_run = &run;
@@ -46,6 +46,17 @@ ConsoleCommands::Hold ConsoleCommands::hold(Field& pressed) {
     return Hold(this);
 }
 
+void ConsoleCommands::setBlocked(bool blocked) {
+    if (blocked == m_blocked) return;
+    m_blocked = blocked;
+    // A block holds the buttons as a command does, without a pressed button of its own.
+    if (blocked) {
+        if (m_holds++ == 0) applyHold(true);
+    } else {
+        release();
+    }
+}
+
 void ConsoleCommands::release() {
     if (--m_holds == 0) applyHold(false);
 }
@@ -56,19 +67,20 @@ void ConsoleCommands::applyHold(bool held) {
         // The pressed button may be one that is not a command of its own ("Start all").
         for (Field* button : m_commands)
             m_wanted.insert(button, button->enabled());
-        if (!m_wanted.contains(m_pressed)) m_wanted.insert(m_pressed, m_pressed->enabled());
+        if (m_pressed && !m_wanted.contains(m_pressed)) m_wanted.insert(m_pressed, m_pressed->enabled());
         for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
             it.key()->setEnabled(false);
     } else {
         // The pressed button comes back enabled whatever it was, as every command's own button does.
-        m_wanted[m_pressed] = true;
+        if (m_pressed) m_wanted[m_pressed] = true;
         const QHash<Field*, bool> wanted = std::exchange(m_wanted, {});
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
             it.key()->setEnabled(it.value());
         m_pressed = nullptr;
     }
+    // A block from elsewhere has its own stop.
     for (Field* stop : m_stops)
-        stop->setEnabled(held);
+        stop->setEnabled(held && !m_blocked);
 }
 
 QCoro::Task<StepOutcome> ConsoleCommands::repeat(Sequencer::Run& run, AttemptStep step) {

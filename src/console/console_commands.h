@@ -36,7 +36,8 @@ public:
     // Sets a command button's enabled state, or, while a command runs, the state it gets when the
     // command ends.
     void setEnabled(Field& button, bool enabled);
-    bool busy() const { return m_run != nullptr; }
+    // A command runs (or the console is blocked): another may not start.
+    bool busy() const { return m_run != nullptr || m_blocked; }
 
     // Starts `work` as the handler `name` unless a command runs already (a click that reaches a
     // disabled button does nothing). While it runs, the console is held (see above); the pressed
@@ -69,6 +70,11 @@ public:
     // "Stop": the running command's wait ends now; its remaining attempts are not sent.
     void stop();
 
+    // Another part of the program sends and waits (an upload run): no console command may start
+    // meanwhile, and their buttons say so by being disabled.
+    void setBlocked(bool blocked);
+    bool blocked() const { return m_blocked; }
+
 signals:
     void busyChanged(bool busy);
 
@@ -85,6 +91,7 @@ private:
     Field* m_pressed = nullptr;
     int m_holds = 0;
     Sequencer::Run* m_run = nullptr;
+    bool m_blocked = false;
 };
 
 } // namespace veltrix

@@ -18,6 +18,12 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // The console redraws what the decoder changed, once per event-loop pass.
     connect(&m_decoder, &Decoder::devicesChanged, &m_deviceConsole, &DeviceConsole::deviceChanged);
     connect(&m_decoder, &Decoder::hcDevicesChanged, &m_deviceConsole, &DeviceConsole::hcDeviceChanged);
+    // An upload run and an expert console command would interleave their frames and take each other's
+    // answers: while one sends and waits, the other cannot start.
+    connect(&m_commissioning, &CommissioningRuns::busyChanged, &m_consoleCommands,
+            &ConsoleCommands::setBlocked);
+    connect(&m_consoleCommands, &ConsoleCommands::busyChanged, &m_commissioning,
+            &CommissioningRuns::setBlocked);
     // The project's site number follows the console's site filter.
     connect(&m_deviceConsole, &DeviceConsole::siteNrChanged, &m_projects, &ProjectController::setSiteNr);
     // A handler that failed is written to the communication window's log as well as the message line.

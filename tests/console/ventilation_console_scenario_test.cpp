@@ -390,3 +390,30 @@ TEST_F(VentilationCommands, NothingIsSentWithoutTheRadioModule) {
 }
 
 } // namespace
+
+TEST_F(VentilationCommands, AnUploadStepAndAConsoleCommandNeverRunTogether) {
+    start();
+    net.devices()[0].present = false;
+    f("BitBtn22").setEnabled(true);
+    click("BitBtn22Click");
+    clock.advance(500);
+    EXPECT_FALSE(f("Start").enabled());
+    EXPECT_FALSE(f("btnConnectVNUSerialToSGI").enabled());
+    click("btnStopCommandClick");
+    EXPECT_TRUE(f("Start").enabled());
+
+    // A step of the upload page holds the console the same way while it waits.
+    click("btnConnectVNUSerialToSGIClick");
+    clock.advance(500);
+    ASSERT_TRUE(app.commissioning().busy());
+    EXPECT_FALSE(f("BitBtn10").enabled());
+    EXPECT_FALSE(f("BitBtn22").enabled());
+    heard.clear();
+    click("BitBtn22Click");
+    clock.advance(100);
+    EXPECT_TRUE(heardWith("STA").isEmpty());
+    for (int ms = 0; ms < 60000 && app.commissioning().busy(); ms += 100)
+        clock.advance(100);
+    EXPECT_TRUE(f("BitBtn10").enabled());
+    EXPECT_TRUE(f("BitBtn22").enabled());
+}
