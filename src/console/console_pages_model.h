@@ -9,10 +9,9 @@ namespace veltrix {
 // grid.
 struct ProductsPageModel : PageModel {
     explicit ProductsPageModel(FieldRegistry& window) : PageModel(window) {
-        for (const char* name : {"BitBtn6", "BitBtn7", "BitBtn29"})
+        for (const char* name : {"BitBtn6", "BitBtn7"})
             window.declareInert(QLatin1String(name), QStringLiteral("hidden: addresses are set by coupling"));
-        for (const char* name :
-             {"ConnectREF", "DisConnectRef", "BitBtn8", "BitBtn9", "ConnectHKCUnits", "DisconnectHKCUnits"})
+        for (const char* name : {"ConnectREF", "DisConnectRef", "BitBtn8", "BitBtn9"})
             window.declareNotAvailable(QLatin1String(name));
     }
 

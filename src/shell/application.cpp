@@ -18,6 +18,8 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // The console redraws what the decoder changed, once per event-loop pass.
     connect(&m_decoder, &Decoder::devicesChanged, &m_deviceConsole, &DeviceConsole::deviceChanged);
     connect(&m_decoder, &Decoder::hcDevicesChanged, &m_deviceConsole, &DeviceConsole::hcDeviceChanged);
+    connect(&m_deviceConsole, &DeviceConsole::hcGridRefreshNeeded, &m_hcConsole,
+            &HeatingCoolingConsole::btnUpdateHCGridClick);
     // The project's site number follows the console's site filter.
     connect(&m_deviceConsole, &DeviceConsole::siteNrChanged, &m_projects, &ProjectController::setSiteNr);
     // A handler that failed is written to the communication window's log as well as the message line.
@@ -97,6 +99,7 @@ bool Application::isConnected() const {
 void Application::refreshDevices() {
     m_deviceConsole.btnUpdateUIDGridClick();
     m_deviceConsole.ageDevices();
+    m_hcConsole.btnUpdateHCGridClick();
     m_deviceConsole.btnUpdateGridClick();
 }
 

@@ -6,6 +6,7 @@
 #include "commissioning/commissioning_runs.h"
 #include "console/console_commands.h"
 #include "console/device_console.h"
+#include "console/heating_cooling_console.h"
 #include "link/decoder.h"
 #include "link/link_controller.h"
 #include "link/link_session.h"
@@ -42,6 +43,7 @@ public:
     Decoder& decoder() { return m_decoder; }
     DeviceConsole& deviceConsole() { return m_deviceConsole; }
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
+    HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
@@ -76,6 +78,7 @@ private:
     // One command of the expert console at a time, whichever console page started it.
     ConsoleCommands m_consoleCommands{*m_link};
     DeviceConsole m_deviceConsole{*m_link};
+    HeatingCoolingConsole m_hcConsole{*m_link, m_consoleCommands};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;
