@@ -103,7 +103,7 @@ TEST_F(HcPage, ExpertOpensTheCommandPanel) {
     EXPECT_TRUE(panel->isVisible());
     auto* frame = find<QLineEdit>("Edit3");
     EXPECT_FALSE(frame->isEnabled());
-    EXPECT_EQ(frame->text(), "<00002PCU999HKC004CRLC1440???>");
+    EXPECT_EQ(frame->text(), "<00002PCU999HKC004CRLC1440\?\?\?>");
     EXPECT_TRUE(find<QPushButton>("btnSendCommandHC")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("btnSendCommandHC2")->isEnabled());
     auto* tabs = panel->findChild<QTabWidget*>();
@@ -111,7 +111,8 @@ TEST_F(HcPage, ExpertOpensTheCommandPanel) {
     EXPECT_EQ(tabs->tabText(0), "communication info");
     EXPECT_EQ(tabs->tabText(1), "Varia");
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(find<QPlainTextEdit>("Memo3")));
-    QTest::mouseClick(expert, Qt::LeftButton);
+    expert->setFocus();
+    QTest::keyClick(expert, Qt::Key_Space);
     EXPECT_FALSE(panel->isVisible());
 
     // The group is typed in capitals.

@@ -170,6 +170,7 @@ TEST_F(HcConsole, ARowChoosesItsUnitAndAnEmptyRowChoosesNone) {
     // The mode buttons still send, to the empty address as it stands.
     click(QStringLiteral("H1Click"));
     EXPECT_EQ(sent().last(), frame::withChecksum("<00PCU999HKCMH11>"));
+    clock.advance(7 * HeatingCoolingConsole::kUnitWaitMs); // nobody answers there
 
     // A key in the grid chooses too.
     grid.setCurrentRow(7);
@@ -219,12 +220,13 @@ TEST_F(HcConsole, UnitCommandsCarryTheirLevel) {
     for (const auto& [handler, command] : cases) {
         SCOPED_TRACE(handler);
         const qsizetype before = sent().size();
+        const qsizetype shown = messages.size();
         click(QLatin1String(handler));
         clock.advance(HeatingCoolingConsole::kUnitWaitMs);
         EXPECT_EQ(sent().mid(before),
                   QStringList{frame::withChecksum(QStringLiteral("<00002PCU999HKC007C") +
                                                   QLatin1String(command) + QLatin1Char('>'))});
-        EXPECT_EQ(message(), "status received");
+        EXPECT_EQ(messages.mid(shown), QStringList{"status received"});
     }
     EXPECT_EQ(grid.cell(7, 2), "COOLING");
     EXPECT_EQ(grid.cell(7, 3), "1");
@@ -365,7 +367,7 @@ TEST_F(HcConsole, ExpertShowsTheCommandPanel) {
     click(QStringLiteral("ExpertHCClick"));
     EXPECT_FALSE(f("CommandPanelHC").visible());
     EXPECT_FALSE(f("Edit3").enabled());
-    EXPECT_EQ(f("Edit3").text(), "<00002PCU999HKC004CRLC1440???>");
+    EXPECT_EQ(f("Edit3").text(), "<00002PCU999HKC004CRLC1440\?\?\?>");
     f("dspGroupHC").setText("c");
     click(QStringLiteral("dspGroupHCChange"));
     EXPECT_EQ(f("dspGroupHC").text(), "C");

@@ -76,7 +76,7 @@ void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console, Fiel
     }
     auto* expert = named<QCheckBox>(QStringLiteral("ExpertHC"), address);
     expert->setText(QStringLiteral("Expert"));
-    addressLayout->addWidget(expert, row, 0, 1, 2);
+    addressLayout->addWidget(expert, row, 0, 1, 2, Qt::AlignLeft); // clickable where its caption is
     commands->addWidget(address);
 
     auto* unit = levelButtons(QStringLiteral("applies to selected product"),
