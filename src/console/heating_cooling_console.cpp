@@ -58,8 +58,8 @@ void HeatingCoolingConsole::registerHandlers() {
     };
     levels(p.unitHeating, [this](int level, Field* pressed) { SetModeHClick(level, pressed); });
     levels(p.unitCooling, [this](int level, Field* pressed) { SetModeCClick(level, pressed); });
-    levels(p.groupHeating, [this](int level, Field* pressed) { SetGroupModeHClick(level, pressed); });
-    levels(p.groupCooling, [this](int level, Field* pressed) { SetGroupModeCClick(level, pressed); });
+    levels(p.groupHeating, [this](int level, Field*) { SetGroupModeHClick(level); });
+    levels(p.groupCooling, [this](int level, Field*) { SetGroupModeCClick(level); });
     // The group is a capital letter whatever is typed.
     Field& group = m_l.fields.dspGroupHC;
     m.setHandler(QStringLiteral("dspGroupHCChange"), [&group]() { group.setText(group.text().toUpper()); });
@@ -181,9 +181,10 @@ void HeatingCoolingConsole::unitCommand(const QString& handler, Field& pressed, 
     });
 }
 
-void HeatingCoolingConsole::groupCommand(Field& pressed, const QString& command) {
+void HeatingCoolingConsole::groupCommand(const QString& command) {
+    // Sent at once and not awaited: nothing to hold the console for, and the pressed button keeps the
+    // keyboard. While another command runs the group buttons are held, so a click cannot get here.
     if (m_commands.busy()) return;
-    auto held = m_commands.hold(pressed);
     m_s.message.clear();
     m_l.link.SendCommandToHKCGROUP(kPc, command);
     // No unit answers for the group: the command counts as answered once sent.
@@ -223,16 +224,16 @@ void HeatingCoolingConsole::SetModeOFFClick() {
     unitCommand(QStringLiteral("SetModeOFFClick"), m_page.SetModeOFF, QStringLiteral("MOF1"));
 }
 
-void HeatingCoolingConsole::SetGroupModeHClick(int level, Field* pressed) {
-    groupCommand(pressedOf(m_page.groupHeating, level, pressed), modeCommand('H', level));
+void HeatingCoolingConsole::SetGroupModeHClick(int level) {
+    groupCommand(modeCommand('H', level));
 }
 
-void HeatingCoolingConsole::SetGroupModeCClick(int level, Field* pressed) {
-    groupCommand(pressedOf(m_page.groupCooling, level, pressed), modeCommand('C', level));
+void HeatingCoolingConsole::SetGroupModeCClick(int level) {
+    groupCommand(modeCommand('C', level));
 }
 
 void HeatingCoolingConsole::BitBtn36Click() {
-    groupCommand(m_page.BitBtn36, QStringLiteral("MOF1"));
+    groupCommand(QStringLiteral("MOF1"));
 }
 
 void HeatingCoolingConsole::ExpertHCClick() {

@@ -41,13 +41,13 @@ public:
     void ConnectHKCUnitsClick();
     void DisconnectHKCUnitsClick();
     void BitBtn28Click();
-    // The level buttons: the level they carry, and the button pressed (by default the visible button
-    // of that level, which is held while the command runs).
+    // The level buttons: the level they carry; a unit command also gets the button pressed (by default
+    // the visible button of that level), which is held while the command runs.
     void SetModeHClick(int level, Field* pressed = nullptr);
     void SetModeCClick(int level, Field* pressed = nullptr);
     void SetModeOFFClick();
-    void SetGroupModeHClick(int level, Field* pressed = nullptr);
-    void SetGroupModeCClick(int level, Field* pressed = nullptr);
+    void SetGroupModeHClick(int level);
+    void SetGroupModeCClick(int level);
     void BitBtn36Click();
     void ExpertHCClick();
 
@@ -57,7 +57,7 @@ private:
     // Sent to the unit in the address fields until it answers; `pressed` is held meanwhile.
     void unitCommand(const QString& handler, Field& pressed, const QString& command);
     // Sent once to the group in the address fields.
-    void groupCommand(Field& pressed, const QString& command);
+    void groupCommand(const QString& command);
     void coupling(const QString& handler, Field& pressed, bool couple);
     void registerHandlers();
 

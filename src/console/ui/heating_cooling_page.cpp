@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -55,9 +56,13 @@ void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console, Fiel
     grid->setMinimumSize(1000, 300);
     const QStringList captions = HeatingCoolingConsole::captions();
     const QFontMetrics metrics(grid->horizontalHeader()->font());
+    // Wide enough for the caption or the longest text the column holds.
+    const QHash<QString, QString> widestText{{QStringLiteral("UID"), QStringLiteral("0000000000000000")},
+                                             {QStringLiteral("Mode"), QStringLiteral("COOLING")},
+                                             {QStringLiteral("Valve H"), QStringLiteral("unknown")},
+                                             {QStringLiteral("Valve C"), QStringLiteral("unknown")}};
     for (int c = 0; c < captions.size(); ++c) {
-        const QString widest =
-            captions.at(c) == QLatin1String("UID") ? QStringLiteral("0000000000000000") : captions.at(c);
+        const QString widest = widestText.value(captions.at(c), captions.at(c));
         grid->setColumnWidth(c, std::max(48, metrics.horizontalAdvance(widest) + 18));
     }
     layout->addWidget(grid, 1);
