@@ -8,12 +8,7 @@ namespace veltrix {
 // buttons (the UID lists and filter boxes belong to the link, which fills them), and the identity
 // grid.
 struct ProductsPageModel : PageModel {
-    explicit ProductsPageModel(FieldRegistry& window) : PageModel(window) {
-        window.declareInert(QStringLiteral("BitBtn29"),
-                            QStringLiteral("hidden: addresses are set by coupling"));
-        for (const char* name : {"ConnectHKCUnits", "DisconnectHKCUnits"})
-            window.declareNotAvailable(QLatin1String(name));
-    }
+    explicit ProductsPageModel(FieldRegistry& window) : PageModel(window) {}
 
     VELTRIX_FIELD(TabSheet9, Panel);
     VELTRIX_FIELD(iUID, Edit);

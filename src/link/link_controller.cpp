@@ -83,7 +83,8 @@ void LinkController::registerHandlers() {
     m.setHandler(QStringLiteral("btnShowSimulatorClick"), [this]() { emit simulatorWindowRequested(); });
     m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
     m.setHandler(QStringLiteral("Memo1DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
-    m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
+    // The heating/cooling memo empties itself, not the ventilation one.
+    m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo3")].clear(); });
 
     FieldRegistry& c = m_s.rs232;
     c.setHandler(QStringLiteral("FormShow"), [this]() { FormShow(); });

@@ -16,12 +16,11 @@ struct LinkMainFields : PageModel {
     static constexpr int kLogLines = 2000;
     VELTRIX_FIELD(ComLog, Memo, .lineLimit = kLogLines);
     VELTRIX_FIELD(Memo1, Memo, .lineLimit = kLogLines);
-    VELTRIX_FIELD(Memo3, Memo, .lineLimit = kLogLines, .pendingControl = true);
-    // A sample frame to send as it stands (the free-text sender adds the checksum).
-    VELTRIX_FIELD(Edit1, Edit, .text = QStringLiteral("<00002PCU999VNU001ARCL1440??" "?>"), .enabled = false);
-    VELTRIX_FIELD(Edit3, Edit, .pendingControl = true);
+    VELTRIX_FIELD(Memo3, Memo, .lineLimit = kLogLines);
+    VELTRIX_FIELD(Edit1, Edit);
+    VELTRIX_FIELD(Edit3, Edit);
     VELTRIX_FIELD(btnSendCommand1, Button, .text = QStringLiteral("Send command"));
-    VELTRIX_FIELD(btnSendCommandHC, Button, .pendingControl = true);
+    VELTRIX_FIELD(btnSendCommandHC, Button);
 
     // Devices heard in the scan: not coupled / coupled, per kind, with the "only from a button press"
     // filter of each kind.
@@ -60,9 +59,9 @@ struct LinkMainFields : PageModel {
     VELTRIX_FIELD(EXHBoxType, Combo,
                   .items = {QStringLiteral("250"), QStringLiteral("350"), QStringLiteral("450")}, .index = 0,
                   .enabled = false);
-    VELTRIX_FIELD(dspSiteHC, Edit, .pendingControl = true);
-    VELTRIX_FIELD(dspGroupHC, Edit, .pendingControl = true);
-    VELTRIX_FIELD(dspIDHC, Edit, .pendingControl = true);
+    VELTRIX_FIELD(dspSiteHC, Edit);
+    VELTRIX_FIELD(dspGroupHC, Edit);
+    VELTRIX_FIELD(dspIDHC, Edit);
 
     // Page "USB Veltrix info".
     VELTRIX_FIELD(pUsbInfo, Panel);

@@ -24,6 +24,8 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
             &ConsoleCommands::setBlocked);
     connect(&m_consoleCommands, &ConsoleCommands::busyChanged, &m_commissioning,
             &CommissioningRuns::setBlocked);
+    connect(&m_deviceConsole, &DeviceConsole::hcGridRefreshNeeded, &m_hcConsole,
+            &HeatingCoolingConsole::btnUpdateHCGridClick);
     // The project's site number follows the console's site filter.
     connect(&m_deviceConsole, &DeviceConsole::siteNrChanged, &m_projects, &ProjectController::setSiteNr);
     // A handler that failed is written to the communication window's log as well as the message line.
@@ -103,6 +105,7 @@ bool Application::isConnected() const {
 void Application::refreshDevices() {
     m_deviceConsole.btnUpdateUIDGridClick();
     m_deviceConsole.ageDevices();
+    m_hcConsole.btnUpdateHCGridClick();
     m_deviceConsole.btnUpdateGridClick();
 }
 

@@ -6,6 +6,7 @@
 #include "commissioning/commissioning_runs.h"
 #include "console/console_commands.h"
 #include "console/device_console.h"
+#include "console/heating_cooling_console.h"
 #include "console/ventilation_console.h"
 #include "link/decoder.h"
 #include "link/link_controller.h"
@@ -44,6 +45,7 @@ public:
     DeviceConsole& deviceConsole() { return m_deviceConsole; }
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
     VentilationConsole& ventilationConsole() { return m_ventilationConsole; }
+    HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
@@ -79,6 +81,7 @@ private:
     ConsoleCommands m_consoleCommands{*m_link};
     DeviceConsole m_deviceConsole{*m_link, m_consoleCommands};
     VentilationConsole m_ventilationConsole{*m_link, m_consoleCommands, m_deviceConsole, m_dialogs};
+    HeatingCoolingConsole m_hcConsole{*m_link, m_consoleCommands};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;

@@ -81,7 +81,12 @@ TEST_F(Link, ConsoleSampleFramesAreSentWithTheirOwnBrackets) {
     const QString e3 = QStringLiteral("<00002PCU999HKC004CRLC1440\?\?\?>");
     EXPECT_EQ(memo(s.main, "Memo1"), (QStringList{frame::freeText(e1), frame::freeText(e3)}));
     EXPECT_TRUE(memo(s.main, "ComLog").isEmpty());
+    // Each console memo empties itself on a double click, and only itself.
+    s.main["Memo3"].append("00002HKC004PCU999CMOF1");
     s.main.trigger("Memo3DblClick");
+    EXPECT_TRUE(memo(s.main, "Memo3").isEmpty());
+    EXPECT_EQ(memo(s.main, "Memo1").size(), 2);
+    s.main.trigger("Memo1DblClick");
     EXPECT_TRUE(memo(s.main, "Memo1").isEmpty());
 }
 

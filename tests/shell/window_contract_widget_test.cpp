@@ -135,7 +135,7 @@ TEST_F(Windows, ABreachIsFound) {
 
 TEST_F(Windows, ButtonsNotBuiltYetAreDisabledWithTheirReason) {
     ui::MainWindow main(app);
-    for (const char* name : {"ConnectHKCUnits", "DisconnectHKCUnits", "BitBtn65", "btnBCCATest"}) {
+    for (const char* name : {"BitBtn65", "btnBCCATest"}) {
         auto* b = main.findChild<QPushButton*>(QLatin1String(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_FALSE(b->isEnabled()) << name;

@@ -18,6 +18,12 @@ struct SimHarness : AppHarness {
     sim::SimNetwork net{clock};
     FramedPort cutter{port, s.seq};
 
+    // A command still waiting at the end unwinds now, while the port it would write to still exists.
+    ~SimHarness() {
+        l.link.setPort(nullptr);
+        s.seq.close();
+    }
+
     void startWith(const sim::Scenario& scenario) {
         net.load(scenario);
         net.attach(port);

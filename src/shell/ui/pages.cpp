@@ -2,6 +2,7 @@
 
 #include "commissioning/ui/commissioning_views.h"
 #include "console/ui/console_pages.h"
+#include "console/ui/heating_cooling_page.h"
 #include "link/ui/usb_info_page.h"
 #include "project/ui/exhaust_boxes_page.h"
 #include "project/ui/refresh_units_page.h"
@@ -36,6 +37,8 @@ void buildPages(MainWindow& window, Application& app) {
     FieldRegistry& fields = app.session().main;
     buildProductsPage(window.page(QStringLiteral("products")), app.deviceConsole(), fields);
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole(), fields);
+    buildHeatingCoolingPage(window.page(QStringLiteral("Heating/Cooling")), app.heatingCoolingConsole(),
+                            fields);
     routeSiteFilter(&window, fields);
     buildStartPage(window.page(QStringLiteral("Start")), fields);
     buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), fields);
