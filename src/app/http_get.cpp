@@ -61,13 +61,15 @@ QCoro::Task<HttpOutcome> HttpGet::get(QUrl url, QIODevice* sink, std::function<v
             return;
         }
         out.bytes += chunk.size();
+        // Progress is reported per chunk: the client's own progress signal is throttled and may not
+        // come at all for a transfer that stalls.
+        if (progress) {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            progress(out.bytes, length.isValid() ? length.toLongLong() : -1);
+        }
         moved();
     };
     connect(reply, &QNetworkReply::readyRead, &context, drain);
-    connect(reply, &QNetworkReply::downloadProgress, &context, [&](qint64 received, qint64 total) {
-        if (progress) progress(received, total);
-        moved();
-    });
     connect(reply, &QNetworkReply::finished, &context, [&]() {
         if (!m_cancelled && !overflow && reply->error() == QNetworkReply::NoError) drain();
         finished = true;
