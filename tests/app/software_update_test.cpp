@@ -8,13 +8,10 @@
 #include "support/loopback_http.h"
 #include "support/temp_folder.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -66,21 +63,11 @@ struct UpdateTest : ::testing::Test {
         server.put(QStringLiteral("/downloads/software/Veltrix.txt"), page);
     }
 
-    // Runs the event loop (the server and the client) and virtual time until the handler is done.
     void drive(const test::Started<bool>& task) {
-        QElapsedTimer real;
-        real.start();
-        while (!task.done() && real.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (update.transferring()) {
-                QThread::usleep(200);
-                clock.advance(transferStepMs);
-            } else {
-                clock.advance(100);
-            }
-        }
-        ASSERT_TRUE(task.done()) << "the handler did not finish " << server.requested.join(',').toStdString()
-                                 << update.transferring();
+        ASSERT_TRUE(test::driveUntil(
+            clock, [&task]() { return task.done(); }, [this]() { return update.transferring(); },
+            transferStepMs))
+            << "the handler did not finish";
     }
 
     void checkVersion() {

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "app/clock.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+
+#include <functional>
 
 namespace veltrix::test {
 
@@ -68,5 +75,24 @@ private:
     QHash<QString, QByteArray> m_bodies;
     QHash<QString, Stall> m_stalls;
 };
+
+// Runs the event loop (the loopback server and the client in real time) and virtual time until done()
+// holds or 20 s of real time have passed: while a transfer runs, virtual time moves by transferStepMs
+// a pass (0: a transfer never times out), otherwise by 100 ms. Returns done().
+inline bool driveUntil(VirtualClock& clock, const std::function<bool()>& done,
+                       const std::function<bool()>& transferring, qint64 transferStepMs = 0) {
+    QElapsedTimer real;
+    real.start();
+    while (!done() && real.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (transferring()) {
+            QThread::usleep(200);
+            clock.advance(transferStepMs);
+        } else {
+            clock.advance(100);
+        }
+    }
+    return done();
+}
 
 } // namespace veltrix::test
