@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 
@@ -112,6 +115,8 @@ QString userName() {
         const QString value = qEnvironmentVariable(name);
         if (!value.isEmpty()) return limited(value);
     }
+    // Services and containers often run without those variables: ask the user database.
+    if (const passwd* entry = getpwuid(geteuid())) return limited(QString::fromLocal8Bit(entry->pw_name));
     return {};
 }
 
@@ -448,6 +453,7 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
         co_return;
     }
     m_state = State::Done;
+    status(QStringLiteral("Update complete"));
     const bool restart = co_await m_dialogs.askYesNo(
         QStringLiteral("Update complete, do you want to restart?"), QStringLiteral("Attention"));
     if (!restart || m_s.bClosing()) co_return;

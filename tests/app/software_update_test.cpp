@@ -141,6 +141,7 @@ TEST_F(UpdateTest, AboutPageShowsVersionComputerAndHistory) {
     EXPECT_EQ(lines.at(3), "Computer Info");
     EXPECT_TRUE(lines.at(5).startsWith("Computername : "));
     EXPECT_TRUE(lines.at(6).startsWith("Username     : "));
+    EXPECT_GT(lines.at(6).size(), 15) << "a user name is always found";
     EXPECT_EQ(update.fields.TForm1.text(), lines.at(5).mid(15) + " " + lines.at(6).mid(15));
     const QString sep = QStringLiteral("------------------------------");
     const QString dots = QStringLiteral("..............................");
@@ -309,6 +310,7 @@ TEST_F(UpdateTest, AGoodUpdateReplacesTheProgramAndAsksToRestart) {
     dialogs.answer = true;
     runUpdate();
     EXPECT_EQ(update.state(), SoftwareUpdate::State::Done);
+    EXPECT_EQ(status(), "Update complete");
     EXPECT_EQ(read(exe), kNewProgram);
     EXPECT_EQ(QFile::permissions(exe), before);
     // The old program stays beside it until the next start.

@@ -64,9 +64,12 @@ SplashWindow::SplashWindow(FieldRegistry& fields, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(new SplashPicture(this), 1);
 
-    // The about page: the version text, the web addresses and the update controls.
-    auto* about = new QVBoxLayout;
-    auto* versionInfo = memo(QStringLiteral("VersionInfo"), this);
+    // The about page: the version text, the web addresses and the update controls. Their captions
+    // come and go with them: the box shows when the version text does.
+    auto* aboutBox = new QWidget(this);
+    auto* about = new QVBoxLayout(aboutBox);
+    about->setContentsMargins(0, 0, 0, 0);
+    auto* versionInfo = memo(QStringLiteral("VersionInfo"), aboutBox);
     versionInfo->setMinimumSize(520, 300);
     versionInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont mono(QStringLiteral("monospace"));
@@ -74,28 +77,28 @@ SplashWindow::SplashWindow(FieldRegistry& fields, QWidget* parent)
     versionInfo->setFont(mono);
     about->addWidget(versionInfo, 1);
     auto* grid = new QGridLayout;
-    grid->addWidget(caption(QStringLiteral("version on the web"), this), 0, 0);
-    grid->addWidget(display(QStringLiteral("dspSofwareVersionAvaialbleOnWebPage"), this), 0, 1);
-    grid->addWidget(caption(QStringLiteral("new program"), this), 1, 0);
-    grid->addWidget(display(QStringLiteral("DownloadURL"), this), 1, 1);
-    grid->addWidget(caption(QStringLiteral("this program"), this), 2, 0);
-    grid->addWidget(display(QStringLiteral("dspLocalFileName"), this), 2, 1);
+    grid->addWidget(caption(QStringLiteral("version on the web"), aboutBox), 0, 0);
+    grid->addWidget(display(QStringLiteral("dspSofwareVersionAvaialbleOnWebPage"), aboutBox), 0, 1);
+    grid->addWidget(caption(QStringLiteral("new program"), aboutBox), 1, 0);
+    grid->addWidget(display(QStringLiteral("DownloadURL"), aboutBox), 1, 1);
+    grid->addWidget(caption(QStringLiteral("this program"), aboutBox), 2, 0);
+    grid->addWidget(display(QStringLiteral("dspLocalFileName"), aboutBox), 2, 1);
     about->addLayout(grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(button(QStringLiteral("GetDHKCSoftwareVersionWebPage"),
-                              QStringLiteral("Download full installation file"), this));
-    buttons->addWidget(
-        button(QStringLiteral("UpdateDHKCSoftwareVersionWebPage"), QStringLiteral("Update software"), this));
-    buttons->addWidget(button(QStringLiteral("btnCancelDownload"), QStringLiteral("Cancel"), this));
-    buttons->addWidget(button(QStringLiteral("Close"), QStringLiteral("Exit"), this));
+                              QStringLiteral("Download full installation file"), aboutBox));
+    buttons->addWidget(button(QStringLiteral("UpdateDHKCSoftwareVersionWebPage"),
+                              QStringLiteral("Update software"), aboutBox));
+    buttons->addWidget(button(QStringLiteral("btnCancelDownload"), QStringLiteral("Cancel"), aboutBox));
+    buttons->addWidget(button(QStringLiteral("Close"), QStringLiteral("Exit"), aboutBox));
     about->addLayout(buttons);
-    auto* progress = named<QProgressBar>(QStringLiteral("dspDownLoadProgress"), this);
+    auto* progress = named<QProgressBar>(QStringLiteral("dspDownLoadProgress"), aboutBox);
     about->addWidget(progress);
-    auto* page = memo(QStringLiteral("Memo2"), this);
+    auto* page = memo(QStringLiteral("Memo2"), aboutBox);
     page->setMaximumHeight(80);
     about->addWidget(page);
-    top->addLayout(about);
+    top->addWidget(aboutBox);
     outer->addLayout(top, 1);
 
     auto* status = named<QLabel>(QStringLiteral("dspDownloadStatus"), this);
@@ -109,8 +112,12 @@ SplashWindow::SplashWindow(FieldRegistry& fields, QWidget* parent)
     QObject::connect(&window, &Field::textChanged, this, [this](const QString& t) { setWindowTitle(t); });
     QObject::connect(&window, &Field::visibleChanged, this, &QWidget::setVisible);
     // Splash and about page differ in size: the window fits what it shows.
-    QObject::connect(&m_fields[QStringLiteral("VersionInfo")], &Field::visibleChanged, this,
-                     [this]() { QTimer::singleShot(0, this, [this]() { fitToContent(); }); });
+    Field& versionText = m_fields[QStringLiteral("VersionInfo")];
+    aboutBox->setVisible(versionText.visible());
+    QObject::connect(&versionText, &Field::visibleChanged, aboutBox, [this, aboutBox](bool shown) {
+        aboutBox->setVisible(shown);
+        QTimer::singleShot(0, this, [this]() { fitToContent(); });
+    });
     fitToContent();
 }
 
