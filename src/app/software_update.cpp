@@ -327,7 +327,6 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
 
     m_localFileName = fields.dspLocalFileName.text();
     m_workFileName = updateSibling(m_localFileName, QStringLiteral(".new"));
-    const QString oldFileName = updateSibling(m_localFileName, QStringLiteral(".old"));
     if (versionPageUrl().isEmpty()) {
         co_await sayNoHost();
         co_return;
@@ -388,66 +387,11 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
     (void)co_await run.sleep(kAfterDownloadMs);
     if (m_s.bClosing()) co_return;
     bar.setVisible(false);
-    bool good = true;
-    const bool arrived =
-        co_await retryFor(run, kFileStepMs, [this]() { return QFileInfo::exists(m_workFileName); });
-    if (m_s.bClosing()) co_return;
-    if (!arrived) {
-        status(QStringLiteral("Error file download!"));
-        good = false;
-    } else {
-        QFile downloaded(m_workFileName);
-        if (!downloaded.open(QIODevice::ReadOnly)) {
-            m_state = State::Failed;
-            co_await m_dialogs.inform(QStringLiteral("Can't perform the following file operation: Open"),
-                                      QStringLiteral("File Error"));
-            co_return;
-        }
-        const qint64 size = downloaded.size();
-        downloaded.close();
-        if (size <= kMinProgramBytes) {
-            m_state = State::Failed;
-            co_await m_dialogs.inform(kErrorDownload, kAttention0);
-            co_return;
-        }
-        if (fileSha256(m_workFileName) != expected) {
-            co_await fail(QStringLiteral("Error checksum! The downloaded file is not the published program"));
-            co_return;
-        }
-        // The new program runs as the old one did.
-        if (!QFile::setPermissions(m_workFileName, QFile::permissions(m_localFileName))) {
-            co_await fail(QStringLiteral("Can't set the permissions of ") + m_workFileName);
-            co_return;
-        }
-        // The running program steps aside as ".old"; it is deleted at the next start (while it runs it
-        // may be in use, and until the new one has started it is the way back).
-        status(QStringLiteral("Moving the running program aside"));
-        QString why;
-        const bool movedAside = co_await retryFor(
-            run, kFileStepMs, [&]() { return replaceFile(m_localFileName, oldFileName, &why); });
-        if (m_s.bClosing()) co_return;
-        if (!movedAside) {
-            status(QStringLiteral("Error rename file!"));
-            good = false;
-        } else {
-            status(QStringLiteral("Installing the new program file"));
-            const bool installed = co_await retryFor(
-                run, kFileStepMs, [&]() { return replaceFile(m_workFileName, m_localFileName, &why); });
-            if (!installed) {
-                good = false;
-                // A working program always remains: the old one goes back in its place.
-                const bool restored = co_await retryFor(
-                    run, kFileStepMs, [&]() { return replaceFile(oldFileName, m_localFileName, &why); });
-                status(restored ? QStringLiteral("Error create program file!")
-                                : QStringLiteral("Error create program file! The previous program is ") +
-                                      oldFileName);
-            }
-        }
-    }
-    if (m_s.bClosing()) co_return;
+    const Finish finish = co_await AfterDownloadTimer(run, expected);
+    if (m_s.bClosing() || finish == Finish::Ended) co_return;
     updateButton.setVisible(true);
     fields.dspDownloadStatus.setVisible(true);
-    if (!good) {
+    if (finish == Finish::Failed) {
         m_state = State::Failed;
         co_await m_dialogs.inform(kErrorDownload, kAttention0);
         co_return;
@@ -460,6 +404,64 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
     m_s.bRestartAfterUpdate = true;
     fields.TForm1.setVisible(false);
     emit closeRequested();
+}
+
+QCoro::Task<SoftwareUpdate::Finish> SoftwareUpdate::AfterDownloadTimer(Sequencer::Run& run,
+                                                                       QString expected) {
+    const bool arrived =
+        co_await retryFor(run, kFileStepMs, [this]() { return QFileInfo::exists(m_workFileName); });
+    if (m_s.bClosing()) co_return Finish::Ended;
+    if (!arrived) {
+        status(QStringLiteral("Error file download!"));
+        co_return Finish::Failed;
+    }
+    QFile downloaded(m_workFileName);
+    if (!downloaded.open(QIODevice::ReadOnly)) {
+        m_state = State::Failed;
+        co_await m_dialogs.inform(QStringLiteral("Can't perform the following file operation: Open"),
+                                  QStringLiteral("File Error"));
+        co_return Finish::Ended;
+    }
+    const qint64 size = downloaded.size();
+    downloaded.close();
+    if (size <= kMinProgramBytes) {
+        m_state = State::Failed;
+        co_await m_dialogs.inform(kErrorDownload, kAttention0);
+        co_return Finish::Ended;
+    }
+    if (fileSha256(m_workFileName) != expected) {
+        status(QStringLiteral("Error checksum! The downloaded file is not the published program"));
+        co_return Finish::Failed;
+    }
+    // The new program runs as the old one did.
+    if (!QFile::setPermissions(m_workFileName, QFile::permissions(m_localFileName))) {
+        status(QStringLiteral("Can't set the permissions of ") + m_workFileName);
+        co_return Finish::Failed;
+    }
+    co_return co_await swapProgramFiles(run) ? Finish::Good : Finish::Failed;
+}
+
+QCoro::Task<bool> SoftwareUpdate::swapProgramFiles(Sequencer::Run& run) {
+    const QString oldFileName = updateSibling(m_localFileName, QStringLiteral(".old"));
+    // The running program steps aside as ".old"; it is deleted at the next start (while it runs it
+    // may be in use, and until the new one has started it is the way back).
+    status(QStringLiteral("Moving the running program aside"));
+    const bool movedAside =
+        co_await retryFor(run, kFileStepMs, [&]() { return replaceFile(m_localFileName, oldFileName); });
+    if (!movedAside) {
+        status(QStringLiteral("Error rename file!"));
+        co_return false;
+    }
+    status(QStringLiteral("Installing the new program file"));
+    const bool installed =
+        co_await retryFor(run, kFileStepMs, [&]() { return replaceFile(m_workFileName, m_localFileName); });
+    if (installed) co_return true;
+    // A working program always remains: the old one goes back in its place.
+    const bool restored =
+        co_await retryFor(run, kFileStepMs, [&]() { return replaceFile(oldFileName, m_localFileName); });
+    status(restored ? QStringLiteral("Error create program file!")
+                    : QStringLiteral("Error create program file! The previous program is ") + oldFileName);
+    co_return false;
 }
 
 } // namespace veltrix

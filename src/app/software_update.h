@@ -69,6 +69,13 @@ signals:
     void closeRequested();
 
 private:
+    // How the checks after the transfer ended: install and ask to restart, fail with the
+    // "Error download!!!" box, or already ended with a box of their own.
+    enum class Finish { Good, Failed, Ended };
+    // The AfterDownload step, 2 s after the transfer: the downloaded file is checked and swapped in.
+    QCoro::Task<Finish> AfterDownloadTimer(Sequencer::Run& run, QString expected);
+    // The two bounded renames, with the old program put back when the second one fails.
+    QCoro::Task<bool> swapProgramFiles(Sequencer::Run& run);
     QCoro::Task<bool> fetchVersionPage();
     QCoro::Task<bool> retryFor(Sequencer::Run& run, qint64 ms, std::function<bool()> attempt);
     QCoro::Task<> sayNoHost();
