@@ -97,8 +97,8 @@ public:
 
     // Memo operations: one line appended at the end (a memo that then holds more lines than its
     // limit is emptied); clear() empties both items and text.
-    // Sliders and progress bars: the range and the position within it. Narrowing the range moves the position into
-    // it, as a scroll bar does.
+    // Sliders and progress bars: the range and the position within it. Narrowing the range moves the position
+    // into it, as a scroll bar does.
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
     void setRange(int minimum, int maximum);

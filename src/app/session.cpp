@@ -6,7 +6,7 @@ Session::Session(Clock& clock_, const Folders& folders_, QObject* parent)
     : QObject(parent), clock(clock_), seq(clock_), folders(folders_), settings(folders_.settingsFile()),
       message(frame.Message) {
     // A waiting handler may be waiting for any field to change (a window to close, a value to arrive).
-    for (FieldRegistry* window : {&main, &rs232, &form3, &bcca})
+    for (FieldRegistry* window : {&main, &rs232, &form3, &form1, &bcca})
         connect(window, &FieldRegistry::fieldChanged, &seq, &Sequencer::notify);
     connect(&tasks, &TaskOwner::failed, this, [this](const QString& text) { message.error(text); });
 }

@@ -27,10 +27,12 @@ public:
     Settings settings;
 
     // Fields per window, named like the controls: the main window TSerialPortMonitor, the
-    // communication window TRS232, the first-time-run wizard TForm3 and the test page TBCCAF.
+    // communication window TRS232, the first-time-run wizard TForm3, the splash and about window TForm1
+    // and the test page TBCCAF.
     FieldRegistry main{QStringLiteral("TSerialPortMonitor")};
     FieldRegistry rs232{QStringLiteral("TRS232")};
     FieldRegistry form3{QStringLiteral("TForm3")};
+    FieldRegistry form1{QStringLiteral("TForm1")};
     FieldRegistry bcca{QStringLiteral("TBCCAF")};
     MainFrame frame{main};
     TestPageFrame testPageFrame{bcca};

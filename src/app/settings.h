@@ -28,6 +28,12 @@ public:
         return value(QStringLiteral("init"), QStringLiteral("testpage"), QStringLiteral("bcca"));
     }
 
+    // The maker's web site for the version check and the self-update ("https://host[:port]"); empty
+    // when none is set, and then neither is done.
+    QString updateHost() const {
+        return value(QStringLiteral("update"), QStringLiteral("host"), {}).trimmed();
+    }
+
 private:
     QString m_path;
 };

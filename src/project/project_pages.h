@@ -7,9 +7,7 @@ namespace veltrix {
 // The wizard's page "Start" (choose, start or delete a project; its site number; its country;
 // manuals), and the fields of the later wizard pages that the project file fills.
 struct StartPageModel : PageModel {
-    explicit StartPageModel(FieldRegistry& window) : PageModel(window) {
-        window.declareNotAvailable(QStringLiteral("BitBtn65"));
-    }
+    explicit StartPageModel(FieldRegistry& window) : PageModel(window) {}
 
     VELTRIX_FIELD(pOpenProject, Panel);
     VELTRIX_FIELD(FileListBox1, List);

@@ -1,5 +1,6 @@
 #include "shell/app_shell.h"
 
+#include "app/update_files.h"
 #include "reports/report_templates.h"
 
 #include <QFile>
@@ -80,10 +81,7 @@ QCoro::Task<> AppShell::StartupTimerTimer() {
     if (m_s.bClosing()) co_return;
     if (!executablePath.isEmpty()) {
         // Left over by a self-update; a missing file or a failed delete is not an error.
-        const QString old = executablePath.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
-                                ? executablePath.left(executablePath.size() - 4) + QStringLiteral(".old")
-                                : executablePath + QStringLiteral(".old");
-        QFile::remove(old);
+        QFile::remove(updateSibling(executablePath, QStringLiteral(".old")));
     }
     m_startupDone = true;
     emit startupFinished();

@@ -9,9 +9,19 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
       m_refreshUnits(*m_link, m_projects), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
       m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
       m_measurements(m_session, m_projects), m_reports(m_session, m_projects, launcher, dialogs),
-      m_shell(m_session, dialogs, *this) {
+      m_shell(m_session, dialogs, *this), m_update(m_session, dialogs, launcher) {
     // The test page is not built yet: its button says so instead of opening an empty window.
     m_session.main.declareNotAvailable(QStringLiteral("btnBCCATest"));
+
+    // "Info about the software" on the start page opens the about page.
+    m_session.main.setHandler(QStringLiteral("BitBtn65Click"), [this]() { m_update.BitBtn65Click(); });
+    // A finished update restarts the program through the main window's close; a close that is
+    // cancelled (the project still needs a name) brings the main window back.
+    connect(&m_update, &SoftwareUpdate::closeRequested, this, [this]() {
+        m_shell.FormClose().then([this](bool closes) {
+            if (!closes) m_session.frame.TSerialPortMonitor.setVisible(true);
+        });
+    });
 
     // Received frames are decoded into the device table and answer state; the console's grids follow.
     m_session.seq.setFrameHandler([this](const QString& frame) { m_decoder.DecodeData(frame); });
@@ -65,6 +75,11 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
 Application::~Application() {
     // Running sequences unwind before the objects they use go away.
     if (!m_session.bClosing()) m_session.seq.close();
+}
+
+void Application::setExecutablePath(const QString& path) {
+    m_shell.executablePath = path;
+    m_update.executablePath = path;
 }
 
 void Application::refreshFileLists() {

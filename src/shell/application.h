@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/launcher.h"
 #include "app/session.h"
+#include "app/software_update.h"
 #include "commissioning/commissioning_runs.h"
 #include "console/console_commands.h"
 #include "console/device_console.h"
@@ -56,6 +57,9 @@ public:
     ValveRoomsPage& valveRooms() { return m_valveRooms; }
     MeasurementPages& measurements() { return m_measurements; }
     LinkController& linkController() { return m_linkController; }
+    SoftwareUpdate& update() { return m_update; }
+    // The running executable: the update replaces it, start-up deletes what an update left of it.
+    void setExecutablePath(const QString& path);
 
 private:
     // ShellParts
@@ -92,6 +96,7 @@ private:
     MeasurementPages m_measurements;
     ReportActions m_reports;
     AppShell m_shell;
+    SoftwareUpdate m_update;
 };
 
 } // namespace veltrix

@@ -2,6 +2,7 @@
 // field of the kind the model says, every push button has a handler or a declared reason not to, and
 // every declared field has its control (but those whose page is still to come).
 #include "app/ui/binder.h"
+#include "app/ui/splash_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "shell/application.h"
@@ -112,7 +113,9 @@ TEST_F(Windows, EveryWindowKeepsItsContract) {
     ui::CommunicationWindow rs232(s.rs232);
     ui::FirstRunWizard wizard(s.form3);
     ui::TestPageWindow testPage(s.bcca);
+    ui::SplashWindow about(s.form1);
     EXPECT_EQ(breaches(&main, s.main), "");
+    EXPECT_EQ(breaches(&about, s.form1), "");
     EXPECT_EQ(breaches(&rs232, s.rs232), "");
     EXPECT_EQ(breaches(&wizard, s.form3), "");
     EXPECT_EQ(breaches(&testPage, s.bcca), "");
@@ -135,7 +138,7 @@ TEST_F(Windows, ABreachIsFound) {
 
 TEST_F(Windows, ButtonsNotBuiltYetAreDisabledWithTheirReason) {
     ui::MainWindow main(app);
-    for (const char* name : {"BitBtn65", "btnBCCATest"}) {
+    for (const char* name : {"btnBCCATest"}) {
         auto* b = main.findChild<QPushButton*>(QLatin1String(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_FALSE(b->isEnabled()) << name;

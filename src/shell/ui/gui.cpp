@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/options.h"
+#include "app/restart.h"
 #include "app/single_instance.h"
 #include "app/ui/desktop_launcher.h"
 #include "app/ui/qt_dialogs.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,9 +28,6 @@
 namespace veltrix::ui {
 
 namespace {
-// A copy started by "restart after update" waits this long for the ending copy to let go of the lock.
-const char* kRestartWaitVariable = "VELTRIX_RESTART_WAIT_MS";
-constexpr int kRestartWaitMs = 5000;
 constexpr int kSplashMs = 3000;
 } // namespace
 
@@ -41,7 +37,7 @@ int runGui(QApplication& qapp, const Options& given) {
     Options options = given;
 
     SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
-    if (!instance.acquire(qEnvironmentVariableIntValue(kRestartWaitVariable))) {
+    if (!instance.acquire(qEnvironmentVariableIntValue(veltrix::kRestartWaitVariable))) {
         std::fprintf(stderr, "Program Already running\n");
         QMessageBox::critical(nullptr, QStringLiteral("Sharing error"),
                               QStringLiteral("Program Already running"));
@@ -72,7 +68,7 @@ int runGui(QApplication& qapp, const Options& given) {
     QtDialogs dialogs;
     DesktopLauncher launcher;
     Application app(clock, folders, dialogs, launcher);
-    app.shell().executablePath = QApplication::applicationFilePath();
+    app.setExecutablePath(QApplication::applicationFilePath());
     // --module (or the simulator's pty) counts as a radio module on any path.
     app.linkController().discovery().setModulePath(options.module);
 
@@ -82,7 +78,7 @@ int runGui(QApplication& qapp, const Options& given) {
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
     CommunicationWindow rs232(s.rs232);
-    SplashWindow splash;
+    SplashWindow splash(s.form1);
     FirstRunWizard wizard(s.form3);
     TestPageWindow testPage(s.bcca);
     std::unique_ptr<SimulatorWindow> simulatorWindow;
@@ -101,15 +97,10 @@ int runGui(QApplication& qapp, const Options& given) {
     QObject::connect(&wizardShown, &Field::visibleChanged, &wizard, &QWidget::setVisible);
     QObject::connect(&s.testPageFrame.TBCCAF, &Field::visibleChanged, &testPage, &QWidget::setVisible);
 
+    // After a self-update the executable at this path is the new program.
     QObject::connect(&app.shell(), &AppShell::restartRequested, [&]() {
-        QProcess restart;
-        restart.setProgram(QApplication::applicationFilePath());
-        restart.setArguments(QApplication::arguments().mid(1));
-        restart.setWorkingDirectory(folders.sStartFolder);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kRestartWaitVariable), QString::number(kRestartWaitMs));
-        restart.setProcessEnvironment(env);
-        restart.startDetached();
+        startProgramAgain(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
+                          folders.sStartFolder);
     });
     // Each prepared report opens in a preview window of its own, which deletes itself when closed.
     QObject::connect(&app.reports(), &ReportActions::previewRequested, &mainWindow,
@@ -125,9 +116,9 @@ int runGui(QApplication& qapp, const Options& given) {
         if (!wizardShown.visible()) mainWindow.show();
     };
     if (s.settings.splash() != QLatin1String("0")) {
-        splash.show();
+        app.update().showAsSplash();
         QTimer::singleShot(kSplashMs, &splash, [&]() {
-            splash.hide();
+            app.update().hideSplash();
             showMain();
         });
     } else {
