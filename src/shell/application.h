@@ -19,6 +19,7 @@
 #include "reports/measurement_pages.h"
 #include "reports/report_actions.h"
 #include "shell/app_shell.h"
+#include "testpage/test_page.h"
 
 #include <QObject>
 
@@ -54,6 +55,7 @@ public:
     ValveRoomsPage& valveRooms() { return m_valveRooms; }
     MeasurementPages& measurements() { return m_measurements; }
     LinkController& linkController() { return m_linkController; }
+    TestPage& testPage() { return m_testPage; }
 
 private:
     // ShellParts
@@ -79,6 +81,8 @@ private:
     ConsoleCommands m_consoleCommands{*m_link};
     DeviceConsole m_deviceConsole{*m_link, m_consoleCommands};
     VentilationConsole m_ventilationConsole{*m_link, m_consoleCommands, m_deviceConsole, m_dialogs};
+    // The approval test page: its sends wait their turn with the console's commands.
+    TestPage m_testPage{*m_link, m_consoleCommands, m_ventilationConsole, m_dialogs};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;

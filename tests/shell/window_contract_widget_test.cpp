@@ -111,7 +111,7 @@ TEST_F(Windows, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
     ui::CommunicationWindow rs232(s.rs232);
     ui::FirstRunWizard wizard(s.form3);
-    ui::TestPageWindow testPage(s.bcca);
+    ui::TestPageWindow testPage(app.testPage());
     EXPECT_EQ(breaches(&main, s.main), "");
     EXPECT_EQ(breaches(&rs232, s.rs232), "");
     EXPECT_EQ(breaches(&wizard, s.form3), "");
@@ -135,7 +135,7 @@ TEST_F(Windows, ABreachIsFound) {
 
 TEST_F(Windows, ButtonsNotBuiltYetAreDisabledWithTheirReason) {
     ui::MainWindow main(app);
-    for (const char* name : {"ConnectHKCUnits", "DisconnectHKCUnits", "BitBtn65", "btnBCCATest"}) {
+    for (const char* name : {"ConnectHKCUnits", "DisconnectHKCUnits", "BitBtn65"}) {
         auto* b = main.findChild<QPushButton*>(QLatin1String(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_FALSE(b->isEnabled()) << name;
