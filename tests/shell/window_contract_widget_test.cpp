@@ -118,6 +118,16 @@ TEST_F(Windows, EveryWindowKeepsItsContract) {
     EXPECT_EQ(breaches(&testPage, s.bcca), "");
 }
 
+TEST_F(Windows, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
+    ui::TestPageWindow testPage(app.testPage());
+    EXPECT_EQ(breaches(&testPage, s.bcca), "");
+    // "bcca test" is built now: live, with its handler.
+    EXPECT_TRUE(s.main["btnBCCATest"].enabled());
+    EXPECT_TRUE(s.main.inertReason("btnBCCATest").isEmpty());
+    ASSERT_TRUE(s.main.trigger("btnBCCATestClick"));
+    EXPECT_TRUE(s.testPageFrame.TBCCAF.visible());
+}
+
 TEST_F(Windows, ABreachIsFound) {
     // The check itself: a button without a handler, a control nobody declared, and a declared field
     // without its control are each named.
