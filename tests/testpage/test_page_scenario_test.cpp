@@ -183,6 +183,23 @@ TEST_F(TestPageScenario, OpeningAUnitDetailAsksItsIdentityThroughTheCommandText)
     EXPECT_EQ(l.fields.Memo1.items().filter("PCU999VNU"), heard); // echoed as sent
 }
 
+TEST_F(TestPageScenario, TheUnitDetailWritesQnomThroughTheConsoleAndSendsTheRemoteLevel) {
+    start();
+    press("Panel2Click");
+    heard.clear();
+    p.qnomtoset.setText("95");
+    press("BitBtn3Click");
+    EXPECT_EQ(f("dspID").text(), "002");
+    EXPECT_EQ(heard.first(), toUnit(2, "WEE021095"));
+    EXPECT_EQ(s.message.text(), "Q nom set OK");
+    EXPECT_EQ(net.device("dagzone 2")->cellValue(sim::cell::NominalFlow), 95);
+
+    heard.clear();
+    p.dspRemoteCO2Level.setText("abc"); // no number: 0
+    press("btnSetRemoteCO2ValueClick");
+    EXPECT_EQ(heard, (QStringList{toUnit(2, "RCL0000"), toUnit(2, "STA")}));
+}
+
 TEST_F(TestPageScenario, MeasuredFlowsThatAreWholeNumbersAreSummed) {
     start();
     p.exhqnomgem[0]->setText("12");
