@@ -21,6 +21,7 @@
 #include "reports/measurement_pages.h"
 #include "reports/report_actions.h"
 #include "shell/app_shell.h"
+#include "testpage/test_page.h"
 
 #include <QObject>
 
@@ -60,6 +61,7 @@ public:
     SoftwareUpdate& update() { return m_update; }
     // The running executable: the update replaces it, start-up deletes what an update left of it.
     void setExecutablePath(const QString& path);
+    TestPage& testPage() { return m_testPage; }
 
 private:
     // ShellParts
@@ -86,6 +88,8 @@ private:
     DeviceConsole m_deviceConsole{*m_link, m_consoleCommands};
     VentilationConsole m_ventilationConsole{*m_link, m_consoleCommands, m_deviceConsole, m_dialogs};
     HeatingCoolingConsole m_hcConsole{*m_link, m_consoleCommands};
+    // The approval test page: its sends wait their turn with the console's commands.
+    TestPage m_testPage{*m_link, m_consoleCommands, m_ventilationConsole, m_dialogs};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;

@@ -112,13 +112,23 @@ TEST_F(Windows, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
     ui::CommunicationWindow rs232(s.rs232);
     ui::FirstRunWizard wizard(s.form3);
-    ui::TestPageWindow testPage(s.bcca);
+    ui::TestPageWindow testPage(app.testPage());
     ui::SplashWindow about(s.form1);
     EXPECT_EQ(breaches(&main, s.main), "");
     EXPECT_EQ(breaches(&about, s.form1), "");
     EXPECT_EQ(breaches(&rs232, s.rs232), "");
     EXPECT_EQ(breaches(&wizard, s.form3), "");
     EXPECT_EQ(breaches(&testPage, s.bcca), "");
+}
+
+TEST_F(Windows, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
+    ui::TestPageWindow testPage(app.testPage());
+    EXPECT_EQ(breaches(&testPage, s.bcca), "");
+    // "bcca test" is built now: live, with its handler.
+    EXPECT_TRUE(s.main["btnBCCATest"].enabled());
+    EXPECT_TRUE(s.main.inertReason("btnBCCATest").isEmpty());
+    ASSERT_TRUE(s.main.trigger("btnBCCATestClick"));
+    EXPECT_TRUE(s.testPageFrame.TBCCAF.visible());
 }
 
 TEST_F(Windows, ABreachIsFound) {
@@ -136,12 +146,11 @@ TEST_F(Windows, ABreachIsFound) {
                                        "TSerialPortMonitor: field btnOrphan has no control");
 }
 
-TEST_F(Windows, ButtonsNotBuiltYetAreDisabledWithTheirReason) {
+TEST_F(Windows, EveryButtonIsBuilt) {
+    // A feature still to come would be a disabled button saying so; none is left.
     ui::MainWindow main(app);
-    for (const char* name : {"btnBCCATest"}) {
-        auto* b = main.findChild<QPushButton*>(QLatin1String(name));
-        ASSERT_NE(b, nullptr) << name;
-        EXPECT_FALSE(b->isEnabled()) << name;
-        EXPECT_EQ(b->toolTip(), "Not available yet") << name;
-    }
+    for (QPushButton* b : main.findChildren<QPushButton*>())
+        EXPECT_NE(b->toolTip(), "Not available yet") << b->objectName().toStdString();
+    for (Field* field : s.main.all())
+        EXPECT_NE(s.main.inertReason(field->name()), "Not available yet") << field->name().toStdString();
 }

@@ -80,7 +80,7 @@ int runGui(QApplication& qapp, const Options& given) {
     CommunicationWindow rs232(s.rs232);
     SplashWindow splash(s.form1);
     FirstRunWizard wizard(s.form3);
-    TestPageWindow testPage(s.bcca);
+    TestPageWindow testPage(app.testPage());
     std::unique_ptr<SimulatorWindow> simulatorWindow;
     if (demo) {
         simulatorWindow = std::make_unique<SimulatorWindow>(demo->network(), demo->module());
