@@ -39,4 +39,10 @@ QString formatOneDecimal(double value) {
     return QString::number(value, 'f', 1);
 }
 
+bool sameWholeNumber(const QString& a, const QString& b) {
+    const std::optional<int> x = toInt(a);
+    const std::optional<int> y = toInt(b);
+    return x && y && *x == *y;
+}
+
 } // namespace veltrix

@@ -12,6 +12,9 @@ namespace veltrix {
 // An integer from text, as handlers parse what is typed or received: optional sign and decimal digits,
 // surrounding spaces allowed; anything else is no number.
 std::optional<int> toInt(const QString& text);
+// Both texts are whole numbers and the same one ("050" and "50"): how a value read back from a device
+// is compared with the one written.
+bool sameWholeNumber(const QString& a, const QString& b);
 // A real number with "." as separator; no number when the text does not convert.
 std::optional<double> toReal(const QString& text);
 // Whole-number value formatted with at least `width` digits and leading zeros ("000" pattern).

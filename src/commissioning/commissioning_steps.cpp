@@ -17,12 +17,6 @@ constexpr qint64 kBeforeModeReadMs = 100;
 // A box needs this long after its list was cleared before it takes units again.
 constexpr qint64 kAfterClearMs = 5000;
 
-bool sameNumber(const QString& a, const QString& b) {
-    const std::optional<int> x = toInt(a);
-    const std::optional<int> y = toInt(b);
-    return x && y && *x == *y;
-}
-
 } // namespace
 
 QString threeDigits(double value) {
@@ -123,7 +117,7 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnSetQnomRefUnitClick() {
     };
     // The unit's answer to the read shows in the console's Q nom field.
     step.onWaitTurn = [&a, this]() {
-        if (sameNumber(m_l.fields.dspQnom.text(), device.sQnomToSet)) a.bQnomSetOk = true;
+        if (sameWholeNumber(m_l.fields.dspQnom.text(), device.sQnomToSet)) a.bQnomSetOk = true;
     };
     step.confirmed = [&a]() { return a.bQnomSetOk; };
     step.okText = QStringLiteral("Q nom set OK");
@@ -147,7 +141,8 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnSetBoxTypeRFClick() {
     };
     // The box reports its type as its size: code 1 is confirmed by "250", and so on.
     step.onWaitTurn = [&a, this]() {
-        if (sameNumber(m_l.fields.EXHBoxType.currentItem(), device.sBoxTypeExpected)) a.bBoxTypeSetOk = true;
+        if (sameWholeNumber(m_l.fields.EXHBoxType.currentItem(), device.sBoxTypeExpected))
+            a.bBoxTypeSetOk = true;
     };
     step.confirmed = [&a]() { return a.bBoxTypeSetOk; };
     step.okText = QStringLiteral("BoxType set OK");

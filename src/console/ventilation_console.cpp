@@ -27,12 +27,6 @@ constexpr qint64 kAnswerWaitMs = 1000;
 // After a box changed its unit list it is busy storing it; the next command waits so long.
 constexpr qint64 kBoxSettleMs = 3000;
 
-bool sameNumber(const QString& a, const QString& b) {
-    const std::optional<int> x = toInt(a);
-    const std::optional<int> y = toInt(b);
-    return x && y && *x == *y;
-}
-
 } // namespace
 
 VentilationConsole::VentilationConsole(LinkSession& link, ConsoleCommands& commands, DeviceConsole& devices,
@@ -338,7 +332,7 @@ QCoro::Task<> VentilationConsole::writeQnom(Sequencer::Run& run, Field& pressed)
         co_await sendQnomReads();
     };
     step.onWaitTurn = [this, &a]() {
-        if (sameNumber(m_l.fields.dspQnom.text(), m_panel.dspQNomToSet.text())) a.bQnomSetOk = true;
+        if (sameWholeNumber(m_l.fields.dspQnom.text(), m_panel.dspQNomToSet.text())) a.bQnomSetOk = true;
     };
     step.confirmed = [&a]() { return a.bQnomSetOk; };
     step.okText = QStringLiteral("Q nom set OK");
@@ -481,7 +475,7 @@ QCoro::Task<> VentilationConsole::setBoxType(Sequencer::Run& run, Field& pressed
         send(addressed(Kind::Exh, QStringLiteral("REA262")));
     };
     step.onWaitTurn = [this, &a]() {
-        if (sameNumber(m_l.fields.EXHBoxType.currentItem(), m_panel.EXHBoxTypeToSet.currentItem()))
+        if (sameWholeNumber(m_l.fields.EXHBoxType.currentItem(), m_panel.EXHBoxTypeToSet.currentItem()))
             a.bBoxTypeSetOk = true;
     };
     step.confirmed = [&a]() { return a.bBoxTypeSetOk; };
