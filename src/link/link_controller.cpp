@@ -217,7 +217,7 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
     });
 
     // The worker's first turn; a stop request does not cut it short, only closing does.
-    co_await m_s.seq.pause(100);
+    (void)co_await m_s.seq.pause(100);
     bPortOpened = false;
     if (!current()) co_return; // a newer open took over meanwhile
     if (m_s.bClosing()) {
@@ -255,7 +255,7 @@ QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
     worker->terminate();
     // A pause, not a sleep: a pending stop request must not turn this into a busy loop.
     while (worker && worker == m_worker.get() && !worker->bWorkerStopped() && !m_s.bClosing())
-        co_await m_s.seq.pause(50);
+        (void)co_await m_s.seq.pause(50);
 }
 
 void LinkController::onStopped(SerialComTread* worker) {
