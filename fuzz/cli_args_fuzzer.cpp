@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!a.error.isEmpty()) return 0;
     if (a.help || a.version) {
         // Help for no command or a known one; its usage text is never empty.
-        if (!a.command.isEmpty() && operandsNeeded(a.command) < 0) fail("help for an unknown command", arguments);
+        if (!a.command.isEmpty() && operandsNeeded(a.command) < 0)
+            fail("help for an unknown command", arguments);
         if (CliArguments::usage(a.command).isEmpty()) fail("empty usage", arguments);
         return 0;
     }
