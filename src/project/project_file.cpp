@@ -268,6 +268,14 @@ std::optional<IniFile> loadProjectFile(const QString& path, QString* error) {
     // At most one byte more than allowed: a device or a file still growing has no size to trust.
     const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+    return parseProjectFile(bytes, error);
+}
+
+std::optional<IniFile> parseProjectFile(const QByteArray& bytes, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return std::nullopt;
+    };
     if (bytes.size() > kMaxProjectFileBytes) return fail(QStringLiteral("larger than any project file"));
     QString text = decodeText(bytes);
     // A control character (a NUL from an earlier version, a stray byte from an editor) costs its

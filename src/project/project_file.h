@@ -39,6 +39,8 @@ inline constexpr qint64 kMaxProjectFileBytes = 10 * 1024 * 1024;
 // larger than kMaxProjectFileBytes, or is no project file (it has no [MAIN] section: a binary file or
 // some other profile file, which would otherwise open as an empty project over the one in memory).
 std::optional<IniFile> loadProjectFile(const QString& path, QString* error = nullptr);
+// What loadProjectFile makes of the file's bytes.
+std::optional<IniFile> parseProjectFile(const QByteArray& bytes, QString* error = nullptr);
 // Whether the file ends in the middle of a line: a file the writer made always ends with a line end,
 // so one that does not was cut off (a full disk, a copy broken off) and may lack its last values.
 bool projectFileCutOff(const QString& path);
