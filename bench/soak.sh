@@ -69,11 +69,16 @@ else
   Xvfb :79 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
   pids+=($!)
   sleep 2
-  mkdir -p "$out/work/settings"
-  printf '[init]\r\nstart=0\r\n[Communication]\r\nComport=%s\r\n' "$pty" >"$out/work/settings/setings.ini"
+  mkdir -p "$out/work/inifiles" "$out/runtime"
+  # A runtime folder of its own: the single-instance lock lives there, and another Veltrix window on
+  # the machine must not make this one give up.
+  chmod 700 "$out/runtime"
+  export XDG_RUNTIME_DIR="$out/runtime"
+  printf '[init]\r\nstart=0\r\n[Communication]\r\nComport=%s\r\n' "$pty" >"$out/work/inifiles/setings.ini"
   "$root/build-bench/veltrix" --module "$pty" --folder "$out/work" >"$out/program.out" 2>"$out/program.err" &
   pid=$!
   sleep 5 # start-up, and the stored port opened one second after it
+  if grep -q "Already running" "$out/program.err"; then echo "the window did not start: $(cat "$out/program.err")" >&2; exit 1; fi
 fi
 pids+=("$pid")
 kill -0 "$pid" || { echo "the program did not start: $(cat "$out/program.err")" >&2; exit 1; }
@@ -107,7 +112,10 @@ ticks1=$(cpu_ticks)
 rssEnd=$(rss)
 sent=$(sed -n 's/^# streamed \([0-9]*\) frames$/\1/p' "$out/sim.log" | tail -n1)
 
-kill -INT "$pid"
+# The command-line program ends on SIGINT; the window may stop at a question, so it gets ten seconds.
+kill -INT "$pid" 2>/dev/null || true
+for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 1; done
+kill -KILL "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 decoded=""
 if [ "$mode" = cli ]; then
