@@ -5,7 +5,9 @@
 #include "project/project_records.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -285,7 +287,15 @@ std::optional<IniFile> parseProjectFile(const QByteArray& bytes, QString* error)
             c = QLatin1Char(' ');
     IniFile ini;
     ini.parse(text);
-    if (!ini.hasSection(QStringLiteral("MAIN"))) return fail(QStringLiteral("not a project file"));
+    // Files of earlier versions may lack [MAIN]; a file with none of the project's sections is
+    // something else (a binary file, another profile file).
+    static const QRegularExpression kProjectSection(
+        QStringLiteral("^(MAIN|GENERALINFO|ROOM\\d+|EXHBOX\\d+|VALVEROOM\\d+)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList sections = ini.sections();
+    if (std::none_of(sections.begin(), sections.end(),
+                     [](const QString& section) { return kProjectSection.match(section).hasMatch(); }))
+        return fail(QStringLiteral("not a project file"));
     return ini;
 }
 

@@ -36,8 +36,8 @@ inline constexpr qint64 kMaxProjectFileBytes = 10 * 1024 * 1024;
 
 // Reads a project file for readProjectFile. A control character in it reads as a space, so that one
 // damaged value costs only itself. Nothing, with *error saying why, when the file cannot be read, is
-// larger than kMaxProjectFileBytes, or is no project file (it has no [MAIN] section: a binary file or
-// some other profile file, which would otherwise open as an empty project over the one in memory).
+// larger than kMaxProjectFileBytes, or is no project file (none of the sections above: a binary file
+// or some other profile file, which would otherwise open as an empty project over the one in memory).
 std::optional<IniFile> loadProjectFile(const QString& path, QString* error = nullptr);
 // What loadProjectFile makes of the file's bytes.
 std::optional<IniFile> parseProjectFile(const QByteArray& bytes, QString* error = nullptr);
