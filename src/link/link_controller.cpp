@@ -251,7 +251,10 @@ QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
     const QPointer<SerialComTread> worker = m_worker.get();
     if (!worker || !worker->bConnected()) co_return;
     auto running = m_s.seq.begin();
+    // Not connected from here on: the worker's stopped() reaches this thread only later, and a
+    // sequence that runs before it must not take the link for connected.
     m_l.link.setPort(nullptr);
+    m_l.link.setConnected(false);
     worker->terminate();
     // A pause, not a sleep: a pending stop request must not turn this into a busy loop.
     while (worker && worker == m_worker.get() && !worker->bWorkerStopped() && !m_s.bClosing())
