@@ -9,6 +9,7 @@
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "link/device_table.h"
+#include "link/link_session.h"
 #include "link/protocol.h"
 #include "shell/application.h"
 
@@ -49,8 +50,10 @@ void tick(World& w, int seconds) {
     }
 }
 
-void checkLists(Session& s) {
+void checkLists(Session& s, const LinkSession& l) {
     for (const Field* f : s.main.all()) {
+        // A page control's index is its page, not a row of items.
+        if (f->control() == Control::Pages) continue;
         if (f->index() < -1 || f->index() >= f->count()) fail("list index out of range", f->name());
     }
     for (const char* memo : {"ComLog", "Memo1", "Memo3"}) {
@@ -132,6 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     World& w = *world;
     Session& s = w.app->session();
+    LinkSession& l = w.app->link();
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QByteArray& line : input.split('\n')) {
         if (line.startsWith('\x01')) {
@@ -156,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Noise reaches at most a million addresses, each a record of some kilobytes under the
     // sanitizers: the fuzzer starts on an empty table now and then to stay within its memory limit.
     if (l.answers.sProduct.size() > 20000) l.answers.sProduct.clear();
-    checkLists(s);
+    checkLists(s, l);
     checkTable(l.answers);
     return 0;
 }

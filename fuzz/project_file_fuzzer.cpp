@@ -1,5 +1,5 @@
-// libFuzzer target for the project file reader: any bytes, read as a project file, must neither
-// crash nor hang, and what the writer makes of the result must read back to the same file.
+// libFuzzer target for the project file reader: any bytes, read as the program reads a project file,
+// must neither crash nor hang; a file it takes must write out to a file that reads back to the same.
 #include "app/ini_file.h"
 #include "app/text_codec.h"
 #include "project/project_file.h"
@@ -14,9 +14,7 @@ using namespace veltrix;
 
 namespace {
 
-QString readAndWrite(const QString& text, Project& project) {
-    IniFile file;
-    file.parse(text);
+QString readAndWrite(const IniFile& file, Project& project) {
     // No clearing between inputs: the reader sets every field the writer puts out, so the result
     // does not depend on the previous input (and clearing megabytes would slow the fuzzer down).
     ProjectFileTexts texts = readProjectFile(file, project);
@@ -30,9 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The project is several megabytes: allocated once.
     static const auto first = std::make_unique<Project>();
     static const auto second = std::make_unique<Project>();
-    const QString text = decodeText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QString written = readAndWrite(text, *first);
-    const QString again = readAndWrite(written, *second);
+    // The bytes as the program reads a project file; one it refuses must say why.
+    QString why;
+    const std::optional<IniFile> file =
+        parseProjectFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), &why);
+    if (!file) {
+        if (why.isEmpty()) {
+            std::fprintf(stderr, "project file refused without a reason\n");
+            std::abort();
+        }
+        return 0;
+    }
+    const QString written = readAndWrite(*file, *first);
+    IniFile writtenFile;
+    writtenFile.parse(written);
+    const QString again = readAndWrite(writtenFile, *second);
     if (written != again) {
         std::fprintf(stderr, "project file does not read back:\n--- written\n%s\n--- again\n%s\n",
                      qPrintable(written), qPrintable(again));

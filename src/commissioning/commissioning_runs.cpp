@@ -63,12 +63,16 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, ProjectController& proje
         {"btnRestartEXHBox", &CommissioningSteps::btnRestartEXHBoxClick},
         {"btnSetUnitsIntoFineTuning", &CommissioningSteps::btnSetUnitsIntoFineTuningClick},
         {"btnSetUnitsIntoNormalMode", &CommissioningSteps::btnSetUnitsIntoNormalModeClick}};
-    for (const auto& [button, step] : steps)
+    // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    for (const auto& entry : steps) {
+        const char* const button = entry.first;
+        const Step step = entry.second;
         f.setHandler(QLatin1String(button) + QStringLiteral("Click"), [this, button, step]() {
             if (m_busy || m_blocked) return;
             m_s.tasks.spawn(QLatin1String(button),
                             exclusive([this, step]() -> QCoro::Task<> { co_await (m_steps.*step)(); }));
         });
+    }
 
     for (const char* stop : {"BitBtn39Click", "btnStopFineTuningRunClick", "btnStopNormalModeRunClick"})
         f.setHandler(QLatin1String(stop), [this]() { BitBtn39Click(); });

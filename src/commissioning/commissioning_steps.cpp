@@ -50,7 +50,7 @@ QString CommissioningSteps::addressed(const QString& type, const QString& comman
 
 QCoro::Task<> CommissioningSteps::sendThenPause(AttemptRunner& runner, const QString& frame, qint64 pauseMs) {
     runner.sendFrame(frame);
-    co_await m_s.seq.pause(pauseMs);
+    (void)co_await m_s.seq.pause(pauseMs);
 }
 
 QCoro::Task<StepOutcome> CommissioningSteps::runStep(AttemptStep step) {

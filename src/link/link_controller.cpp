@@ -218,7 +218,7 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
     });
 
     // The worker's first turn; a stop request does not cut it short, only closing does.
-    co_await m_s.seq.pause(100);
+    (void)co_await m_s.seq.pause(100);
     bPortOpened = false;
     if (!current()) co_return; // a newer open took over meanwhile
     if (m_s.bClosing()) {
@@ -252,11 +252,14 @@ QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
     const QPointer<SerialComTread> worker = m_worker.get();
     if (!worker || !worker->bConnected()) co_return;
     auto running = m_s.seq.begin();
+    // Not connected from here on: the worker's stopped() reaches this thread only later, and a
+    // sequence that runs before it must not take the link for connected.
     m_l.link.setPort(nullptr);
+    m_l.link.setConnected(false);
     worker->terminate();
     // A pause, not a sleep: a pending stop request must not turn this into a busy loop.
     while (worker && worker == m_worker.get() && !worker->bWorkerStopped() && !m_s.bClosing())
-        co_await m_s.seq.pause(50);
+        (void)co_await m_s.seq.pause(50);
 }
 
 void LinkController::onStopped(SerialComTread* worker) {

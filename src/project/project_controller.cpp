@@ -127,13 +127,14 @@ QString ProjectController::existingProjectFile(const QString& fileName) const {
 void ProjectController::btnOpenProjectClick() {
     const QString path = existingProjectFile(field("dspFileName").text());
     if (path.isEmpty()) return;
-    if (!openProjectFile(path))
+    QString why;
+    if (!openProjectFile(path, &why))
         m_s.message.error(QStringLiteral("ERROR project file could not be read: ") +
-                          field("dspFileName").text());
+                          field("dspFileName").text() + QStringLiteral(" (") + why + QLatin1Char(')'));
 }
 
-bool ProjectController::openProjectFile(const QString& path) {
-    const std::optional<IniFile> file = loadProjectFile(path);
+bool ProjectController::openProjectFile(const QString& path, QString* error) {
+    const std::optional<IniFile> file = loadProjectFile(path, error);
     // Not readable: the project in memory stays as it is.
     if (!file) return false;
     emit firstRoomIndexReset();
@@ -155,6 +156,10 @@ bool ProjectController::openProjectFile(const QString& path) {
     field("btnStartNewProject").setVisible(true);
     field("pManuals").setVisible(true);
     field("Wizzard").setIndex(1);
+    if (projectFileCutOff(path))
+        m_s.message.error(
+            QStringLiteral("Project file ends in the middle of a line and may be incomplete: ") +
+            QFileInfo(path).fileName());
     return true;
 }
 

@@ -41,9 +41,10 @@ public:
     // Opens the file named in dspFileName; a name that is not a file in the projects folder does
     // nothing.
     void btnOpenProjectClick();
-    // Opens the project file at this path as "Open" does; false (the project unchanged) when it cannot
-    // be read.
-    bool openProjectFile(const QString& path);
+    // Opens the project file at this path as "Open" does; false (the project unchanged, *error saying
+    // why) when it cannot be read or is no project file. A file cut off in a line opens with what it
+    // holds, and the message line says it may be incomplete.
+    bool openProjectFile(const QString& path, QString* error = nullptr);
     // Deletes the file named in dspFileName after asking.
     QCoro::Task<> btnDeleteProjectClick();
     void FileListBox1Click();

@@ -5,7 +5,9 @@
 #include "project/project_records.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -256,10 +258,28 @@ ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
     return texts;
 }
 
-std::optional<IniFile> loadProjectFile(const QString& path) {
+std::optional<IniFile> loadProjectFile(const QString& path, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return std::nullopt;
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QString text = decodeText(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+    if (file.size() > kMaxProjectFileBytes)
+        return fail(QStringLiteral("%1 bytes, larger than any project file").arg(file.size()));
+    // At most one byte more than allowed: a device or a file still growing has no size to trust.
+    const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+    return parseProjectFile(bytes, error);
+}
+
+std::optional<IniFile> parseProjectFile(const QByteArray& bytes, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (bytes.size() > kMaxProjectFileBytes) return fail(QStringLiteral("larger than any project file"));
+    QString text = decodeText(bytes);
     // A control character (a NUL from an earlier version, a stray byte from an editor) costs its
     // own place only: it reads as a space, and the rest of the file as it stands.
     for (QChar& c : text)
@@ -267,7 +287,24 @@ std::optional<IniFile> loadProjectFile(const QString& path) {
             c = QLatin1Char(' ');
     IniFile ini;
     ini.parse(text);
+    // Files of earlier versions may lack [MAIN]; a file with none of the project's sections is
+    // something else (a binary file, another profile file).
+    static const QRegularExpression kProjectSection(
+        QStringLiteral("^(MAIN|GENERALINFO|ROOM\\d+|EXHBOX\\d+|VALVEROOM\\d+)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList sections = ini.sections();
+    if (std::none_of(sections.begin(), sections.end(),
+                     [](const QString& section) { return kProjectSection.match(section).hasMatch(); }))
+        return fail(QStringLiteral("not a project file"));
     return ini;
+}
+
+bool projectFileCutOff(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return false;
+    if (!file.seek(file.size() - 1)) return false;
+    const QByteArray last = file.read(1);
+    return last != "\n" && last != "\r";
 }
 
 QString unsafeNameReason(const QString& name) {

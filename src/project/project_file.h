@@ -31,9 +31,19 @@ struct ProjectFileTexts {
 // The whole file for this project. Control characters in values (line ends, NUL, ...) are written
 // as spaces, so that every value stays on its line and the file stays text.
 IniFile writeProjectFile(const Project& project, const ProjectFileTexts& texts);
+// No project file comes near this: a larger file is refused before it is read.
+inline constexpr qint64 kMaxProjectFileBytes = 10 * 1024 * 1024;
+
 // Reads a project file for readProjectFile. A control character in it reads as a space, so that one
-// damaged value costs only itself. Nothing when the file cannot be read.
-std::optional<IniFile> loadProjectFile(const QString& path);
+// damaged value costs only itself. Nothing, with *error saying why, when the file cannot be read, is
+// larger than kMaxProjectFileBytes, or is no project file (none of the sections above: a binary file
+// or some other profile file, which would otherwise open as an empty project over the one in memory).
+std::optional<IniFile> loadProjectFile(const QString& path, QString* error = nullptr);
+// What loadProjectFile makes of the file's bytes.
+std::optional<IniFile> parseProjectFile(const QByteArray& bytes, QString* error = nullptr);
+// Whether the file ends in the middle of a line: a file the writer made always ends with a line end,
+// so one that does not was cut off (a full disk, a copy broken off) and may lack its last values.
+bool projectFileCutOff(const QString& path);
 // Reads into `project`, which the caller has cleared. Sets nCountryCode and (when a unit has a
 // serial number) nSiteNr.
 ProjectFileTexts readProjectFile(const IniFile& file, Project& project);

@@ -4,6 +4,7 @@
 #include "link/frame.h"
 #include "link/port_discovery.h"
 #include "link/protocol.h"
+#include "project/project_file.h"
 #include "reports/report_templates.h"
 #include "shell/application.h"
 #include "sim/demo_mode.h"
@@ -211,10 +212,13 @@ QString CliCommands::projectPath(const QString& name) const {
 
 bool CliCommands::openProject(const QString& name) {
     m_projectFile = projectPath(name);
-    if (!QFileInfo(m_projectFile).isFile() || !m_app.projects().openProjectFile(m_projectFile)) {
-        m_err(QStringLiteral("cannot read project file ") + m_projectFile);
+    QString why = QStringLiteral("no such file");
+    if (!QFileInfo(m_projectFile).isFile() || !m_app.projects().openProjectFile(m_projectFile, &why)) {
+        m_err(QStringLiteral("cannot read project file ") + m_projectFile + QStringLiteral(": ") + why);
         return false;
     }
+    // The opening's warning about a file cut off is for the person at the terminal too.
+    if (projectFileCutOff(m_projectFile)) m_err(m_app.session().message.text());
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     void setPacing(int baudRate, bool paced);
     int baudRate() const { return m_baud; }
     bool paced() const { return m_paced; }
+    // Bytes waiting to go out on the paced line.
+    qsizetype queuedBytes() const { return m_out.size(); }
 
 signals:
     void opened(const QString& path);

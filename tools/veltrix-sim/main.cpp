@@ -1,6 +1,7 @@
 // veltrix-sim: serves a simulated installation on a pty, logs every frame, takes operator commands
 // from stdin and, with --socket, from a local socket.
 #include "app/clock.h"
+#include "link/frame.h"
 #include "sim/pty_module.h"
 #include "sim/scenario.h"
 #include "sim/sim_console.h"
@@ -12,6 +13,7 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -23,7 +25,11 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Simulated radio module and devices on a pty."));
+    p.setApplicationDescription(QStringLiteral(
+        "Simulated radio module and devices on a pty.\n"
+        "Besides the simulator's commands, \"stream SECONDS\" (for a soak test) sends refresh-unit status\n"
+        "answers unasked, back to back at the line's full rate, for SECONDS, then prints\n"
+        "\"# streamed N frames\"."));
     p.addHelpOption();
     p.addOption({QStringLiteral("scenario"), QStringLiteral("Scenario file (default: the built-in demo)."),
                  QStringLiteral("FILE")});
@@ -70,8 +76,40 @@ int main(int argc, char* argv[]) {
         std::printf("# module plugged in at %s\n", qPrintable(path));
     });
 
+    // "stream SECONDS": the line is kept busy with a status answer of one of six units after the other,
+    // a frame or two ahead of the paced writer, so that it never idles. Not logged frame by frame.
+    qint64 streamed = 0;
+    qint64 streamEndMs = 0;
+    QTimer streamer;
+    QObject::connect(&streamer, &QTimer::timeout, [&]() {
+        if (!module.isOpen()) return;
+        if (clock.nowMs() >= streamEndMs) {
+            if (module.queuedBytes() > 0) return; // the last frames are still on the line
+            streamer.stop();
+            std::printf("# streamed %lld frames\n", static_cast<long long>(streamed));
+            return;
+        }
+        while (module.queuedBytes() < 120) {
+            // A refresh unit's status answer: mode, m3h, temperatures and the rest of its 28 characters.
+            const QString text = QStringLiteral("00001VNU%1PCU999AMSO1120+12.5+45.008001000250080")
+                                     .arg(int(streamed % 6) + 1, 3, 10, QLatin1Char('0'));
+            network.output(frame::toWire(frame::freeText(text)) + "\r\n");
+            ++streamed;
+        }
+    });
+    auto startStream = [&](const QString& line) {
+        bool ok = false;
+        const int seconds = line.section(QLatin1Char(' '), 1, 1).toInt(&ok);
+        if (!ok || seconds <= 0) return QStringLiteral("stream needs a number of seconds");
+        streamed = 0;
+        streamEndMs = clock.nowMs() + seconds * 1000LL;
+        streamer.start(5);
+        return QStringLiteral("# streaming for %1 s").arg(seconds);
+    };
+
     sim::SimConsole console(network, &module);
     auto run = [&](const QString& line) {
+        if (line.trimmed().startsWith(QLatin1String("stream "))) return startStream(line.trimmed());
         const QString reply = console.execute(line);
         if (console.quitRequested()) QCoreApplication::quit();
         return reply;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The sanitizer runs of CI, each in a build folder of its own:
+#   asan  AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer): the whole test suite
+#   tsan  ThreadSanitizer: the end-to-end tests (CTest label e2e), which run the serial thread
+# Any sanitizer report fails the test that made it, and so this script. Prints how long each part took.
+#
+#   scripts/sanitize.sh            both
+#   scripts/sanitize.sh asan|tsan  one of them
+#
+# SANITIZE_JOBS sets the build's and CTest's parallelism (default: the number of processors).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+parts=("$@")
+[ ${#parts[@]} -eq 0 ] && parts=(asan tsan)
+jobs=${SANITIZE_JOBS:-$(nproc)}
+root=$(pwd)
+
+# A finding ends the process with an error (UBSan is also built with -fno-sanitize-recover=all).
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan.supp"
+export QT_QPA_PLATFORM=offscreen
+
+timings=()
+timed() { # name command...
+  local name=$1 start end
+  shift
+  start=$(date +%s)
+  "$@"
+  end=$(date +%s)
+  timings+=("$name: $((end - start)) s")
+  echo "== $name took $((end - start)) s"
+}
+
+for part in "${parts[@]}"; do
+  case $part in
+  asan)
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_SANITIZE=ON \
+      -DVELTRIX_BUILD_TESTS=ON >/dev/null
+    timed "asan build" cmake --build build-asan -j"$jobs"
+    timed "asan tests" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    ;;
+  tsan)
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_TSAN=ON \
+      -DVELTRIX_BUILD_TESTS=ON >/dev/null
+    # Only what the end-to-end tests run: their executables and the programs they start.
+    e2e=()
+    for f in tests/*/*_e2e_test.cpp; do e2e+=("$(basename "$f" .cpp)"); done
+    timed "tsan build" cmake --build build-tsan -j"$jobs" --target veltrix veltrix-cli veltrix-sim "${e2e[@]}"
+    timed "tsan e2e tests" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L e2e
+    ;;
+  *)
+    echo "unknown part $part (asan or tsan)" >&2
+    exit 2
+    ;;
+  esac
+done
+printf '%s\n' "${timings[@]}"

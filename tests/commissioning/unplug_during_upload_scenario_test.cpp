@@ -1,0 +1,154 @@
+// The radio module pulled out in the middle of "Start" and put back afterwards: the steps after the
+// unplug fail one by one with their texts and counts, the run still ends and writes its RF log, the
+// project and settings files stay as they were, and the port opens again for the next run.
+#include "commissioning/commissioning_runs.h"
+#include "link/frame.h"
+#include "project/project_controller.h"
+#include "project/project_records.h"
+#include "support/coro.h"
+#include "support/sim_harness.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace veltrix;
+
+namespace {
+
+const QString kUnit1 = QStringLiteral("1024000000000101");
+const QString kUnit2 = QStringLiteral("1024000000000102");
+const QString kBox = QStringLiteral("2048000000000201");
+
+sim::SimDevice device(sim::DeviceKind kind, const QString& label, const QString& uid) {
+    sim::SimDevice d;
+    d.kind = kind;
+    d.label = label;
+    d.uid = uid;
+    if (kind == sim::DeviceKind::ExhaustBox) d.setCell(sim::cell::BoxType, 3);
+    return d;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+struct Unplug : ::testing::Test, test::SimHarness {
+    Project& p = app.project();
+    CommissioningRuns& runs = app.commissioning();
+    QStringList heard;
+
+    Unplug() {
+        s.folders.create();
+        sim::Scenario sc;
+        sc.devices = {device(sim::DeviceKind::RefreshUnit, "u1", kUnit1),
+                      device(sim::DeviceKind::RefreshUnit, "u2", kUnit2),
+                      device(sim::DeviceKind::ExhaustBox, "box", kBox)};
+        startWith(sc);
+        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
+        // Two units in two rooms, one box extracting from both, saved and packed for the upload.
+        f("dspProjectNaam").setText("Flat5");
+        p.nSiteNr = 3;
+        p.Ruimte[0].sRuimteNaam = "Living";
+        p.Ruimte[0].fQTheroretical = 150;
+        p.Ruimte[0].Toestel[0].sSerialNr = kUnit1;
+        p.Ruimte[1].sRuimteNaam = "Bed";
+        p.Ruimte[1].fQTheroretical = 72;
+        p.Ruimte[1].Toestel[0].sSerialNr = kUnit2;
+        p.ExhBox[0].sSerialNr = kBox;
+        p.ExhBox[0].Ruimte[0] = p.Ruimte[0];
+        p.ExhBox[0].Ruimte[1] = p.Ruimte[1];
+        auto saved = test::start(app.projects().btnSaveProjectClick());
+        EXPECT_TRUE(saved.done() && saved.value());
+        EXPECT_TRUE(s.settings.setValue("Communication", "Comport", "mem"));
+        f("Rooms").setItems({"Living", "Bed"});
+        f("ExhBoxes").setItems({"EXH-Box 1"});
+        f("Wizzard").setIndex(3);
+        clock.advance(0);
+    }
+    QStringList log() { return f("RFLog").items(); }
+    // Runs "Start" to its end; calls `then` once, as the log takes that line (before the run goes on).
+    void start(const QString& atLine, const std::function<void()>& then) {
+        bool done = false;
+        const QMetaObject::Connection hook =
+            QObject::connect(&f("RFLog"), &Field::appended, [&](const QString& line) {
+                if (done || line != atLine) return;
+                done = true;
+                then();
+            });
+        const auto run = test::start(runs.StartClick());
+        for (qint64 t = 0; t < 1'200'000 && !run.done(); t += 100)
+            clock.advance(100);
+        QObject::disconnect(hook);
+        ASSERT_TRUE(run.done());
+        ASSERT_TRUE(done) << "never logged: " << atLine.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
+    const QString projectPath = s.folders.sProjectFolder + "Flat5.RF";
+    const QByteArray projectBefore = readFile(projectPath);
+    ASSERT_TRUE(projectBefore.startsWith("[MAIN]"));
+    const QByteArray settingsBefore = readFile(s.settings.path());
+
+    // Out as soon as the first unit is coupled.
+    qint64 unpluggedAt = 0;
+    start("Connect OK to site group id to device", [&] {
+        port.unplug();
+        unpluggedAt = clock.nowMs();
+    });
+    // Before the unplug the first unit's coupling; after it nothing reached a device.
+    EXPECT_EQ(heard, QStringList{frame::byUid(kUnit1, "WDA1003A001")});
+    EXPECT_FALSE(port.isOpen());
+
+    // Every step after the unplug tried its six attempts and failed with its own text.
+    const QStringList lines = log();
+    EXPECT_EQ(lines.count("Connect OK to site group id to device"), 1);
+    EXPECT_EQ(lines.count("ERROR to connect site group id to device"), 2);
+    EXPECT_EQ(lines.count("sending command : " + frame::byUid(kUnit2, "WDA1003B011")), 6);
+    EXPECT_EQ(lines.count("sending command : " + frame::byUid(kBox, "WDA1003Q009")), 6);
+    EXPECT_EQ(lines.count("ERROR to set Q nom"), 2);
+    EXPECT_EQ(lines.count("Q nom set OK"), 0);
+    EXPECT_EQ(lines.count("ERROR to set BoxType"), 1);
+    EXPECT_EQ(lines.count("ERROR clearing exh box list"), 1);
+    EXPECT_EQ(lines.count("ERROR restart exh box"), 1);
+    EXPECT_EQ(lines.count("sending command : " + frame::byUid(kBox, "RST")), 6);
+    // A list that could not be cleared gets no units added.
+    EXPECT_FALSE(lines.contains("sending command : " + frame::byUid(kBox, "ADDA001")));
+    const CommissioningErrors& e = runs.steps().errors;
+    EXPECT_EQ(e.nConnectErrors, 3); // the two couplings, and the box's restart counts here too
+    EXPECT_EQ(e.nQnomErrors, 2);
+    EXPECT_EQ(e.nBoxTypeErrors, 1);
+    EXPECT_EQ(e.nBoxListErrors, 1);
+    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
+        EXPECT_EQ(f(panel).color(), "red") << panel;
+    // At least six 3 s waits for each of the steps that followed: the run did not skip them.
+    EXPECT_GE(clock.nowMs() - unpluggedAt, 7 * 6 * 3000);
+    EXPECT_FALSE(runs.busy());
+    EXPECT_TRUE(f("Start").enabled());
+
+    // The RF log file holds the whole log; the project and the settings are as they were.
+    const QByteArray rfLog = readFile(s.folders.sProjectFolder + "Flat5.rflog");
+    EXPECT_EQ(rfLog, (lines.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(readFile(projectPath), projectBefore);
+    EXPECT_EQ(readFile(s.settings.path()), settingsBefore);
+    EXPECT_EQ(p.Ruimte[1].Toestel[0].sSerialNr, kUnit2);
+
+    // Plugged in again: the same port opens without a restart and the whole run goes through.
+    ASSERT_TRUE(port.open("mem", {}));
+    heard.clear();
+    const auto again = test::start(runs.StartClick());
+    for (qint64 t = 0; t < 1'200'000 && !again.done(); t += 100)
+        clock.advance(100);
+    ASSERT_TRUE(again.done());
+    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
+        EXPECT_EQ(f(panel).color(), "lime") << panel;
+    EXPECT_EQ(heard.last(), frame::byUid(kBox, "RST"));
+    EXPECT_EQ(readFile(projectPath), projectBefore);
+}
