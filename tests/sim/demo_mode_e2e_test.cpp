@@ -20,7 +20,8 @@ using namespace veltrix;
 
 namespace {
 
-template <typename Pred> bool waitUntil(Pred pred, int ms = 5000) {
+// Generous: a loaded machine or a sanitizer build is many times slower; a pass returns at once.
+template <typename Pred> bool waitUntil(Pred pred, int ms = 30000) {
     QDeadlineTimer deadline(ms);
     while (!pred()) {
         if (deadline.hasExpired()) return false;
