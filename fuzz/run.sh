@@ -6,7 +6,7 @@
 #
 #   fuzz/run.sh SECONDS [TARGET...]     e.g. fuzz/run.sh 600, or fuzz/run.sh 60 framer ini
 #
-# Targets: framer decoder ini project_file report_template cli_args (all when none is named).
+# Targets: framer decoder ini project_file report_template cli_args test_config (all when none is named).
 # FUZZ_JOBS (default 2) is the build's parallelism; FUZZ_OUT (default build-fuzz/runs) holds the logs
 # and scratch corpora.
 set -euo pipefail
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(framer decoder ini project_file report_template cli_args)
+[ ${#targets[@]} -eq 0 ] && targets=(framer decoder ini project_file report_template cli_args test_config)
 build=build-fuzz
 out=${FUZZ_OUT:-$build/runs}
 
