@@ -13,6 +13,8 @@
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +23,8 @@ using namespace veltrix;
 using namespace veltrix::test::answers;
 
 namespace {
+
+using test::waitUntil;
 
 QByteArray wire(const QString& frameText) {
     return "<" + frameText.toLatin1() + ">\r\n";
@@ -57,15 +61,6 @@ struct LineGarbage : ::testing::Test {
         ASSERT_TRUE(app->link().link.bConnected());
     }
     void TearDown() override { app.reset(); }
-
-    template <typename Pred> bool waitUntil(Pred pred, int ms = 5000) {
-        QDeadlineTimer deadline(ms);
-        while (!pred()) {
-            if (deadline.hasExpired()) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
-    }
 };
 
 } // namespace

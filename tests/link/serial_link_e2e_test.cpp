@@ -15,11 +15,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 using namespace veltrix;
 
 namespace {
+
+using test::waitUntil;
 
 // The real application objects on the real clock, with the radio module played on the far end of a
 // pty given as --module.
@@ -48,14 +52,6 @@ struct PtyLink : ::testing::Test {
     }
     void TearDown() override { app.reset(); }
 
-    template <typename Pred> bool waitUntil(Pred pred, int ms = 3000) {
-        QDeadlineTimer deadline(ms);
-        while (!pred()) {
-            if (deadline.hasExpired()) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
-    }
     // Connected, with a slow decoder that has decoded "f0", while the frames read after it wait
     // for this thread, which is busy elsewhere (here: asleep).
     void leaveABatchPending() {

@@ -12,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,15 +22,7 @@ using namespace veltrix;
 
 namespace {
 
-// Generous: a loaded machine or a sanitizer build is many times slower; a pass returns at once.
-template <typename Pred> bool waitUntil(Pred pred, int ms = 30000) {
-    QDeadlineTimer deadline(ms);
-    while (!pred()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using test::waitUntil;
 
 // One start of the program with --simulate in a working folder: the demo module, then the program's
 // logic, which knows the module by the demo's port path.
