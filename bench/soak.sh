@@ -13,6 +13,12 @@
 #
 # Builds veltrix-sim, veltrix-cli and veltrix in build-bench (Release). SOAK_OUT (default
 # build-bench/soak) keeps the logs. Exit status 1 when frames were lost (cli) or the program died.
+#
+#   SOAK_BIN=DIR        run the programs already built in DIR instead (e.g. build, which has debug
+#                       information for a heap profile); nothing is built
+#   SOAK_WRAP="CMD"     run the program under CMD, e.g. "heaptrack -o build-bench/soak-heap"; the
+#                       figures stay the program's own
+#   SOAK_DISPLAY=:N     the Xvfb display for gui (default :79), so that two soaks can run at once
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
@@ -21,10 +27,17 @@ seconds=$((minutes * 60))
 out=${SOAK_OUT:-build-bench/soak}
 root=$(pwd)
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRIX_BUILD_BENCH=ON -DVELTRIX_BUILD_TESTS=OFF >/dev/null
-targets=(veltrix-sim veltrix-cli)
-[ "$mode" = gui ] && targets+=(veltrix)
-cmake --build build-bench -j2 --target "${targets[@]}" >/dev/null
+bin=${SOAK_BIN:-}
+wrap=${SOAK_WRAP:-}
+display=${SOAK_DISPLAY:-:79}
+if [ -z "$bin" ]; then
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRIX_BUILD_BENCH=ON -DVELTRIX_BUILD_TESTS=OFF >/dev/null
+  targets=(veltrix-sim veltrix-cli)
+  [ "$mode" = gui ] && targets+=(veltrix)
+  cmake --build build-bench -j2 --target "${targets[@]}" >/dev/null
+  bin=build-bench
+fi
+bin=$(cd "$bin" && pwd)
 
 rm -rf "$out" && mkdir -p "$out/work"
 out=$(cd "$out" && pwd)
@@ -48,7 +61,7 @@ trap cleanup EXIT
 # The simulator reads its commands from a fifo held open here, so that it can be told to stream once
 # the program is listening.
 mkfifo "$out/sim.in"
-"$root/build-bench/veltrix-sim" --scenario "$out/soak.ini" <"$out/sim.in" >"$out/sim.log" 2>&1 &
+"$bin/veltrix-sim" --scenario "$out/soak.ini" <"$out/sim.in" >"$out/sim.log" 2>&1 &
 pids+=($!)
 exec 3>"$out/sim.in"
 for _ in $(seq 100); do
@@ -59,14 +72,14 @@ done
 [[ $pty == /dev/* ]] || { echo "simulator did not start: $(cat "$out/sim.log")" >&2; exit 1; }
 
 if [ "$mode" = cli ]; then
-  "$root/build-bench/veltrix-cli" --port "$pty" --workdir "$out/work" monitor --csv \
+  $wrap "$bin/veltrix-cli" --port "$pty" --workdir "$out/work" monitor --csv \
     >"$out/frames.csv" 2>"$out/program.err" &
   pid=$!
   # Listening once the header line is out.
   for _ in $(seq 100); do [ -s "$out/frames.csv" ] && break; sleep 0.1; done
 else
-  export DISPLAY=:79
-  Xvfb :79 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  export DISPLAY=$display
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
   pids+=($!)
   sleep 2
   mkdir -p "$out/work/inifiles" "$out/runtime"
@@ -75,12 +88,26 @@ else
   chmod 700 "$out/runtime"
   export XDG_RUNTIME_DIR="$out/runtime"
   printf '[init]\r\nstart=0\r\n[Communication]\r\nComport=%s\r\n' "$pty" >"$out/work/inifiles/setings.ini"
-  "$root/build-bench/veltrix" --module "$pty" --folder "$out/work" >"$out/program.out" 2>"$out/program.err" &
+  $wrap "$bin/veltrix" --module "$pty" --folder "$out/work" >"$out/program.out" 2>"$out/program.err" &
   pid=$!
   sleep 5 # start-up, and the stored port opened one second after it
+  [ -n "$wrap" ] && sleep 10 # a profiler slows the start-up down
   if grep -q "Already running" "$out/program.err"; then echo "the window did not start: $(cat "$out/program.err")" >&2; exit 1; fi
 fi
 pids+=("$pid")
+wrapper=""
+if [ -n "$wrap" ]; then
+  # The figures are the program's, not the wrapper's: find the program among its children.
+  wrapper=$pid
+  name=veltrix
+  [ "$mode" = cli ] && name=veltrix-cli
+  for _ in $(seq 100); do
+    pid=$(pgrep -P "$wrapper" -x "$name" || true)
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$pid" ] || { echo "the program did not start under $wrap" >&2; exit 1; }
+fi
 kill -0 "$pid" || { echo "the program did not start: $(cat "$out/program.err")" >&2; exit 1; }
 
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
@@ -117,6 +144,7 @@ kill -INT "$pid" 2>/dev/null || true
 for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 1; done
 kill -KILL "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+[ -n "$wrapper" ] && { wait "$wrapper" 2>/dev/null || true; }
 decoded=""
 if [ "$mode" = cli ]; then
   decoded=$(($(wc -l <"$out/frames.csv") - 1))

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer runs of CI, each in a build folder of its own:
 #   asan  AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer): the whole test suite
-#   tsan  ThreadSanitizer: the end-to-end tests (CTest label e2e), which run the serial thread
+#   tsan  ThreadSanitizer: the end-to-end tests (CTest label e2e), which run the serial thread, and
+#         tsan_canary, which checks that the suppressions do not hide a race of our own
 # Any sanitizer report fails the test that made it, and so this script. Prints how long each part took.
 #
 #   scripts/sanitize.sh            both
@@ -47,8 +48,8 @@ for part in "${parts[@]}"; do
     # Only what the end-to-end tests run: their executables and the programs they start.
     e2e=()
     for f in tests/*/*_e2e_test.cpp; do e2e+=("$(basename "$f" .cpp)"); done
-    timed "tsan build" cmake --build build-tsan -j"$jobs" --target veltrix veltrix-cli veltrix-sim "${e2e[@]}"
-    timed "tsan e2e tests" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L e2e
+    timed "tsan build" cmake --build build-tsan -j"$jobs" --target veltrix veltrix-cli veltrix-sim tsan_canary "${e2e[@]}"
+    timed "tsan e2e tests" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L 'e2e|tsan'
     ;;
   *)
     echo "unknown part $part (asan or tsan)" >&2
