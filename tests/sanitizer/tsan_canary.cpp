@@ -14,11 +14,14 @@ int main() {
     QList<QString> lines;
     std::atomic<bool> written{false};
     std::thread worker([&]() {
-        for (int i = 0; i < 64; ++i) lines.append(QStringLiteral("from the worker"));
+        for (int i = 0; i < 64; ++i)
+            lines.append(QStringLiteral("from the worker"));
         written.store(true, std::memory_order_relaxed);
     });
-    while (!written.load(std::memory_order_relaxed)) std::this_thread::yield();
-    for (int i = 0; i < 64; ++i) lines.append(QStringLiteral("from the main thread"));
+    while (!written.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+    for (int i = 0; i < 64; ++i)
+        lines.append(QStringLiteral("from the main thread"));
     worker.join();
     std::printf("%lld lines, no race reported\n", static_cast<long long>(lines.size()));
     return 0;
