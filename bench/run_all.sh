@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds every benchmark (Release, build-bench) and runs them one after the other with the commands
-# bench/README.md gives, then the soak (bench/soak.sh, the command-line program, SOAK_MINUTES minutes,
-# default 10). Everything goes to the terminal and to build-bench/run_all.log.
+# bench/README.md gives, then the soaks (bench/soak.sh: the command-line program, then the window under
+# Xvfb, SOAK_MINUTES minutes each, default 10). Everything goes to the terminal and to
+# build-bench/run_all.log.
 #
-#   bench/run_all.sh              all benchmarks, then a 10-minute soak
+#   bench/run_all.sh                  all benchmarks, then two 10-minute soaks
 #   SOAK_MINUTES=0 bench/run_all.sh   the benchmarks only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,5 +22,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
   "$b/window_burst_bench" 32
   "$b/upload_run_bench"
   "$b/report_bench" --runs 30
-  if [ "${SOAK_MINUTES:-10}" -gt 0 ]; then bench/soak.sh "${SOAK_MINUTES:-10}" cli; fi
+  if [ "${SOAK_MINUTES:-10}" -gt 0 ]; then
+    bench/soak.sh "${SOAK_MINUTES:-10}" cli
+    bench/soak.sh "${SOAK_MINUTES:-10}" gui
+  fi
 } 2>&1 | tee build-bench/run_all.log

@@ -7,12 +7,12 @@
 #   bench/soak.sh [MINUTES] [cli|gui]      default: 10 cli
 #
 #   cli  `veltrix-cli monitor --csv`: every frame decoded is one output line, so the counts are exact.
-#   gui  the window (`veltrix --module PTY`) under Xvfb on display :79 (xvfb-run is not used: the
-#        display is fixed so that other sessions on the machine are not disturbed). The window has no
-#        frame counter: its line reports memory and CPU, and frames sent.
+#   gui  the window (`veltrix --module PTY --frame-count`) under Xvfb on display :79 (xvfb-run is not
+#        used: the display is fixed so that other sessions on the machine are not disturbed); the
+#        window prints the frames it decoded on stderr.
 #
 # Builds veltrix-sim, veltrix-cli and veltrix in build-bench (Release). SOAK_OUT (default
-# build-bench/soak) keeps the logs. Exit status 1 when frames were lost (cli) or the program died.
+# build-bench/soak) keeps the logs. Exit status 1 when frames were lost or the program died.
 #
 #   SOAK_BIN=DIR        run the programs already built in DIR instead (e.g. build, which has debug
 #                       information for a heap profile); nothing is built
@@ -88,7 +88,7 @@ else
   chmod 700 "$out/runtime"
   export XDG_RUNTIME_DIR="$out/runtime"
   printf '[init]\r\nstart=0\r\n[Communication]\r\nComport=%s\r\n' "$pty" >"$out/work/inifiles/setings.ini"
-  $wrap "$bin/veltrix" --module "$pty" --folder "$out/work" >"$out/program.out" 2>"$out/program.err" &
+  $wrap "$bin/veltrix" --module "$pty" --frame-count --folder "$out/work" >"$out/program.out" 2>"$out/program.err" &
   pid=$!
   sleep 5 # start-up, and the stored port opened one second after it
   [ -n "$wrap" ] && sleep 10 # a profiler slows the start-up down
@@ -148,18 +148,20 @@ wait "$pid" 2>/dev/null || true
 decoded=""
 if [ "$mode" = cli ]; then
   decoded=$(($(wc -l <"$out/frames.csv") - 1))
+else
+  decoded=$(sed -n 's/^frames decoded: \([0-9]*\)$/\1/p' "$out/program.err" | tail -n1)
 fi
 cpu=$(awk -v a="$ticks0" -v b="$ticks1" -v hz="$hz" -v s="$start" -v e="$end" \
   'BEGIN { printf "%.1f s CPU in %.0f s wall, %.2f %% of one core", (b - a) / hz, e - s, 100 * (b - a) / hz / (e - s) }')
 
 echo "frames sent:    ${sent:-?}"
-[ "$mode" = cli ] && echo "frames decoded: $decoded"
+echo "frames decoded: ${decoded:-?}"
 echo "RSS start:      ${rss0} kB"
 echo "RSS 1 min:      ${rss1:-n/a} kB"
 echo "RSS 10 min:     ${rss10:-n/a} kB"
 echo "RSS end:        ${rssEnd} kB"
 echo "CPU:            $cpu"
-if [ "$mode" = cli ] && [ "${sent:-x}" != "$decoded" ]; then
+if [ "${sent:-x}" != "${decoded:-y}" ]; then
   echo "FRAMES LOST" >&2
   exit 1
 fi

@@ -14,6 +14,8 @@ Options Options::parse(const QStringList& arguments) {
         {QStringLiteral("scenario"), QStringLiteral("Simulator scenario file."), QStringLiteral("FILE")});
     p.addOption({QStringLiteral("folder"), QStringLiteral("Working folder (default: current directory)."),
                  QStringLiteral("DIR")});
+    p.addOption({QStringLiteral("frame-count"),
+                 QStringLiteral("Print the number of frames decoded on stderr each second it changes.")});
     if (!p.parse(arguments)) {
         o.error = p.errorText();
         return o;
@@ -22,6 +24,7 @@ Options Options::parse(const QStringList& arguments) {
     o.simulate = p.isSet(QStringLiteral("simulate"));
     o.scenario = p.value(QStringLiteral("scenario"));
     o.startFolder = p.value(QStringLiteral("folder"));
+    o.frameCount = p.isSet(QStringLiteral("frame-count"));
     return o;
 }
 

@@ -137,6 +137,7 @@ Decoder::Header Decoder::splitHeader(QStringView text) {
 }
 
 void Decoder::DecodeData(const QString& text) {
+    ++m_framesDecoded;
     appendBounded(m_l.fields.ComLog, text, kLogMemoLines);
     if (text == QLatin1String("OK")) m_a.bOkReceived = true;
     if (!hasHeader(text)) return;

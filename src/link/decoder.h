@@ -47,6 +47,8 @@ public:
 
     // One frame as handed over by the serial worker: without "<" and ">", with its checksum digits.
     void DecodeData(const QString& text);
+    // How many frames DecodeData has been given since the program started.
+    qint64 framesDecoded() const { return m_framesDecoded; }
 
     // Lookup tables indexed by the numbers of a scan answer; an index outside yields "".
     static QString productTypeName(int index);
@@ -107,6 +109,7 @@ private:
     UidListIndex m_exhCoupled;
     UidListIndex m_hkcNotCoupled;
     UidListIndex m_hkcCoupled;
+    qint64 m_framesDecoded = 0;
 };
 
 } // namespace veltrix

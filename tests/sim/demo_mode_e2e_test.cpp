@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace veltrix;
 
@@ -75,9 +76,15 @@ TEST_F(DemoProgram, PortChosenInTheFirstRunOpensTheModuleInTheNext) {
         EXPECT_EQ(first.s().settings.comport(), dir.file("veltrix-sim-module"));
         EXPECT_EQ(first.s().settings.start(), "0");
     }
-    // Something else takes the pty number the first run had, as terminals opened meanwhile do.
-    test::PtyPair meanwhile;
-    ASSERT_TRUE(meanwhile.ok());
+    // Something else takes the pty number the first run had, as terminals opened meanwhile do. Tests
+    // running beside this one open ptys too and may take that number first, so ptys are held until
+    // one of them has it (or it is held elsewhere, which keeps it from the second run just as well).
+    std::vector<std::unique_ptr<test::PtyPair>> meanwhile;
+    for (int i = 0; i < 32; ++i) {
+        meanwhile.push_back(std::make_unique<test::PtyPair>());
+        ASSERT_TRUE(meanwhile.back()->ok());
+        if (meanwhile.back()->slavePath() == firstPty) break;
+    }
 
     DemoRun second(dir.path(), noSysfs.path());
     ASSERT_TRUE(second.app) << qPrintable(second.error);

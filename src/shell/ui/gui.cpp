@@ -124,6 +124,19 @@ int runGui(QApplication& qapp, const Options& given) {
     } else {
         QTimer::singleShot(0, &mainWindow, showMain);
     }
+    // For a soak: the window shows no frame count, so the frames it decoded go to stderr, once a
+    // second when the number changed.
+    QTimer frameCount;
+    if (options.frameCount) {
+        QObject::connect(&frameCount, &QTimer::timeout, [&app, reported = qint64(-1)]() mutable {
+            const qint64 n = app.decoder().framesDecoded();
+            if (n == reported) return;
+            reported = n;
+            std::fprintf(stderr, "frames decoded: %lld\n", static_cast<long long>(n));
+            std::fflush(stderr);
+        });
+        frameCount.start(1000);
+    }
     return qapp.exec();
 }
 
