@@ -5,6 +5,7 @@
 #include "link/device_table.h"
 #include "link/protocol.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace veltrix {
@@ -19,11 +20,42 @@ const QString kBox = QStringLiteral("EXHBOX");
 QString key(int n, const char* suffix) {
     return QString::number(n) + QLatin1String(suffix);
 }
+
+// The test folder's files hold a few hundred keys at most. A file far larger is none of ours, and
+// reading it whole would only cost memory and time.
+constexpr qint64 kMaxTestFileBytes = 1024 * 1024;
+
+// Reads an INI file of the test folder. A missing file is an empty INI; a file that cannot be one is an
+// empty INI too, with the reason in `problem`.
+IniFile readTestFile(const QString& path, QString* problem) {
+    IniFile ini;
+    const QFileInfo info(path);
+    if (!info.exists()) return ini;
+    QString why;
+    if (info.isDir()) {
+        why = QStringLiteral("a folder, not a file");
+    } else if (info.size() > kMaxTestFileBytes) {
+        why = QStringLiteral("%1 bytes, larger than any test file").arg(info.size());
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            why = file.errorString();
+        else if (file.readAll().contains('\0'))
+            why = QStringLiteral("not a text file");
+        else if (!ini.load(path))
+            why = QStringLiteral("could not be read");
+    }
+    if (!why.isEmpty()) {
+        ini.clear();
+        if (problem) *problem = why;
+    }
+    return ini;
+}
 } // namespace
 
-TestConfig TestConfig::load(const QString& path) {
+TestConfig TestConfig::load(const QString& path, QString* problem) {
     TestConfig c;
-    const IniFile ini(path);
+    const IniFile ini = readTestFile(path, problem);
     c.sSite = ini.value(kSite, QStringLiteral("nr"), QStringLiteral("1"));
     for (int n = 1; n <= kUnits; ++n) {
         Product& u = c.units[n - 1];
@@ -45,7 +77,8 @@ TestConfig TestConfig::load(const QString& path) {
 }
 
 bool TestConfig::save(const QString& path) const {
-    IniFile ini(path);
+    // What else the file holds is kept; a file that holds no set-up is replaced.
+    IniFile ini = readTestFile(path, nullptr);
     ini.setValue(kSite, QStringLiteral("nr"), sSite);
     for (int n = 1; n <= kUnits; ++n) {
         const Product& u = units[n - 1];
@@ -73,7 +106,9 @@ const DeviceRecord* liveRecord(const DeviceTable& table, int site, const QString
 
 bool writeSnapshot(const QString& path, const TestConfig& config, const DeviceTable& table, int site,
                    const SnapshotEntries& typed) {
-    IniFile ini(path);
+    // An existing snapshot keeps its other keys; one that is no snapshot is replaced whole (the tester
+    // has agreed to overwrite it).
+    IniFile ini = readTestFile(path, nullptr);
     if (DeviceTable::validAddress(site, 0)) {
         table.forEachInSite(
             site, protocol::kMinGridId, protocol::kMaxGridId, [&](int id, const DeviceRecord& r) {

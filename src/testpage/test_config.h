@@ -36,8 +36,10 @@ struct TestConfig {
     std::array<Extraction, kUnits> extractions;
     Product box;
 
-    // Reads the file; a missing file or key takes the default. Every device takes the site text.
-    static TestConfig load(const QString& path);
+    // Reads the file; a missing file or key takes the default. Every device takes the site text. A
+    // file that is there but holds no set-up (binary, a folder, far too large, unreadable) gives the
+    // defaults too, and the reason in `problem`.
+    static TestConfig load(const QString& path, QString* problem = nullptr);
     // Writes "SITE"/"nr", each unit's _GRNR, _ID, _Name, each point's _Q, _Name and the box's _ID, _GRNR,
     // _Name into the file, keeping what else it holds. False when it could not be written.
     bool save(const QString& path) const;

@@ -10,6 +10,7 @@
 #include "link/link_session.h"
 #include "link/protocol.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -93,7 +94,15 @@ QString TestPage::configPath() const {
 // ---- window ----
 
 void TestPage::FormCreate() {
-    config = TestConfig::load(configPath());
+    QString problem;
+    config = TestConfig::load(configPath(), &problem);
+    if (!problem.isEmpty()) {
+        // The page works on with the defaults; saving it writes a good file in the bad one's place.
+        const QString text = QStringLiteral("Cannot read ") + configPath() + QStringLiteral(": ") + problem +
+                             QStringLiteral("; the test set-up starts from its defaults");
+        qWarning().noquote() << text;
+        m_s.message.error(text);
+    }
     showConfig();
     m_page.SiteFilter.setText(config.sSite);
     const std::optional<int> site = toInt(config.sSite);
