@@ -96,12 +96,13 @@ QString TestPage::configPath() const {
 void TestPage::FormCreate() {
     QString problem;
     config = TestConfig::load(configPath(), &problem);
+    m_configProblem.clear();
     if (!problem.isEmpty()) {
         // The page works on with the defaults; saving it writes a good file in the bad one's place.
-        const QString text = QStringLiteral("Cannot read ") + configPath() + QStringLiteral(": ") + problem +
-                             QStringLiteral("; the test set-up starts from its defaults");
-        qWarning().noquote() << text;
-        m_s.message.error(text);
+        m_configProblem = QStringLiteral("Cannot read ") + configPath() + QStringLiteral(": ") + problem +
+                          QStringLiteral("; the test set-up starts from its defaults");
+        qWarning().noquote() << m_configProblem;
+        m_s.message.error(m_configProblem);
     }
     showConfig();
     m_page.SiteFilter.setText(config.sSite);
@@ -111,6 +112,8 @@ void TestPage::FormCreate() {
 }
 
 void TestPage::FormShow() {
+    // The start-up's own messages have long replaced it on the message line by now.
+    if (!m_configProblem.isEmpty()) m_s.message.error(m_configProblem);
     if (!m_timerRunning) startTimer();
 }
 
@@ -185,6 +188,7 @@ bool TestPage::btnSaveChangesClick() {
     config.sSite = m_page.SiteFilter.text();
     const bool saved = config.save(configPath());
     if (!saved) m_s.message.error(QStringLiteral("Cannot write ") + configPath());
+    if (saved) m_configProblem.clear();
     return saved;
 }
 

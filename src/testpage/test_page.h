@@ -151,6 +151,8 @@ private:
     TestPageModel m_page;
     Clock::TimerId m_timer = 0;
     bool m_timerRunning = false;
+    // Why "project.ini" could not be read, until the set-up is saved: shown when the window opens.
+    QString m_configProblem;
 };
 
 } // namespace veltrix

@@ -90,6 +90,11 @@ TEST_F(TestPageHostileFiles, AProjectIniThatHoldsNoSetUpIsNamedAndTheDefaultsAre
             << qPrintable(s.message.text());
         EXPECT_TRUE(s.message.text().contains(QLatin1String(c.why))) << qPrintable(s.message.text());
         expectDefaults();
+        // Said again when the window opens, since other messages have replaced it meanwhile.
+        s.message.clear();
+        s.testPageFrame.TBCCAF.setVisible(true);
+        EXPECT_TRUE(s.message.text().contains(QLatin1String(c.why))) << qPrintable(s.message.text());
+        s.testPageFrame.TBCCAF.setVisible(false);
         // Reading changed nothing on disk.
         EXPECT_EQ(QFileInfo(projectIni()).size(), size);
         if (c.kind == Case::Bytes) {
@@ -112,6 +117,11 @@ TEST_F(TestPageHostileFiles, SavingTheSetUpReplacesAFileThatHeldNone) {
     const IniFile ini(projectIni());
     EXPECT_EQ(ini.value("SITE", "nr"), "4");
     EXPECT_EQ(ini.value("REFUNITS", "1_ID"), "1");
+    // Saved: opening the window no longer speaks of the old file.
+    s.message.clear();
+    s.testPageFrame.TBCCAF.setVisible(true);
+    EXPECT_TRUE(s.message.text().isEmpty()) << qPrintable(s.message.text());
+    s.testPageFrame.TBCCAF.setVisible(false);
 
     // A folder in its place cannot be replaced: the save says so and the folder stays.
     ASSERT_TRUE(QFile::remove(projectIni()));
