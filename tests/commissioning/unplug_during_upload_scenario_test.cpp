@@ -6,6 +6,7 @@
 #include "project/project_controller.h"
 #include "project/project_records.h"
 #include "support/coro.h"
+#include "support/file_bytes.h"
 #include "support/sim_harness.h"
 
 #include <QDir>
@@ -30,11 +31,6 @@ sim::SimDevice device(sim::DeviceKind kind, const QString& label, const QString&
     d.uid = uid;
     if (kind == sim::DeviceKind::ExhaustBox) d.setCell(sim::cell::BoxType, 3);
     return d;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
 struct Unplug : ::testing::Test, test::SimHarness {
@@ -93,9 +89,9 @@ struct Unplug : ::testing::Test, test::SimHarness {
 
 TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
     const QString projectPath = s.folders.sProjectFolder + "Flat5.RF";
-    const QByteArray projectBefore = readFile(projectPath);
+    const QByteArray projectBefore = test::readBytes(projectPath);
     ASSERT_TRUE(projectBefore.startsWith("[MAIN]"));
-    const QByteArray settingsBefore = readFile(s.settings.path());
+    const QByteArray settingsBefore = test::readBytes(s.settings.path());
 
     // Out as soon as the first unit is coupled.
     qint64 unpluggedAt = 0;
@@ -134,10 +130,10 @@ TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
     EXPECT_TRUE(f("Start").enabled());
 
     // The RF log file holds the whole log; the project and the settings are as they were.
-    const QByteArray rfLog = readFile(s.folders.sProjectFolder + "Flat5.rflog");
+    const QByteArray rfLog = test::readBytes(s.folders.sProjectFolder + "Flat5.rflog");
     EXPECT_EQ(rfLog, (lines.join("\r\n") + "\r\n").toLatin1());
-    EXPECT_EQ(readFile(projectPath), projectBefore);
-    EXPECT_EQ(readFile(s.settings.path()), settingsBefore);
+    EXPECT_EQ(test::readBytes(projectPath), projectBefore);
+    EXPECT_EQ(test::readBytes(s.settings.path()), settingsBefore);
     EXPECT_EQ(p.Ruimte[1].Toestel[0].sSerialNr, kUnit2);
 
     // Plugged in again: the same port opens without a restart and the whole run goes through.
@@ -150,5 +146,5 @@ TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
     for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
         EXPECT_EQ(f(panel).color(), "lime") << panel;
     EXPECT_EQ(heard.last(), frame::byUid(kBox, "RST"));
-    EXPECT_EQ(readFile(projectPath), projectBefore);
+    EXPECT_EQ(test::readBytes(projectPath), projectBefore);
 }

@@ -7,26 +7,18 @@
 
 #include "support/app_harness.h"
 #include "support/coro.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 using namespace veltrix;
+using test::binaryBytes;
 
 namespace {
-
-// Random bytes from a fixed seed: the same "binary file" in every run.
-QByteArray binaryBytes(qsizetype size) {
-    QRandomGenerator random(1234);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = char(random.bounded(256));
-    return bytes;
-}
 
 // Every byte below 32 but the line ends, over and over.
 QByteArray controlBytes(qsizetype size) {
@@ -64,10 +56,6 @@ struct HostileFiles : ::testing::Test, test::AppHarness {
         EXPECT_TRUE(saved.done() && saved.value());
     }
     QString projectFile(const QString& name) const { return s.folders.sProjectFolder + name; }
-    QByteArray read(const QString& path) const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-    }
     QStringList folder(const QString& path) const {
         return QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
@@ -81,7 +69,7 @@ struct HostileFiles : ::testing::Test, test::AppHarness {
 } // namespace
 
 TEST_F(HostileFiles, UnreadableProjectFilesAreRefusedAndTheProjectInMemoryStays) {
-    const QByteArray good = read(projectFile("Current.RF"));
+    const QByteArray good = test::readBytes(projectFile("Current.RF"));
     ASSERT_TRUE(good.startsWith("[MAIN]"));
     const QStringList rooms = s.main["Rooms"].items();
     struct Case {
@@ -122,16 +110,16 @@ TEST_F(HostileFiles, UnreadableProjectFilesAreRefusedAndTheProjectInMemoryStays)
         // Nothing written: the bad file as it was, the good one too.
         EXPECT_EQ(QFileInfo(path).size(), size);
         if (!c.huge) {
-            EXPECT_EQ(read(path), c.bytes);
+            EXPECT_EQ(test::readBytes(path), c.bytes);
         }
-        EXPECT_EQ(read(projectFile("Current.RF")), good);
+        EXPECT_EQ(test::readBytes(projectFile("Current.RF")), good);
         QFile::remove(path);
     }
     EXPECT_EQ(folder(s.folders.sProjectFolder), QStringList{"Current.RF"});
 }
 
 TEST_F(HostileFiles, ProjectFileWithControlCharactersOrCutOffOpensWithWhatItHolds) {
-    const QByteArray good = read(projectFile("Current.RF"));
+    const QByteArray good = test::readBytes(projectFile("Current.RF"));
     // Control characters inside values read as spaces: one damaged value costs only itself.
     QByteArray controls = good;
     controls.replace("Kitchen", QByteArray("Kit\x01\x07h\0en", 9));
@@ -164,20 +152,20 @@ TEST_F(HostileFiles, ProjectFileWithControlCharactersOrCutOffOpensWithWhatItHold
         EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, c.serial);
         EXPECT_EQ(s.main["Wizzard"].index(), 1);
         EXPECT_EQ(s.message.text(), c.message);
-        EXPECT_EQ(read(path), c.bytes); // opening writes nothing
+        EXPECT_EQ(test::readBytes(path), c.bytes); // opening writes nothing
     }
-    EXPECT_EQ(read(projectFile("Current.RF")), good);
+    EXPECT_EQ(test::readBytes(projectFile("Current.RF")), good);
 }
 
 TEST_F(HostileFiles, UnreadableTemplatesGiveAClearMessageAndNoReport) {
     const QString templatePath = s.folders.sIniFolder + "AuditorReport.fr3";
-    const QByteArray shipped = read(templatePath);
+    const QByteArray shipped = test::readBytes(templatePath);
     ASSERT_TRUE(shipped.contains("TfrxReportPage"));
     // A good report first: the template and the project are fit to make one.
     ASSERT_TRUE(s.main.trigger(QStringLiteral("btnSaveAuditorReportClick")));
     ASSERT_EQ(folder(s.folders.sReportFolder), QStringList{"Current_Auditor_Report.pdf"})
         << qPrintable(s.message.text());
-    const QByteArray goodPdf = read(s.folders.sReportFolder + "Current_Auditor_Report.pdf");
+    const QByteArray goodPdf = test::readBytes(s.folders.sReportFolder + "Current_Auditor_Report.pdf");
 
     QByteArray controls = shipped;
     controls.replace("Name=\"TotToe\"", "Name=\"Tot\x01\x02Toe\"");
@@ -203,7 +191,7 @@ TEST_F(HostileFiles, UnreadableTemplatesGiveAClearMessageAndNoReport) {
             f.write(c.bytes);
         }
         const qint64 size = QFileInfo(templatePath).size();
-        const QByteArray before = c.bytes.isEmpty() ? QByteArray() : read(templatePath);
+        const QByteArray before = c.bytes.isEmpty() ? QByteArray() : test::readBytes(templatePath);
         s.message.clear();
         for (const char* handler : {"btnSaveAuditorReportClick", "btnGenerateAuditorReportClick"}) {
             SCOPED_TRACE(handler);
@@ -216,10 +204,10 @@ TEST_F(HostileFiles, UnreadableTemplatesGiveAClearMessageAndNoReport) {
         }
         // The earlier report is untouched and no other file appeared; the edited template is kept.
         EXPECT_EQ(folder(s.folders.sReportFolder), QStringList{"Current_Auditor_Report.pdf"});
-        EXPECT_EQ(read(s.folders.sReportFolder + "Current_Auditor_Report.pdf"), goodPdf);
+        EXPECT_EQ(test::readBytes(s.folders.sReportFolder + "Current_Auditor_Report.pdf"), goodPdf);
         EXPECT_EQ(QFileInfo(templatePath).size(), size);
         if (!before.isEmpty()) {
-            EXPECT_EQ(read(templatePath), before);
+            EXPECT_EQ(test::readBytes(templatePath), before);
         }
     }
     EXPECT_EQ(p.Ruimte[0].sRuimteNaam, "Kitchen");

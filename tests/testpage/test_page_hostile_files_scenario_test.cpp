@@ -2,28 +2,20 @@
 // off, binary, 50 MB large, a folder, or full of control characters. The page says what it could not
 // read, works on with its defaults, and changes no other file.
 #include "app/ini_file.h"
+#include "support/file_bytes.h"
 #include "support/sim_harness.h"
 #include "testpage/test_page.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 using namespace veltrix;
+using test::binaryBytes;
 
 namespace {
-
-// Random bytes from a fixed seed: the same "binary file" in every run.
-QByteArray binaryBytes(qsizetype size) {
-    QRandomGenerator random(4321);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = char(random.bounded(256));
-    return bytes;
-}
 
 // A 50 MB INI file that reads as one, written in pieces.
 void writeLarge(const QString& path) {
@@ -33,11 +25,6 @@ void writeLarge(const QString& path) {
     const QByteArray chunk = QByteArray("1_Name=big\r\n").repeated(64 * 1024 / 12);
     while (f.size() < 50LL * 1024 * 1024)
         ASSERT_GT(f.write(chunk), 0);
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
 struct TestPageHostileFiles : ::testing::Test, test::SimHarness {
@@ -98,9 +85,9 @@ TEST_F(TestPageHostileFiles, AProjectIniThatHoldsNoSetUpIsNamedAndTheDefaultsAre
         // Reading changed nothing on disk.
         EXPECT_EQ(QFileInfo(projectIni()).size(), size);
         if (c.kind == Case::Bytes) {
-            EXPECT_EQ(read(projectIni()), c.bytes);
+            EXPECT_EQ(test::readBytes(projectIni()), c.bytes);
         }
-        EXPECT_EQ(read(bcca("other.bcca")), "[EXTRACTIONS]\r\n1_Name=keep\r\n");
+        EXPECT_EQ(test::readBytes(bcca("other.bcca")), "[EXTRACTIONS]\r\n1_Name=keep\r\n");
         if (c.kind == Case::Folder) {
             ASSERT_TRUE(QDir(projectIni()).removeRecursively());
         } else {
@@ -148,7 +135,7 @@ TEST_F(TestPageHostileFiles, ACutOffOrControlCharacterProjectIniGivesWhatItHolds
     page.FormCreate();
     EXPECT_EQ(p.SiteFilter.color(), "red");
     EXPECT_EQ(page.config.units[0].sName, "\x07\x08\x1b[2J");
-    EXPECT_EQ(read(bcca("other.bcca")), "[EXTRACTIONS]\r\n1_Name=keep\r\n");
+    EXPECT_EQ(test::readBytes(bcca("other.bcca")), "[EXTRACTIONS]\r\n1_Name=keep\r\n");
 }
 
 TEST_F(TestPageHostileFiles, OverwritingASnapshotThatIsNoneWritesAGoodOne) {
@@ -178,7 +165,7 @@ TEST_F(TestPageHostileFiles, OverwritingASnapshotThatIsNoneWritesAGoodOne) {
         EXPECT_EQ(written.value("EXTRACTIONS", "1_Name"), "none");
         EXPECT_EQ(written.value("EXHBOX", "1_sProductID"), "1");
         EXPECT_LT(QFileInfo(bcca("test1.bcca")).size(), 4096);
-        EXPECT_EQ(read(bcca("other.bcca")), "[EXTRACTIONS]\r\n1_Name=keep\r\n");
+        EXPECT_EQ(test::readBytes(bcca("other.bcca")), "[EXTRACTIONS]\r\n1_Name=keep\r\n");
         EXPECT_EQ(p.FileListBox1.items(), (QStringList{"other.bcca", "test1.bcca"}));
     }
 }
