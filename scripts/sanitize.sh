@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sanitizer runs of CI, each in a build folder of its own:
 #   asan  AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer): the whole test suite
-#   tsan  ThreadSanitizer: the end-to-end tests (CTest label e2e), which run the serial thread, and
-#         tsan_canary, which checks that the suppressions do not hide a race of our own
+#   tsan  ThreadSanitizer: the end-to-end tests (CTest label e2e), which run the serial thread, but
+#         the self-update ones (see below), and tsan_canary, which checks that the suppressions do not
+#         hide a race of our own
 # Any sanitizer report fails the test that made it, and so this script. Prints how long each part took.
 #
 #   scripts/sanitize.sh            both
@@ -49,7 +50,13 @@ for part in "${parts[@]}"; do
     e2e=()
     for f in tests/*/*_e2e_test.cpp; do e2e+=("$(basename "$f" .cpp)"); done
     timed "tsan build" cmake --build build-tsan -j"$jobs" --target veltrix veltrix-cli veltrix-sim tsan_canary "${e2e[@]}"
-    timed "tsan e2e tests" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L 'e2e|tsan'
+    # The self-update tests are left out here (they run in the other two runs): their only second
+    # thread is Qt Network's own HTTP thread, whose hand-overs go through Qt's mutexes, which an
+    # uninstrumented Qt hides from ThreadSanitizer. It reported them now and then as a race between
+    # QObject::moveToThread on the UI thread and a delete on that thread, with no frame of ours on the
+    # other side.
+    timed "tsan e2e tests" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L 'e2e|tsan' \
+      -E '^SelfUpdate\.'
     ;;
   *)
     echo "unknown part $part (asan or tsan)" >&2
