@@ -21,7 +21,10 @@ root=$(pwd)
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan.supp"
+# Qt and GLib are not built with ThreadSanitizer, and their mutexes (futexes) are invisible to it: the
+# memory calls they make themselves (Qt's post-event list growing, GLib's wake-up) are not checked.
+# Our own code is, also where it works on Qt containers (tests/sanitizer/tsan_canary.cpp).
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$root/scripts/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
 
 timings=()

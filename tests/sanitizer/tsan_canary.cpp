@@ -1,5 +1,6 @@
 // A race of our own on a Qt container must still be reported under the ThreadSanitizer suppressions
-// (scripts/tsan.supp), which hide a race that ThreadSanitizer sees inside Qt's post-event list.
+// and options of CI (scripts/tsan.supp, scripts/sanitize.sh), which hide what ThreadSanitizer sees
+// inside Qt itself, such as its post-event list.
 // This program races on purpose: two threads grow the same list with no lock between them. The
 // handshake is a relaxed atomic, which orders nothing, so ThreadSanitizer sees the accesses as
 // concurrent however the threads happen to run. CTest passes it only when the report appears.
