@@ -129,10 +129,12 @@ void Sequencer::stopRun(const std::shared_ptr<RunState>& run) {
 }
 
 void Sequencer::requestStop() {
+    // The owners' stop flags first: a sequence resumed by its stopped wait must find its stop request
+    // already set, or it would go on to its next step as if nothing had been asked.
+    emit stopRequested();
     const auto runs = m_runs;
     for (const auto& run : runs)
         stopRun(run);
-    emit stopRequested();
 }
 
 void Sequencer::close() {

@@ -51,6 +51,8 @@ struct FineTuningPagesModel : PageModel {
     VELTRIX_FIELD(pfinetuning, Panel);
     VELTRIX_FIELD(RFLog2, Memo);
     VELTRIX_FIELD(FineTuningProgress, Progress, .minimum = 0, .maximum = 1);
+    // Each unit of the last run and how it ended, so that a failed unit shows without reading the log.
+    VELTRIX_FIELD(FineTuningUnits, List);
     // "Stop" beside the run, so that the technician need not go to the upload page to end it.
     VELTRIX_FIELD(btnStopFineTuningRun, Button);
 
@@ -58,6 +60,7 @@ struct FineTuningPagesModel : PageModel {
     VELTRIX_FIELD(pnormalmode, Panel);
     VELTRIX_FIELD(RFLog3, Memo);
     VELTRIX_FIELD(NormalModeProgress, Progress, .minimum = 0, .maximum = 1);
+    VELTRIX_FIELD(NormalModeUnits, List);
     VELTRIX_FIELD(btnStopNormalModeRun, Button);
 };
 

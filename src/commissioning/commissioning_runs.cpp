@@ -69,8 +69,10 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, ProjectController& proje
         const Step step = entry.second;
         f.setHandler(QLatin1String(button) + QStringLiteral("Click"), [this, button, step]() {
             if (m_busy || m_blocked) return;
-            m_s.tasks.spawn(QLatin1String(button),
-                            exclusive([this, step]() -> QCoro::Task<> { co_await (m_steps.*step)(); }));
+            m_s.tasks.spawn(QLatin1String(button), exclusive([this, step]() -> QCoro::Task<> {
+                                m_addressedDevice = true;
+                                co_await (m_steps.*step)();
+                            }));
         });
     }
 
@@ -90,9 +92,11 @@ void CommissioningRuns::startExclusive(const char* name, QCoro::Task<> (Commissi
 QCoro::Task<> CommissioningRuns::exclusive(std::function<QCoro::Task<>()> work) {
     setBusy(true);
     ScopeExit idle([this]() { setBusy(false); });
+    m_addressedDevice = false;
     co_await work();
-    // The steps wrote over the warning given at the start: it is the last word of the run too.
-    if (!m_s.bClosing()) warnIfNotConnected();
+    // The steps wrote over the warning given at the start: it is the last word of the run too. A run
+    // that addressed no device (the start check answered No) has nothing to say about the port.
+    if (m_addressedDevice && !m_s.bClosing()) warnIfNotConnected();
 }
 
 void CommissioningRuns::setBusy(bool busy) {
@@ -154,8 +158,7 @@ QCoro::Task<> CommissioningRuns::StartClick() {
     m_startStep = 1;
     co_await btnConnectAllDevicesToRFClick();
     // Each phase runs whether the one before had errors or was stopped.
-    for (m_startStep = 2; m_startStep <= 4; ++m_startStep) {
-        if (m_s.bClosing()) co_return;
+    for (m_startStep = 2; m_startStep <= 4 && !m_s.bClosing(); ++m_startStep) {
         if (m_startStep == 2)
             co_await btnSetQnomViaRFClick();
         else if (m_startStep == 3)
@@ -163,7 +166,9 @@ QCoro::Task<> CommissioningRuns::StartClick() {
         else
             co_await btnAddRefUnitsToBoxesClick();
     }
-    if (m_s.bClosing()) co_return;
+    // A window closed mid-run still leaves the record of what reached the devices, and says why it
+    // stops short; an older file of the project would otherwise pass for this run's.
+    if (m_s.bClosing()) m_upload.RFLog.append(closedLine());
     saveRfLog();
 }
 
@@ -223,6 +228,12 @@ Field& CommissioningRuns::logOf(Phase phase) {
     return m_upload.RFLog;
 }
 
+Field* CommissioningRuns::resultsOf(Phase phase) {
+    if (phase == Phase::FineTuning) return &m_fineTuning.FineTuningUnits;
+    if (phase == Phase::NormalMode) return &m_fineTuning.NormalModeUnits;
+    return nullptr;
+}
+
 Field& CommissioningRuns::progressOf(Phase phase) {
     if (phase == Phase::FineTuning) return m_fineTuning.FineTuningProgress;
     if (phase == Phase::NormalMode) return m_fineTuning.NormalModeProgress;
@@ -230,6 +241,7 @@ Field& CommissioningRuns::progressOf(Phase phase) {
 }
 
 void CommissioningRuns::showProgress(Phase phase, int done, int total, const QString& device) {
+    const int failed = m_failedDevices;
     QString title;
     switch (phase) {
     case Phase::Connect:
@@ -257,12 +269,41 @@ void CommissioningRuns::showProgress(Phase phase, int done, int total, const QSt
     bar.setRange(0, std::max(total, 1));
     // The bar shows what is done, never the device still being worked on.
     bar.setPosition(total == 0 ? 1 : done);
+    // Devices that failed are counted where the technician looks, and the bar turns red: "4 of 4
+    // devices done" over a run where nothing answered would read as a success.
+    const QString failures = failed == 0 ? QString() : QStringLiteral(", %1 failed").arg(failed);
     if (total == 0)
         bar.setText(title + QStringLiteral(": no devices"));
     else if (device.isEmpty())
-        bar.setText(title + QStringLiteral(": %1 of %2 devices done").arg(done).arg(total));
+        bar.setText(title + QStringLiteral(": %1 of %2 devices done").arg(done).arg(total) + failures);
     else
-        bar.setText(title + QStringLiteral(": device %1 of %2, %3").arg(done + 1).arg(total).arg(device));
+        bar.setText(title + QStringLiteral(": device %1 of %2, %3").arg(done + 1).arg(total).arg(device) +
+                    failures);
+    bar.setColor(failed == 0 ? QString() : QStringLiteral("red"));
+}
+
+QString CommissioningRuns::closedLine() {
+    return QStringLiteral("run ended: the window was closed");
+}
+
+QString CommissioningRuns::unitResultLine(const AddressedDevice& d, StepResult result) {
+    QString outcome;
+    switch (result) {
+    case StepResult::Ok:
+        outcome = QStringLiteral("OK");
+        break;
+    case StepResult::Failed:
+        outcome = QStringLiteral("FAILED");
+        break;
+    case StepResult::Stopped:
+        outcome = QStringLiteral("stopped");
+        break;
+    case StepResult::Ended:
+        outcome = QStringLiteral("no answer counted");
+        break;
+    }
+    return QStringLiteral("%1  %2 %3 %4  %5")
+        .arg(d.sSerialNrToConnect, d.sSiteToConnect, d.sGroupToConnect, d.sIDToConnect, outcome);
 }
 
 QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
@@ -288,6 +329,9 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
         break;
     }
     if (m_startStep == 0) warnIfNotConnected();
+    m_failedDevices = 0;
+    Field* results = resultsOf(phase);
+    if (results) results->setItems({});
 
     Project& p = m_projects.project();
     RFPROUDUCTCONFIGURATION& rf = p.RFConfig;
@@ -307,11 +351,12 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
     showProgress(phase, done, total, kEmpty);
 
     // After every slot, whether it matched or not.
-    const auto stopped = [this, &log]() {
+    const auto stopped = [this, &log, results]() {
         // A closing window ends the run without a word: nothing more may be sent.
         if (m_s.bClosing()) return true;
         if (!m_steps.stopRequested()) return false;
         m_steps.clearStop();
+        if (results) results->append(QStringLiteral("user pressed stop"));
         log.append(separator());
         log.append(QStringLiteral("user pressed stop"));
         log.append(separator());
@@ -339,27 +384,31 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
                     } else if (phase == Phase::FineTuning) {
                         log.append(QStringLiteral("Starting to set ref unit into finetuning mode : "));
                     }
+                    m_addressedDevice = true;
+                    StepOutcome outcome;
                     if (phase == Phase::Qnom) {
                         log.append(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
                         log.append(QStringLiteral("sSite : ") + d.sSiteToConnect);
                         log.append(QStringLiteral("sGroup : ") + d.sGroupToConnect);
                         log.append(QStringLiteral("sID : ") + d.sIDToConnect);
                         log.append(QStringLiteral("sQnomToSet : ") + d.sQnomToSet);
-                        co_await m_steps.btnSetQnomRefUnitClick();
+                        outcome = co_await m_steps.btnSetQnomRefUnitClick();
                     } else {
                         log.append(QStringLiteral("sSerialNrToConnect : ") + d.sSerialNrToConnect);
                         log.append(QStringLiteral("sSiteToConnect : ") + d.sSiteToConnect);
                         log.append(QStringLiteral("sGroupToConnect : ") + d.sGroupToConnect);
                         log.append(QStringLiteral("sIDToConnect : ") + d.sIDToConnect);
                         if (phase == Phase::Connect)
-                            co_await m_steps.btnConnectVNUSerialToSGIClick();
+                            outcome = co_await m_steps.btnConnectVNUSerialToSGIClick();
                         else if (phase == Phase::FineTuning)
-                            co_await m_steps.btnSetUnitsIntoFineTuningClick();
+                            outcome = co_await m_steps.btnSetUnitsIntoFineTuningClick();
                         else
-                            co_await m_steps.btnSetUnitsIntoNormalModeClick();
+                            outcome = co_await m_steps.btnSetUnitsIntoNormalModeClick();
                     }
                     log.append(separator());
                     log.append(QString());
+                    if (outcome.result == StepResult::Failed) ++m_failedDevices;
+                    if (results) results->append(unitResultLine(d, outcome.result));
                     showProgress(phase, ++done, total, kEmpty);
                 }
                 if (stopped()) co_return false;
@@ -376,8 +425,10 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
                     d.sBoxTypeToSet = threeDigits(double(box.nBoxTypeSuggested));
                     d.sBoxTypeExpected = box.sBoxTypeSuggested;
                     showProgress(phase, done, total, box.sSerialNr);
+                    m_addressedDevice = true;
+                    bool failed = false;
                     if (phase == Phase::BoxLists) {
-                        co_await boxListFor(b);
+                        failed = co_await boxListFor(b);
                     } else {
                         log.append(separator());
                         if (phase == Phase::Connect) {
@@ -386,7 +437,8 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
                             log.append(QStringLiteral("sSiteToConnect : ") + d.sSiteToConnect);
                             log.append(QStringLiteral("sGroupToConnect : ") + d.sGroupToConnect);
                             log.append(QStringLiteral("sIDToConnect : ") + d.sIDToConnect);
-                            co_await m_steps.btnConnectREFSerialToSGIClick();
+                            const StepOutcome outcome = co_await m_steps.btnConnectREFSerialToSGIClick();
+                            failed = outcome.result == StepResult::Failed;
                         } else {
                             log.append(QStringLiteral("Starting to set exhbox type : "));
                             log.append(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
@@ -394,11 +446,13 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
                             log.append(QStringLiteral("sGroup : ") + d.sGroupToConnect);
                             log.append(QStringLiteral("sID : ") + d.sIDToConnect);
                             log.append(QStringLiteral("sBoxTypeToSet : ") + d.sBoxTypeToSet);
-                            co_await m_steps.btnSetBoxTypeRFClick();
+                            const StepOutcome outcome = co_await m_steps.btnSetBoxTypeRFClick();
+                            failed = outcome.result == StepResult::Failed;
                         }
                         log.append(separator());
                         log.append(QString());
                     }
+                    if (failed) ++m_failedDevices;
                     showProgress(phase, ++done, total, kEmpty);
                 }
                 if (stopped()) co_return false;
@@ -408,7 +462,7 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
     co_return true;
 }
 
-QCoro::Task<> CommissioningRuns::boxListFor(int boxSlot) {
+QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot) {
     Project& p = m_projects.project();
     EXHBOX& box = p.RFConfig.ExhBox[std::size_t(boxSlot)];
     AddressedDevice& d = m_steps.device;
@@ -416,7 +470,13 @@ QCoro::Task<> CommissioningRuns::boxListFor(int boxSlot) {
     log(separator());
     log(QStringLiteral("First clearing exhbox : "));
     log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
-    co_await m_steps.btnClearBoxListClick();
+    bool failed = false;
+    const auto note = [&failed](const StepOutcome& outcome) {
+        if (outcome.result == StepResult::Failed) failed = true;
+    };
+    note(co_await m_steps.btnClearBoxListClick());
+    // Closed during the clear or its rest: the list is not to be filled or the box restarted.
+    if (m_s.bClosing()) co_return failed;
     if (m_l.answers.bExhListCleared) {
         log(QStringLiteral("exh box list clear ok"));
         log(QString());
@@ -452,17 +512,19 @@ QCoro::Task<> CommissioningRuns::boxListFor(int boxSlot) {
                         // The box is addressed by its serial; the unit it is to list by group and id.
                         d.sGroupToConnect = listed.sGroup;
                         d.sIDToConnect = listed.sID;
-                        co_await m_steps.btnAddRefUnitToExhBoxListClick();
+                        note(co_await m_steps.btnAddRefUnitToExhBoxListClick());
                         log(QStringLiteral("    -------------"));
+                        if (m_s.bClosing()) co_return failed;
                     }
                 }
             }
         }
     }
     log(QStringLiteral("Restarting exhbox : "));
-    co_await m_steps.btnRestartEXHBoxClick();
+    note(co_await m_steps.btnRestartEXHBoxClick());
     log(separator());
     log(QString());
+    co_return failed;
 }
 
 // ---- The RF log file ----

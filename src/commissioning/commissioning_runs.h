@@ -52,6 +52,10 @@ public:
     // Writes the lines of RFLog, each ended by CR LF, replacing the file; false with a red message
     // naming the file when it cannot be written (the memo keeps its lines).
     bool saveRfLog();
+    // The RF log's last line when the window was closed during "Start".
+    static QString closedLine();
+    // A unit's line in the result list of a mode run: serial, address, and how its step ended.
+    static QString unitResultLine(const AddressedDevice& d, StepResult result);
 
 signals:
     // A run or a step started (true) or ended (false).
@@ -61,7 +65,8 @@ private:
     // Runs a phase over the product list; false when "Stop" ended it.
     QCoro::Task<bool> runPhase(Phase phase);
     // The box-list work for one box: clear, add each unit of its rooms, restart.
-    QCoro::Task<> boxListFor(int boxSlot);
+    // True when one of its steps failed.
+    QCoro::Task<bool> boxListFor(int boxSlot);
     // Starts a handler that runs steps when nothing runs yet; the buttons that start another are
     // disabled until it ends.
     void startExclusive(const char* name, QCoro::Task<> (CommissioningRuns::*handler)());
@@ -73,6 +78,7 @@ private:
     void colourPanel(Field& panel, int errors);
     Field& logOf(Phase phase);
     Field& progressOf(Phase phase);
+    Field* resultsOf(Phase phase); // the per-unit result list of a mode run; none for the others
     void showProgress(Phase phase, int done, int total, const QString& device);
 
     Session& m_s;
@@ -87,6 +93,10 @@ private:
     bool m_blocked = false;
     // "Step k of 4" while "Start" runs its phases; 0 outside it.
     int m_startStep = 0;
+    // Devices of the phase that runs whose step (or one of a box's list steps) failed.
+    int m_failedDevices = 0;
+    // The handler that runs addressed a device: only then has the port's state anything to say.
+    bool m_addressedDevice = false;
 };
 
 } // namespace veltrix

@@ -178,7 +178,8 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnClearBoxListClick() {
     };
     say(QStringLiteral("Exhaust needs 5 seconds after clear"));
     const WaitOutcome rest = co_await run.waitFor([]() { return false; }, kAfterClearMs);
-    if (rest == WaitResult::Stopped) co_return StepOutcome{StepResult::Stopped, outcome.attempts};
+    if (rest == WaitResult::Stopped || rest == WaitResult::Closing)
+        co_return StepOutcome{StepResult::Stopped, outcome.attempts};
     say(QStringLiteral("Exhaust timeout ok"));
     co_return outcome;
 }

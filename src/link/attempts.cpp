@@ -19,6 +19,8 @@ void AttemptRunner::log(const QString& line) {
 }
 
 void AttemptRunner::sendFrame(const QString& frame) {
+    // Once the window closes nothing more goes on the air, not even the rest of an attempt's burst.
+    if (m_l.app.seq.closing()) return;
     log(QStringLiteral("sending command : ") + frame);
     if (!m_l.link.bConnected()) {
         log(QStringLiteral("comport not open! Cant send command! ERROR!!!"));
@@ -48,6 +50,13 @@ QCoro::Task<StepOutcome> AttemptRunner::run(Sequencer::Run& run, AttemptStep ste
     const auto ended = [&step]() { return step.ended && step.ended(); };
     for (;;) {
         ++counter;
+        // Closing ends the step as a stop does: every wait would end at once from now on, and
+        // treating that as "no answer" would send the remaining attempts back to back and report an
+        // error that never happened.
+        if (m_l.app.seq.closing()) {
+            outcome.result = StepResult::Stopped;
+            co_return outcome;
+        }
         if (step.confirmed() || counter > step.maxAttempts) break;
         if (!step.progressText.isEmpty()) message.attention(step.progressText);
         co_await step.attempt(counter);
@@ -62,7 +71,7 @@ QCoro::Task<StepOutcome> AttemptRunner::run(Sequencer::Run& run, AttemptStep ste
             outcome.result = StepResult::Ended;
             co_return outcome;
         }
-        if (waited == WaitResult::Stopped) {
+        if (waited == WaitResult::Stopped || waited == WaitResult::Closing) {
             outcome.result = StepResult::Stopped;
             co_return outcome;
         }

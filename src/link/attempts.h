@@ -42,7 +42,7 @@ struct AttemptStep {
 enum class StepResult {
     Ok,      // confirmed during the first or the second attempt
     Failed,  // confirmed later or never: the error text, the count raised
-    Stopped, // the run was stopped during a wait: no text, nothing counted
+    Stopped, // the run was stopped, or the window closed: no text, nothing counted
     Ended,   // an answer settled it otherwise (see AttemptStep::ended): no text, nothing counted
 };
 
@@ -61,7 +61,7 @@ public:
 
     // "sending command : " + frame to the log; the frame is sent whole and echoed to Memo1 when the
     // radio module is connected, else "comport not open! Cant send command! ERROR!!!" is logged and
-    // nothing is sent.
+    // nothing is sent. Once the window is closing nothing is sent or logged.
     void sendFrame(const QString& frame);
 
     QCoro::Task<StepOutcome> run(Sequencer::Run& run, AttemptStep step);

@@ -27,12 +27,15 @@ void RadioLink::setConnected(bool connected) {
 }
 
 void RadioLink::SendRaw(const QString& text) {
+    // A closed window puts nothing more on the air, whichever sequence is still unwinding.
+    if (m_s.seq.closing()) return;
     if (m_port) m_port->write(frame::toWire(text));
     m_s.rs232[QStringLiteral("ComMemo")].append(text);
     emit frameWritten(text);
 }
 
 void RadioLink::SendFrameTimed(const QString& text) {
+    if (m_s.seq.closing()) return;
     const QString f = frame::withChecksum(text);
     const QByteArray wire = frame::toWire(f);
     const bool delay = m_s.main[QStringLiteral("ckDelay")].checked();

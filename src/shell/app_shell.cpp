@@ -110,6 +110,10 @@ QCoro::Task<bool> AppShell::FormClose() {
     m_timer1Enabled = false;
     if (m_timer1) m_s.clock.cancel(m_timer1);
     m_timer1 = 0;
+    // With nothing to ask, the stop and the close come together: a sequence resumed by the stop alone
+    // would go on to its next step (a run to its next phase) and put frames on the air after the
+    // close. With a question, the stop ends what runs while the window waits for the answer.
+    if (!m_s.bProjectChanged) m_s.seq.close();
     m_s.seq.requestStop();
     if (m_s.bProjectChanged) {
         const bool save = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to save your changes?"),

@@ -176,15 +176,20 @@ TEST_F(SimRetryTest, AStopEndsTheStepWithoutATextOrACount) {
     EXPECT_TRUE(l.fields.cbxAddOnlyFromButtonConfirmREFUnits.checked());
 }
 
-TEST_F(SimRetryTest, ClosingEndsEveryWaitAtOnceAndTheStepFails) {
+TEST_F(SimRetryTest, ClosingEndsTheStepAtOnceWithoutAnotherFrameOrACount) {
     load(7);
     auto done = test::start(connect());
     clock.advance(1000);
+    ASSERT_EQ(sentAt.size(), 1u);
     s.seq.close();
-    // Without a stop, the remaining attempts go out back to back and the step ends with its error.
+    // Not the remaining attempts back to back, and no error that never happened.
     ASSERT_TRUE(done.done());
-    EXPECT_EQ(done.value().result, StepResult::Failed);
-    EXPECT_EQ(done.value().attempts, 6);
+    EXPECT_EQ(done.value().result, StepResult::Stopped);
+    EXPECT_EQ(done.value().attempts, 1);
+    EXPECT_EQ(sentAt.size(), 1u);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(rfLog.filter(QStringLiteral("sending command : ")).size(), 1);
+    EXPECT_FALSE(rfLog.contains(QStringLiteral("ERROR to connect site group id to device")));
     EXPECT_EQ(clock.nowMs(), 1000);
 }
 

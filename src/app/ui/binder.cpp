@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cmath>
+
 namespace veltrix::ui {
 
 namespace {
@@ -87,9 +89,27 @@ private:
 };
 
 void applyColours(QWidget* w, const Field& f) {
+    if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        // A bar's colour is its filled part's: the empty part stays as it is, and the caption stays
+        // readable on both.
+        const QColor fill(f.color());
+        if (!fill.isValid()) {
+            bar->setPalette(QPalette()); // the window's own again
+            return;
+        }
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Highlight, fill);
+        palette.setColor(QPalette::HighlightedText, readableTextOn(fill));
+        bar->setPalette(palette);
+        return;
+    }
     QString style;
     if (!f.color().isEmpty()) style += QStringLiteral("background-color: %1;").arg(f.color());
-    if (!f.textColor().isEmpty()) style += QStringLiteral("color: %1;").arg(f.textColor());
+    // Text that the logic gives no colour of its own is black or white, whichever reads better on
+    // the background: the style's own text colour on a red panel can be all but invisible.
+    QColor text(f.textColor());
+    if (!text.isValid() && QColor(f.color()).isValid()) text = readableTextOn(QColor(f.color()));
+    if (text.isValid()) style += QStringLiteral("color: %1;").arg(text.name());
     w->setStyleSheet(
         style.isEmpty()
             ? QString()
@@ -194,6 +214,24 @@ void syncItems(QComboBox* w, Field& f) {
 }
 
 } // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor& background) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
 
 void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
     if (w->property(kBoundProperty).toBool()) return;

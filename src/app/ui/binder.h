@@ -2,6 +2,8 @@
 
 #include "app/field.h"
 
+#include <QColor>
+
 class QWidget;
 
 namespace veltrix::ui {
@@ -20,5 +22,9 @@ void bindWidgets(QWidget* root, FieldRegistry& fields);
 void bindWidget(QWidget* widget, Field& field, FieldRegistry& fields);
 // Whether Qt made this widget as a part of another one (a tab bar's scroll buttons, a combo's edit).
 bool isQtInternal(const QWidget* widget);
+// The contrast ratio of two colours (1 to 21), as screen-reading guidelines measure it.
+double contrastRatio(const QColor& a, const QColor& b);
+// Black or white, whichever reads better on the background.
+QColor readableTextOn(const QColor& background);
 
 } // namespace veltrix::ui

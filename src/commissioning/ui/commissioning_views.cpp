@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -143,6 +144,7 @@ struct ModeRunPage {
     const char* stop;
     const char* progress;
     const char* log;
+    const char* units;
     const char* explanation;
 };
 
@@ -159,7 +161,18 @@ void buildModeRunPage(QWidget* page, const ModeRunPage& run) {
     row->addStretch(1);
     layout->addLayout(row);
     layout->addWidget(progressBar(QLatin1String(run.progress), page));
-    layout->addWidget(logMemo(QLatin1String(run.log), page), 1);
+    // Which unit failed, at a glance, beside the log that says why.
+    auto* results = new QHBoxLayout;
+    auto* units = new QGroupBox(QStringLiteral("Units of the last run"), page);
+    auto* unitsLayout = new QVBoxLayout(units);
+    auto* list = named<QListWidget>(QLatin1String(run.units), units);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 34);
+    list->setAccessibleName(QStringLiteral("Units of the last run"));
+    unitsLayout->addWidget(list);
+    results->addWidget(units);
+    results->addWidget(logMemo(QLatin1String(run.log), page), 1);
+    layout->addLayout(results, 1);
 }
 
 } // namespace
@@ -215,12 +228,12 @@ void buildFineTuningTab(QWidget* tab, FieldRegistry& /*fields*/) {
     }
     buildModeRunPage(pages->widget(1),
                      {"btnSetDevicesIntoFineTuning", "start finetuning", "pfinetuning", "finetuning mode",
-                      "btnStopFineTuningRun", "FineTuningProgress", "RFLog2",
+                      "btnStopFineTuningRun", "FineTuningProgress", "RFLog2", "FineTuningUnits",
                       "Puts every refresh unit of the product list into finetuning mode; exhaust boxes are "
                       "not touched."});
     buildModeRunPage(pages->widget(4),
                      {"btnStopFineTuning", "stop finetuning", "pnormalmode", "normal mode",
-                      "btnStopNormalModeRun", "NormalModeProgress", "RFLog3",
+                      "btnStopNormalModeRun", "NormalModeProgress", "RFLog3", "NormalModeUnits",
                       "Puts every refresh unit of the product list back into normal mode; exhaust boxes are "
                       "not touched."});
 }
