@@ -47,6 +47,10 @@ QFrame* statusPanel(const QString& name, const QString& phase, QWidget* parent) 
     layout->setContentsMargins(6, 2, 6, 2);
     auto* label = new QLabel(phase, panel);
     label->setAlignment(Qt::AlignCenter);
+    // Bold: the caption must read at a glance on any of the panel's colours.
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     layout->addWidget(label);
     return panel;
 }
@@ -163,14 +167,18 @@ void buildModeRunPage(QWidget* page, const ModeRunPage& run) {
     layout->addWidget(progressBar(QLatin1String(run.progress), page));
     // Which unit failed, at a glance, beside the log that says why.
     auto* results = new QHBoxLayout;
-    auto* units = new QGroupBox(QStringLiteral("Units of the last run"), page);
-    auto* unitsLayout = new QVBoxLayout(units);
-    auto* list = named<QListWidget>(QLatin1String(run.units), units);
+    auto* units = new QVBoxLayout;
+    auto* list = named<QListWidget>(QLatin1String(run.units), page);
+    auto* title = new QLabel(QStringLiteral("Units of the last run"), page);
+    title->setBuddy(list);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 34);
-    list->setAccessibleName(QStringLiteral("Units of the last run"));
-    unitsLayout->addWidget(list);
-    results->addWidget(units);
+    // Serial, address and result on one line, without a scroll bar.
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+    list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    list->setAccessibleName(title->text());
+    units->addWidget(title);
+    units->addWidget(list, 1);
+    results->addLayout(units);
     results->addWidget(logMemo(QLatin1String(run.log), page), 1);
     layout->addLayout(results, 1);
 }
