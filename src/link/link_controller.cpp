@@ -26,6 +26,7 @@ LinkController::LinkController(LinkSession& link, Dialogs& dialogs, QObject* par
 
 LinkController::~LinkController() {
     if (m_wizardTimer) m_s.clock.cancel(m_wizardTimer);
+    stopWatching();
     m_l.link.setPort(nullptr);
     // The reader never waits on this thread, so joining it here cannot deadlock. Should this run
     // inside the worker's own hand-over, the worker touches nothing of itself once it is gone.
@@ -61,6 +62,9 @@ void LinkController::initFields() {
     edit3.setEnabled(false);
 
     m_s.form3[QStringLiteral("BitBtn1")].setEnabled(false);
+    showLinkState();
+    // Whoever connects the link (a test harness too), the state in sight follows.
+    connect(&m_l.link, &RadioLink::connectedChanged, this, [this]() { showLinkState(); });
 }
 
 void LinkController::registerHandlers() {
@@ -149,7 +153,29 @@ void LinkController::showStatus(const QString& text, const QString& colour) {
     }
 }
 
+void LinkController::showLinkState() {
+    Field& state = m_l.fields.linkState;
+    if (m_l.link.bConnected()) {
+        state.setText(QStringLiteral("Radio module: connected"));
+        state.setTextColor(QStringLiteral("green"));
+    } else if (m_lost) {
+        state.setText(QStringLiteral("Radio module: lost"));
+        state.setTextColor(QStringLiteral("red"));
+    } else if (m_s.settings.comport().isEmpty()) {
+        state.setText(QStringLiteral("Radio module: not chosen"));
+        state.setTextColor(QStringLiteral("red"));
+    } else {
+        state.setText(QStringLiteral("Radio module: not connected"));
+        state.setTextColor(QStringLiteral("red"));
+    }
+}
+
 QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
+    stopWatching();
+    co_await openLink();
+}
+
+QCoro::Task<> LinkController::openLink() {
     const QString configured = m_s.settings.comport();
     m_s.rs232[QStringLiteral("dspCurrentComport")].setText(configured);
     m_s.main[QStringLiteral("dspCurrentComportUser")].setText(configured);
@@ -200,18 +226,16 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
             showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
     });
     connect(worker, &SerialComTread::readError, this, [this, current](const QString& message) {
-        // Pulling out the module must not end the program: report, go to not connected, let the
-        // user open the port again.
         qWarning().noquote() << "serial read error:" << message;
-        m_s.rs232[QStringLiteral("ComMemo")].append(message);
-        if (!current()) return;
-        m_l.link.setConnected(false);
-        m_s.rs232[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(true);
-        m_s.rs232[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
-        showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
-        // The USB page is rarely in view while a technician works on the other pages: a module that
-        // is gone has to show where they look, or the next commands just get no answer.
-        m_s.message.error(QStringLiteral("Radio module lost: ") + message);
+        m_l.comWindow.ComMemo.append(message);
+        if (current()) onModuleLost(message);
+    });
+    connect(worker, &SerialComTread::portError, this, [this](const QString& message) {
+        // The port is still open and read: said in the log, not on the message line, since nothing
+        // needs doing.
+        qWarning().noquote() << "serial port error, reading goes on:" << message;
+        m_l.comWindow.ComMemo.append(message);
+        m_l.comWindow.ComInfo.append(QStringLiteral("Port error, still reading: ") + message);
     });
     connect(worker, &SerialComTread::stopped, this, [this, worker, current]() {
         if (current()) onStopped(worker);
@@ -245,10 +269,75 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
             c[QLatin1String(combo)].setEnabled(false);
     } else {
         showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+        if (worker->portDidNotAnswer()) {
+            // A driver stuck in its open: the window goes on, and the technician learns where the
+            // fault is (unplug the module, or choose another port).
+            const QString text = QStringLiteral("The radio module's port does not answer: ") + sPortPath;
+            qWarning().noquote() << text;
+            m_l.comWindow.ComInfo.append(text);
+            m_s.message.error(text);
+        }
+    }
+    showLinkState();
+}
+
+void LinkController::onModuleLost(const QString& message) {
+    // Pulling out the module must not end the program: report, go to not connected, and reopen the
+    // port by itself once the module is back.
+    m_l.link.setConnected(false);
+    m_l.comWindow.OpenRelaisBoxCommunictionPort.setEnabled(true);
+    m_l.comWindow.CloseRelaisBoxCommunictionPort.setEnabled(false);
+    showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    // The USB page is rarely in view while a technician works on the other pages: a module that
+    // is gone has to show where they look, or the next commands just get no answer.
+    m_s.message.error(QStringLiteral("Radio module lost: ") + message);
+    m_lost = true;
+    showLinkState();
+    scheduleModuleCheck();
+}
+
+void LinkController::stopWatching() {
+    m_lost = false;
+    if (m_moduleTimer) m_s.clock.cancel(m_moduleTimer);
+    m_moduleTimer = 0;
+}
+
+void LinkController::scheduleModuleCheck() {
+    if (m_moduleTimer) return;
+    m_moduleTimer = m_s.clock.callAfter(kModuleWatchMs, [this]() {
+        m_moduleTimer = 0;
+        if (!m_lost || m_s.bClosing()) return;
+        if (!m_discovery.isPresent(m_s.settings.comport())) {
+            scheduleModuleCheck();
+            return;
+        }
+        m_s.tasks.spawn(QStringLiteral("reopenLostModule"), reopenLostModule());
+    });
+}
+
+QCoro::Task<> LinkController::reopenLostModule() {
+    co_await openLink();
+    if (!m_lost) co_return; // opened or closed by hand meanwhile
+    if (bPortOpened) {
+        m_lost = false;
+        showLinkState();
+        const QString text =
+            QStringLiteral("Radio module back on ") + sPortPath + QStringLiteral(", link reopened");
+        qInfo().noquote() << text;
+        m_l.comWindow.ComInfo.append(text);
+        m_s.message.success(text);
+    } else if (m_worker && m_worker->portDidNotAnswer()) {
+        // Trying again every second would freeze the window for the open's time limit each time.
+        stopWatching();
+        showLinkState();
+    } else {
+        scheduleModuleCheck(); // there, but not ready yet (its device node, its permissions)
     }
 }
 
 QCoro::Task<> LinkController::CloseRelaisBoxCommunictionPortClick() {
+    stopWatching();
+    showLinkState();
     const QPointer<SerialComTread> worker = m_worker.get();
     if (!worker || !worker->bConnected()) co_return;
     auto running = m_s.seq.begin();
@@ -268,6 +357,7 @@ void LinkController::onStopped(SerialComTread* worker) {
     m_l.link.setConnected(false);
     m_s.form3[QStringLiteral("ListBox1")].setItems({});
     showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    showLinkState();
     m_s.seq.notify();
 }
 

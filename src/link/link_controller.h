@@ -20,6 +20,8 @@ class LinkController : public QObject {
     Q_OBJECT
 public:
     static constexpr int kWizardScanMs = 500;
+    // While the module is lost, its port is looked for this often and reopened once it is back.
+    static constexpr int kModuleWatchMs = 1000;
 
     LinkController(LinkSession& link, Dialogs& dialogs, QObject* parent = nullptr);
     ~LinkController() override;
@@ -28,10 +30,13 @@ public:
     // Creates the port inside each new worker (tests; default: the Qt serial port).
     void setPortFactory(std::function<SerialPort*()> factory) { m_portFactory = std::move(factory); }
 
-    // Opening and closing the link.
+    // Opening and closing the link. Both, called by anyone, end the watch for a lost module: the
+    // user (or the start-up work) has taken the link in hand.
     QCoro::Task<> OpenRelaisBoxCommunictionPortClick();
     QCoro::Task<> CloseRelaisBoxCommunictionPortClick();
     SerialComTread* worker() const { return m_worker.get(); }
+    // The module was lost (the current worker's device went away) and its port is being watched for.
+    bool moduleLost() const { return m_lost; }
 
     QString sPortPath;
     QString sPortSettings;
@@ -64,6 +69,12 @@ signals:
     void simulatorWindowRequested();
 
 private:
+    QCoro::Task<> openLink(); // the open itself, whoever asks for it
+    void onModuleLost(const QString& message);
+    void stopWatching();
+    void scheduleModuleCheck();
+    QCoro::Task<> reopenLostModule();
+    void showLinkState();
     void initFields();
     void registerHandlers();
     void handOver(const QString& frameText);
@@ -78,6 +89,8 @@ private:
     std::function<SerialPort*()> m_portFactory;
     std::unique_ptr<SerialComTread> m_worker;
     Clock::TimerId m_wizardTimer = 0;
+    bool m_lost = false;
+    Clock::TimerId m_moduleTimer = 0;
     bool m_lowLatencyLogged = false;
 };
 

@@ -63,6 +63,10 @@ struct LinkMainFields : PageModel {
     VELTRIX_FIELD(dspGroupHC, Edit);
     VELTRIX_FIELD(dspIDHC, Edit);
 
+    // The state of the radio link, always in sight (the main window's status bar), whatever page is
+    // open: "Radio module: connected", "lost", "not connected" or "not chosen".
+    VELTRIX_FIELD(linkState, Label, .text = QStringLiteral("Radio module: not chosen"));
+
     // Page "USB Veltrix info".
     VELTRIX_FIELD(pUsbInfo, Panel);
     VELTRIX_FIELD(btnShowCopmportForm, Button);

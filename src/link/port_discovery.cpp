@@ -87,6 +87,12 @@ bool PortDiscovery::isModule(const QString& configuredPort) const {
     });
 }
 
+bool PortDiscovery::isPresent(const QString& configuredPort) const {
+    if (!isModule(configuredPort)) return false;
+    // A sysfs entry comes and goes with the device; the --module path is listed all the time.
+    return !configuredPort.startsWith(QLatin1Char('/')) || QFileInfo::exists(configuredPort);
+}
+
 QString PortDiscovery::portPath(const QString& name) {
     if (name.startsWith(QLatin1Char('/'))) return name;
     return QStringLiteral("/dev/") + name;

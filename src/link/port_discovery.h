@@ -39,6 +39,9 @@ public:
     QStringList systemNames() const;
     // Whether the configured port belongs to a radio module (names compare without regard to case).
     bool isModule(const QString& configuredPort) const;
+    // Whether the configured port belongs to a module that is there now: listed, and for a path given
+    // with --module (listed whether or not it exists) its device node exists.
+    bool isPresent(const QString& configuredPort) const;
     // "/dev/" + name; a name that is already a path (the --module option) is used as it is.
     static QString portPath(const QString& name);
 

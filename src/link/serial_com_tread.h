@@ -10,6 +10,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QTimer;
@@ -27,21 +28,26 @@ public:
     // callsMayDeleteReceiver: a call may delete the receiver (and so this queue); the calls still
     // waiting are then dropped.
     CallQueue(QObject& receiver, bool callsMayDeleteReceiver)
-        : m_receiver(receiver), m_callsMayDeleteReceiver(callsMayDeleteReceiver) {}
+        : m_receiver(&receiver), m_callsMayDeleteReceiver(callsMayDeleteReceiver) {}
 
-    // Any thread.
+    // Any thread. Dropped once the queue is detached.
     void post(std::function<void()> call);
     // The receiver's thread: runs what was posted so far.
     void runAll();
     // Drops what is waiting.
     void clear();
+    // The receiver's thread, as the receiver goes away while the other thread may still post: what
+    // is waiting and whatever comes later is dropped, and the receiver is never woken again.
+    void detach();
 
 private:
-    QObject& m_receiver;
+    QObject* m_receiver; // null once detached; written under the mutex
     const bool m_callsMayDeleteReceiver;
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_calls;
 };
+
+class WorkerCore;
 
 // The reading side, living on the worker thread: owns the port (the only one that touches it), cuts
 // frames, hands the frames of each read over as one batch and reads on once they are decoded, writes
@@ -50,7 +56,7 @@ private:
 class SerialReader : public QObject {
     Q_OBJECT
 public:
-    SerialReader(SerialComTread& owner, std::function<SerialPort*()> makePort);
+    SerialReader(WorkerCore& core, SerialComTread* owner, std::function<SerialPort*()> makePort);
 
     void begin(); // thread started
     // Opens (creating the port on first use); *lowLatencyNote says why low-latency mode is off.
@@ -65,7 +71,10 @@ private:
     void onError(const QString& message, bool fatal);
     void beat();
 
-    SerialComTread& m_owner;
+    WorkerCore& m_core;
+    // Only carried in the calls posted to the UI thread, which run there while the worker exists;
+    // never used on this thread.
+    SerialComTread* const m_owner;
     std::function<SerialPort*()> m_makePort;
     SerialPort* m_port = nullptr;
     QTimer* m_heartbeat = nullptr;
@@ -74,6 +83,31 @@ private:
     // A batch is with the UI thread: nothing more is read (received bytes wait in the port and the
     // driver) until it is decoded, so the reader never runs ahead of the decoder.
     bool m_handingOver = false;
+};
+
+// What the UI thread and the reader thread share: the thread, the reader living on it, the two call
+// queues and the flags. The worker owns it. Should the thread not end in time when the worker is
+// destroyed (a driver stuck in a call), the worker lets go of it instead: it is freed on the UI thread
+// once that thread has ended, and nothing the thread still uses is freed before. Internal to
+// SerialComTread.
+class WorkerCore : public QObject {
+    Q_OBJECT
+public:
+    WorkerCore(SerialComTread& owner, std::function<SerialPort*()> makePort);
+    ~WorkerCore() override; // the thread has ended
+
+    // Hands over a core whose thread is still running: it frees itself when the thread ends.
+    static void letGo(std::unique_ptr<WorkerCore> core);
+    // Cores let go of whose threads have not ended yet (UI thread).
+    static int stillEnding();
+
+    QThread thread;
+    SerialReader* const reader;
+    CallQueue toReader{*reader, false}; // the reader is deleted here, after its thread ended
+    CallQueue toUi;                     // a receiver of frameReceived may replace the worker
+    std::atomic<bool> connected{false};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> stopped{false};
 };
 
 // The worker's port as the UI thread sees it: every write is queued, in order, to the reader thread,
@@ -106,7 +140,8 @@ private:
 //
 // Nothing here blocks on the other thread while that one may wait: the reader never waits on the UI
 // thread, so OpenPort (which waits for the reader) and the destructor (which joins it) cannot
-// deadlock, and stopping ends a pending hand-over at once.
+// deadlock, and stopping ends a pending hand-over at once. Both waits are bounded all the same: a
+// driver stuck inside a call would otherwise freeze the window with it.
 //
 // A receiver of frameReceived may replace this worker (a sequence resumed by a frame opens the port
 // again). Its owner then stops it and deletes it later (deleteLater); the hand-over in progress
@@ -116,23 +151,33 @@ class SerialComTread : public QObject {
 public:
     // Slow enough to cost nothing, fast enough that a technician sees the link blink.
     static constexpr int kHeartbeatMs = 250;
+    // An open takes milliseconds; a port that has not answered by then is stuck in its driver.
+    static constexpr int kOpenAnswerMs = 3000;
+    // Ending the loop takes one turn of the reader's event loop, unless the reader is stuck in a call.
+    static constexpr int kJoinMs = 3000;
 
     // The thread starts at once. makePort creates the port on the reader thread (a QtSerialPort by
     // default).
     explicit SerialComTread(std::function<SerialPort*()> makePort = {}, QObject* parent = nullptr);
     ~SerialComTread() override;
 
-    // Opens the port on the reader thread and starts reading. True when connected.
+    // Opens the port on the reader thread and starts reading. True when connected. Waits at most
+    // kOpenAnswerMs: a port that does not answer by then leaves this worker stopping
+    // (portDidNotAnswer()).
     bool OpenPort(const QString& path, const QString& settings);
+    // The last open was given up because the port did not answer in time.
+    bool portDidNotAnswer() const { return m_noAnswer; }
     // bStopWorker = 1: the loop ends, the port is closed and stopped() follows. Frames not yet
     // delivered are dropped.
     void terminate();
 
-    bool bConnected() const { return m_connected.load(); }
-    bool bWorkerStopped() const { return m_stopped.load(); }
-    bool stopRequested() const { return m_stop.load(); }
+    bool bConnected() const;
+    bool bWorkerStopped() const;
+    bool stopRequested() const;
     // The UI thread's side of the port, for writes; valid as long as this worker.
     SerialPort* port() const;
+    // Workers destroyed while their thread was stuck in the driver, whose threads have not ended yet.
+    static int threadsStillEnding() { return WorkerCore::stillEnding(); }
     // Why low-latency mode could not be set on the last open (empty when it was, or not asked).
     QString lowLatencyNote() const { return m_lowLatencyNote; }
 
@@ -143,8 +188,11 @@ signals:
     void handOverFailed(const QString& message);
     // Heartbeat, every kHeartbeatMs: shape colour and the connection state.
     void heartbeat(bool green, bool connected);
-    // A read error: the worker is now not connected (the port is closed when the device is gone).
+    // A fatal error, the device is gone: the worker is now not connected and the port closes.
     void readError(const QString& message);
+    // An error that leaves the port usable (a framing or parity error, a write that failed): the
+    // worker stays connected and goes on reading.
+    void portError(const QString& message);
     // The loop has ended and the port is closed.
     void stopped();
 
@@ -157,17 +205,12 @@ private:
     void readFailed(const QString& message); // UI thread
     Q_INVOKABLE void runQueued();            // the reader's calls
 
-    QThread m_thread;
-    SerialReader* m_reader;
+    // Everything that crosses between the two threads goes through the core's two queues and its
+    // atomic flags; the signals are all emitted on this object's own thread.
+    std::unique_ptr<WorkerCore> m_core;
     WorkerPort* m_port;
-    // Everything that crosses between the two threads goes through these two queues and the atomic
-    // flags below; the signals are all emitted on this object's own thread.
-    CallQueue m_toReader{*m_reader, false}; // the reader is deleted here, after its thread ended
-    CallQueue m_toUi{*this, true};          // a receiver of frameReceived may replace this worker
-    std::atomic<bool> m_connected{false};
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_stopped{false};
     QString m_lowLatencyNote;
+    bool m_noAnswer = false;
 };
 
 } // namespace veltrix

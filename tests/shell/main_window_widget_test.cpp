@@ -4,8 +4,10 @@
 #include "support/temp_folder.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -64,4 +66,22 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     s.main.setHandler("btnScanClick", [&]() { ++scans; });
     window.findChild<QPushButton*>("btnScan")->click();
     EXPECT_EQ(scans, 1);
+}
+
+TEST(MainWindow, TheLinkStateStaysInTheStatusBar) {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
+    ui::MainWindow window(app);
+    auto* state = window.statusBar()->findChild<QLabel*>("linkState");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->text(), "Radio module: not chosen");
+    // Permanent: a status message shown in the bar does not hide it.
+    window.statusBar()->showMessage("busy");
+    app.link().link.setConnected(true);
+    EXPECT_EQ(state->text(), "Radio module: connected");
+    EXPECT_FALSE(state->isHidden());
+    EXPECT_TRUE(state->styleSheet().contains("green")) << qPrintable(state->styleSheet());
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -84,6 +85,9 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
         addPage(m_pages, name, caption);
 
     setCentralWidget(central);
+    // The radio link's state stays in sight whatever page is open: the message line's "Radio module
+    // lost" clears after a few seconds, and the USB page is rarely the one on screen.
+    statusBar()->addPermanentWidget(named<QLabel>(QStringLiteral("linkState"), statusBar()));
     buildPages(*this, m_app);
     m_app.session().main.setHandler(QStringLiteral("btnResizeClick"), [this]() { btnResizeClick(); });
     bindWidgets(this, m_app.session().main);
