@@ -27,10 +27,6 @@
 
 namespace veltrix::ui {
 
-namespace {
-constexpr int kSplashMs = 3000;
-} // namespace
-
 int runGui(QApplication& qapp, const Options& given) {
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
@@ -112,18 +108,10 @@ int runGui(QApplication& qapp, const Options& given) {
     QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
 
-    auto showMain = [&]() {
+    QObject::connect(&app.shell(), &AppShell::showMainWindow, &mainWindow, [&]() {
         if (!wizardShown.visible()) mainWindow.show();
-    };
-    if (s.settings.splash() != QLatin1String("0")) {
-        app.update().showAsSplash();
-        QTimer::singleShot(kSplashMs, &splash, [&]() {
-            app.update().hideSplash();
-            showMain();
-        });
-    } else {
-        QTimer::singleShot(0, &mainWindow, showMain);
-    }
+    });
+    app.shell().showSplashThenMainWindow();
     // For a soak: the window shows no frame count, so the frames it decoded go to stderr, once a
     // second when the number changed.
     QTimer frameCount;
