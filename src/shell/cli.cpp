@@ -478,11 +478,16 @@ int runCli(QCoreApplication& qapp) {
     QString port = args.port;
     if (args.simulate) {
         demo = std::make_unique<sim::DemoMode>(clock);
+        // An upload in one run and fine-tuning in the next find the devices as the upload left them.
+        demo->setMemoryFile(folders.sSettingsFolder + QLatin1String(sim::DemoMode::kMemoryFileName));
         QString error;
         if (!demo->start(args.scenario, &error)) {
             err(QStringLiteral("simulator: ") + error);
             return 2;
         }
+        err(QStringLiteral("simulator: ") + demo->memoryNote());
+        QObject::connect(&demo->memory(), &sim::DeviceMemoryFile::noted,
+                         [err](const QString& line) { err(QStringLiteral("simulator: ") + line); });
         port = demo->portPath();
         err(QStringLiteral("simulator: module at ") + port);
     }
