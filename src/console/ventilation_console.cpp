@@ -183,8 +183,7 @@ void VentilationConsole::BitBtn56Click() {
 
 // ---- coupling ----
 
-QCoro::Task<> VentilationConsole::connectBody(Sequencer::Run& run, const Coupling& c, bool couple,
-                                              Field& pressed) {
+QCoro::Task<> VentilationConsole::connectBody(Sequencer::Run& run, Coupling c, bool couple, Field& pressed) {
     auto held = m_commands.hold(pressed);
     FieldRegistry& f = m_s.main;
     f[QLatin1String(c.couple)].setText(couple ? QStringLiteral("1") : QStringLiteral("0"));

@@ -98,7 +98,9 @@ private:
     void send(const QString& frame);
     QCoro::Task<> pause(qint64 ms);
 
-    QCoro::Task<> connectBody(Sequencer::Run& run, const Coupling& c, bool couple, Field& pressed);
+    // The coupling is taken by value: callers pass a temporary, and the coroutine outlives the
+    // expression that made it.
+    QCoro::Task<> connectBody(Sequencer::Run& run, Coupling c, bool couple, Field& pressed);
     void release(Kind kind, const char* handler, const char* pressedName);
     QCoro::Task<> writeQnom(Sequencer::Run& run, Field& pressed);
     QCoro::Task<> sendQnomReads();

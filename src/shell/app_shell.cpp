@@ -10,6 +10,7 @@ namespace veltrix {
 namespace {
 // Start-up waits for the first-time-run wizard in rounds of an hour (a person may leave it open).
 constexpr qint64 kWizardWaitMs = 3600 * 1000;
+constexpr qint64 kSplashMs = 3000;
 } // namespace
 
 AppShell::AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent)
@@ -18,6 +19,7 @@ AppShell::AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObjec
 AppShell::~AppShell() {
     if (m_timer1) m_s.clock.cancel(m_timer1);
     if (m_startupTimer) m_s.clock.cancel(m_startupTimer);
+    if (m_splashTimer) m_s.clock.cancel(m_splashTimer);
 }
 
 void AppShell::FormCreate() {
@@ -37,12 +39,36 @@ void AppShell::FormCreate() {
     reports::installDefaultTemplates(m_s.folders.sIniFolder, &templateError);
     if (folderErrors.isEmpty() && !templateError.isEmpty())
         m_s.message.error(QStringLiteral("Cannot install report templates: ") + templateError);
-    // The one-second timer runs from window creation on; the start-up work follows one second later.
+    // The one-second timer runs from window creation on; the start-up work follows one second later,
+    // or one second after the splash when there is one (showSplashThenMainWindow()).
     m_timer1Enabled = true;
     scheduleTimer1();
+    scheduleStartup();
+}
+
+void AppShell::scheduleStartup() {
     m_startupTimer = m_s.clock.callAfter(1000, [this]() {
         m_startupTimer = 0;
         StartupTimerTimer();
+    });
+}
+
+void AppShell::showSplashThenMainWindow() {
+    if (m_s.settings.splash() == QLatin1String("0")) {
+        emit showMainWindow();
+        return;
+    }
+    // The start-up work opens the first-time-run wizard or the link: it waits until the splash is gone
+    // and the main window has been up for the same second it would have had without a splash.
+    const bool startupDue = m_startupTimer != 0;
+    if (startupDue) m_s.clock.cancel(m_startupTimer);
+    m_startupTimer = 0;
+    m_parts.showSplash();
+    m_splashTimer = m_s.clock.callAfter(kSplashMs, [this, startupDue]() {
+        m_splashTimer = 0;
+        m_parts.hideSplash();
+        emit showMainWindow();
+        if (startupDue) scheduleStartup();
     });
 }
 

@@ -25,6 +25,9 @@ public:
     virtual void refreshDevices() = 0;
     // Saves the project; false when nothing was written.
     virtual QCoro::Task<bool> saveProject() = 0;
+    // The about window as the splash: the picture only.
+    virtual void showSplash() = 0;
+    virtual void hideSplash() = 0;
 };
 
 // Start-up, the one-second housekeeping timer and closing of the main window. UI thread.
@@ -34,9 +37,14 @@ public:
     AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent = nullptr);
     ~AppShell() override;
 
-    // Main window created: folders, welcome message, start-up timer in one second.
+    // Main window created: folders, welcome message, start-up timer in one second (held back while a
+    // splash shows).
     void FormCreate();
-    // One second after FormCreate, once.
+    // Program entry once the windows exist: the splash for three seconds unless the settings switch it
+    // off, then the main window (showMainWindow()). The start-up work waits for the main window: it
+    // runs one second after the window is shown.
+    void showSplashThenMainWindow();
+    // One second after the main window is shown, once.
     QCoro::Task<> StartupTimerTimer();
     // Every second.
     void Timer1Timer();
@@ -52,18 +60,23 @@ public:
     QStringList folderErrors;
 
 signals:
+    // The splash is over (or was switched off): the view shows the main window, unless the
+    // first-time-run wizard is up.
+    void showMainWindow();
     void startupFinished();
     void restartRequested();
     void quitRequested();
 
 private:
     void scheduleTimer1();
+    void scheduleStartup();
 
     Session& m_s;
     Dialogs& m_dialogs;
     ShellParts& m_parts;
     Clock::TimerId m_timer1 = 0;
     Clock::TimerId m_startupTimer = 0;
+    Clock::TimerId m_splashTimer = 0;
     bool m_timer1Enabled = false;
     bool m_startupDone = false;
 };

@@ -129,4 +129,12 @@ QCoro::Task<bool> Application::saveProject() {
     return m_projects.btnSaveProjectClick();
 }
 
+void Application::showSplash() {
+    m_update.showAsSplash();
+}
+
+void Application::hideSplash() {
+    m_update.hideSplash();
+}
+
 } // namespace veltrix

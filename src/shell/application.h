@@ -75,6 +75,8 @@ private:
     bool isConnected() const override;
     void refreshDevices() override;
     QCoro::Task<bool> saveProject() override;
+    void showSplash() override;
+    void hideSplash() override;
 
     Dialogs& m_dialogs;
     Session m_session;

@@ -1,5 +1,6 @@
 #include "shell/cli.h"
 
+#include "app/scope_exit.h"
 #include "link/decoder.h"
 #include "link/frame.h"
 #include "link/port_discovery.h"
@@ -328,19 +329,23 @@ QCoro::Task<int> CliCommands::send(QString text, int waitMs) {
     Session& s = m_app.session();
     const QString sent = frame::freeText(text);
     const qint64 start = s.clock.nowMs();
-    int answers = 0;
     // Every frame still goes to the decoder; the ones arriving within the wait are printed as well.
-    s.seq.setFrameHandler([this, &s, start, &answers](const QString& f) {
+    // The handler is kept by the session, not by this coroutine: it owns its share of the count, and
+    // the decoder alone takes the frames again however the wait ends.
+    const auto answers = std::make_shared<int>(0);
+    s.seq.setFrameHandler([this, &clock = s.clock, start, answers](const QString& f) {
         m_app.decoder().DecodeData(f);
-        m_out(QStringLiteral("%1 ms  %2").arg(s.clock.nowMs() - start, 6).arg(f));
-        ++answers;
+        m_out(QStringLiteral("%1 ms  %2").arg(clock.nowMs() - start, 6).arg(f));
+        ++*answers;
+    });
+    const ScopeExit decoderOnly([&seq = s.seq, &decoder = m_app.decoder()]() {
+        seq.setFrameHandler([&decoder](const QString& f) { decoder.DecodeData(f); });
     });
     m_out(QStringLiteral("sent    ") + sent);
     m_app.link().link.SendRaw(sent);
     co_await pause(waitMs);
-    s.seq.setFrameHandler([this](const QString& f) { m_app.decoder().DecodeData(f); });
-    if (answers == 0) m_err(QStringLiteral("no answer within %1 ms").arg(waitMs));
-    co_return answers > 0 ? 0 : 1;
+    if (*answers == 0) m_err(QStringLiteral("no answer within %1 ms").arg(waitMs));
+    co_return *answers > 0 ? 0 : 1;
 }
 
 QCoro::Task<int> CliCommands::scan(int site, bool json) {
@@ -473,11 +478,16 @@ int runCli(QCoreApplication& qapp) {
     QString port = args.port;
     if (args.simulate) {
         demo = std::make_unique<sim::DemoMode>(clock);
+        // An upload in one run and fine-tuning in the next find the devices as the upload left them.
+        demo->setMemoryFile(folders.sSettingsFolder + QLatin1String(sim::DemoMode::kMemoryFileName));
         QString error;
         if (!demo->start(args.scenario, &error)) {
             err(QStringLiteral("simulator: ") + error);
             return 2;
         }
+        err(QStringLiteral("simulator: ") + demo->memoryNote());
+        QObject::connect(&demo->memory(), &sim::DeviceMemoryFile::noted,
+                         [err](const QString& line) { err(QStringLiteral("simulator: ") + line); });
         port = demo->portPath();
         err(QStringLiteral("simulator: module at ") + port);
     }

@@ -7,7 +7,8 @@
 namespace veltrix::sim {
 
 DemoMode::DemoMode(Clock& clock, QObject* parent)
-    : QObject(parent), m_network(clock, this), m_module(m_network, clock, this) {}
+    : QObject(parent), m_network(clock, this), m_module(m_network, clock, this),
+      m_memory(m_network, clock, this) {}
 
 void DemoMode::setModuleFolder(const QString& folder) {
     m_module.setLinkPath(QDir(folder).absoluteFilePath(QLatin1String(kModuleLinkName)));
@@ -20,6 +21,7 @@ bool DemoMode::start(const QString& scenarioPath, QString* error) {
         return false;
     }
     m_network.load(*r.scenario);
+    if (!m_memoryPath.isEmpty()) m_memoryNote = m_memory.open(m_memoryPath);
     m_module.setPacing(r.scenario->baudRate, r.scenario->paced);
     return m_module.open(error);
 }

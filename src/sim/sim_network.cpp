@@ -46,6 +46,13 @@ void SimNetwork::load(const Scenario& scenario) {
     emit devicesChanged();
 }
 
+void SimNetwork::setDevices(std::vector<SimDevice> devices) {
+    cancelPending();
+    m_devices = std::move(devices);
+    m_seen.clear();
+    emit devicesChanged();
+}
+
 SimDevice* SimNetwork::device(const QString& key) {
     for (SimDevice& d : m_devices)
         if (d.uid == key || d.label.compare(key, Qt::CaseInsensitive) == 0) return &d;

@@ -30,6 +30,9 @@ public:
     ~SimNetwork() override;
 
     void load(const Scenario& scenario);
+    // Other devices, or the same ones in another state (their memory read back, their factory state);
+    // answers not yet delivered are dropped. The faults stay.
+    void setDevices(std::vector<SimDevice> devices);
     std::vector<SimDevice>& devices() { return m_devices; }
     const std::vector<SimDevice>& devices() const { return m_devices; }
     // By UID or by scenario label (without regard to case); null when none.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace veltrix;
 
 namespace {
@@ -21,6 +23,11 @@ struct FakeParts : ShellParts {
     int siteNr = -1;
     bool connects = false;
     bool saveWrites = true;
+    // What the program entry showed and hid, with the virtual time of each.
+    std::function<qint64()> now;
+    QStringList timeline;
+    void showSplash() override { timeline << QString::number(now()) + " splash shown"; }
+    void hideSplash() override { timeline << QString::number(now()) + " splash hidden"; }
     void refreshFileLists() override {}
     void clearDevices() override { ++deviceClears; }
     void clearProject() override { ++projectClears; }
@@ -61,7 +68,10 @@ struct Shell : ::testing::Test {
     Session& s() { return world->session; }
     AppShell& shell() { return world->shell; }
     FakeParts& parts() { return world->parts; }
-    void make() { world = std::make_unique<World>(clock, dir.path(), dialogs); }
+    void make() {
+        world = std::make_unique<World>(clock, dir.path(), dialogs);
+        world->parts.now = [this]() { return clock.nowMs(); };
+    }
     void settings(const QByteArray& text) { dir.write("inifiles/setings.ini", text); }
 };
 
@@ -130,6 +140,43 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
             wizard.setVisible(false);
             clock.advance(0);
         }
+        EXPECT_TRUE(shell().startupDone()) << c.ini.constData();
+    }
+}
+
+TEST_F(Shell, StartUpWorkRunsOneSecondAfterTheMainWindowIsShown) {
+    struct Case {
+        QByteArray ini;
+        QStringList timeline;
+    };
+    const Case cases[] = {
+        // The splash stays three seconds; the wizard (first run) comes one second after the main window.
+        {"", {"0 splash shown", "3000 splash hidden", "3000 main window", "4000 wizard"}},
+        {"[init]\nsplash=no\n", {"0 splash shown", "3000 splash hidden", "3000 main window", "4000 wizard"}},
+        {"[init]\nsplash=0\n", {"0 main window", "1000 wizard"}},
+    };
+    for (const Case& c : cases) {
+        settings(c.ini);
+        make();
+        QStringList& timeline = parts().timeline;
+        Field& wizard = s().form3["TForm3"];
+        wizard.setVisible(false);
+        QObject::connect(&wizard, &Field::visibleChanged, [&](bool shown) {
+            if (shown) timeline << QString::number(clock.nowMs()) + " wizard";
+        });
+        QObject::connect(&shell(), &AppShell::showMainWindow,
+                         [&]() { timeline << QString::number(clock.nowMs()) + " main window"; });
+        const qint64 start = clock.nowMs();
+        shell().FormCreate();
+        shell().showSplashThenMainWindow();
+        clock.advance(5000);
+        // Times from the start of this case.
+        QStringList fromStart;
+        for (const QString& event : timeline) {
+            const qsizetype space = event.indexOf(' ');
+            fromStart << QString::number(event.left(space).toLongLong() - start) + event.mid(space);
+        }
+        EXPECT_EQ(fromStart, c.timeline) << c.ini.constData();
         EXPECT_TRUE(shell().startupDone()) << c.ini.constData();
     }
 }

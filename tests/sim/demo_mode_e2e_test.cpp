@@ -37,6 +37,7 @@ struct DemoRun {
 
     DemoRun(const QString& folder, const QString& sysfs) {
         demo.setModuleFolder(folder);
+        demo.setMemoryFile(Folders::fromStart(folder).sSettingsFolder + sim::DemoMode::kMemoryFileName);
         if (!demo.start(QString(), &error)) return;
         app = std::make_unique<Application>(clock, Folders::fromStart(folder), dialogs, launcher);
         app->session().folders.create();
@@ -117,4 +118,37 @@ TEST_F(DemoProgram, UnpluggedModuleIsLostAndOpensAgainOncePluggedIn) {
     run.app->link().link.SendRaw(frame::broadcastScan());
     Field& notCoupled = run.app->link().fields.UIDSNOTCOUPLEDREF;
     EXPECT_TRUE(waitUntil([&] { return !notCoupled.items().isEmpty(); })); // answered over the new pty
+}
+
+TEST_F(DemoProgram, DevicesKeepWhatTheProgramWroteToThemForTheNextRun) {
+    const QString unit = QStringLiteral("1024000000000101"); // not coupled in the demo
+    auto openPort = [&](DemoRun& run) {
+        EXPECT_TRUE(run.s().settings.setValue("Communication", "Comport", dir.file("veltrix-sim-module")));
+        EXPECT_TRUE(run.s().settings.setValue("init", "start", "0"));
+        return run.startUp() && run.connected();
+    };
+    {
+        DemoRun first(dir.path(), noSysfs.path());
+        ASSERT_TRUE(first.app) << qPrintable(first.error);
+        EXPECT_TRUE(first.demo.memoryNote().startsWith("No saved memory"))
+            << qPrintable(first.demo.memoryNote());
+        ASSERT_TRUE(openPort(first));
+        // The unit gets its address and its Q nom, as an upload gives them.
+        first.app->link().link.SendRaw(frame::byUid(unit, "WDA1003A001"));
+        first.app->link().link.SendRaw(frame::freeText("00003PCU999VNU001AWEE021125"));
+        const sim::SimDevice* d = first.demo.network().device(unit);
+        ASSERT_TRUE(waitUntil([&] { return d->coupled && d->cellValue(sim::cell::NominalFlow) == 125; }));
+    }
+    DemoRun second(dir.path(), noSysfs.path());
+    ASSERT_TRUE(second.app) << qPrintable(second.error);
+    EXPECT_TRUE(second.demo.memoryNote().startsWith("Memory of ")) << qPrintable(second.demo.memoryNote());
+    ASSERT_TRUE(openPort(second));
+    // Over the air: the unit answers at its address with the Q nom it was given yesterday.
+    second.app->link().link.SendRaw(frame::broadcastScan());
+    Field& coupled = second.app->link().fields.UIDSCOUPLEDREF;
+    EXPECT_TRUE(waitUntil([&] { return coupled.items().join(' ').contains(unit); }))
+        << qPrintable(coupled.items().join('\n'));
+    const QStringList answers = second.demo.network().answersTo(frame::freeText("00003PCU999VNU001AREA021"));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.at(0).contains("125")) << qPrintable(answers.at(0));
 }

@@ -1,8 +1,11 @@
 #include "sim/ui/simulator_window.h"
 
+#include "app/dialogs.h"
 #include "link/frame.h"
 #include "sim/answer_cut.h"
+#include "sim/device_memory.h"
 #include "sim/pty_module.h"
+#include "sim/sim_device_model.h"
 #include "sim/sim_network.h"
 
 #include "support/temp_folder.h"
@@ -28,7 +31,9 @@ TEST(SimulatorWindow, ListsTheDevicesAndPressesTheSelectedDevicesButton) {
     ASSERT_TRUE(r.scenario) << qPrintable(r.error);
     net.load(*r.scenario);
     PtyModule module(net, clock); // not plugged in: the devices are listed all the same
-    ui::SimulatorWindow window(net, module);
+    DeviceMemoryFile memory(net, clock);
+    ScriptedDialogs dialogs;
+    ui::SimulatorWindow window(net, module, memory, dialogs);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Simulator");
 
@@ -79,7 +84,9 @@ TEST(SimulatorWindow, UnplugAndPlugTakeTheModuleAwayAndBringItBackUnderItsPath) 
     module.setLinkPath(link);
     QString error;
     ASSERT_TRUE(module.open(&error)) << qPrintable(error);
-    ui::SimulatorWindow window(net, module);
+    DeviceMemoryFile memory(net, clock);
+    ScriptedDialogs dialogs;
+    ui::SimulatorWindow window(net, module, memory, dialogs);
     window.show();
     auto* unplug = window.findChild<QPushButton*>("btnSimUnplug");
     auto* plug = window.findChild<QPushButton*>("btnSimPlug");
@@ -113,4 +120,59 @@ TEST(SimulatorWindow, UnplugAndPlugTakeTheModuleAwayAndBringItBackUnderItsPath) 
     EXPECT_FALSE(window.isVisible());
     window.reopen();
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST(SimulatorWindow, ResetAsksAndPutsTheDevicesBackToTheirFactoryState) {
+    test::TempFolder dir;
+    VirtualClock clock;
+    SimNetwork net(clock);
+    const ScenarioResult r =
+        parseScenario(QStringLiteral("[Hall unit]\nkind=VNU\nuid=1000000000000001\nqnom=95\n"));
+    ASSERT_TRUE(r.scenario) << qPrintable(r.error);
+    net.load(*r.scenario);
+    PtyModule module(net, clock);
+    DeviceMemoryFile memory(net, clock);
+    const QString path = dir.file("simulator.ini");
+    memory.open(path);
+    ScriptedDialogs dialogs;
+    ui::SimulatorWindow window(net, module, memory, dialogs);
+    window.show();
+
+    // What an upload wrote, saved for the next start.
+    net.answersTo(frame::byUid("1000000000000001", "WDA1003A001"));
+    net.answersTo(frame::byUid("1000000000000001", "WEE021125"));
+    ASSERT_TRUE(memory.save());
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const SimDevice& unit = *net.device("1000000000000001");
+
+    auto* reset = window.findChild<QPushButton*>("btnResetSimulation");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isEnabled()); // no device needs to be selected
+    EXPECT_TRUE(reset->focusPolicy() & Qt::TabFocus);
+    auto* status = window.findChild<QLabel*>("lblSimStatus");
+    ASSERT_NE(status, nullptr);
+
+    // "No" keeps everything.
+    dialogs.answer = false;
+    QTest::mouseClick(reset, Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(
+        dialogs.asked.at(0).startsWith("Simulator: Put every simulated device back to its factory state?"))
+        << qPrintable(dialogs.asked.at(0));
+    EXPECT_TRUE(unit.coupled);
+    EXPECT_EQ(unit.cellValue(cell::NominalFlow), 125);
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    // "Yes", from the keyboard: the factory state, and no memory for the next start.
+    dialogs.answer = true;
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Space);
+    ASSERT_EQ(dialogs.asked.size(), 2);
+    const SimDevice& after = *net.device("1000000000000001");
+    EXPECT_FALSE(after.coupled);
+    EXPECT_EQ(after.siteText(), "000");
+    EXPECT_EQ(after.cellValue(cell::NominalFlow), 95);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(status->text(), "Every simulated device is back to its factory state");
+    EXPECT_EQ(window.table()->model()->index(0, SimDeviceModel::Coupled).data().toString(), "no");
 }

@@ -27,10 +27,6 @@
 
 namespace veltrix::ui {
 
-namespace {
-constexpr int kSplashMs = 3000;
-} // namespace
-
 int runGui(QApplication& qapp, const Options& given) {
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
@@ -55,12 +51,18 @@ int runGui(QApplication& qapp, const Options& given) {
     if (options.simulate) {
         demo = std::make_unique<sim::DemoMode>(clock);
         demo->setModuleFolder(start);
+        // The simulated devices remember what the program wrote to them, as real ones do.
+        demo->setMemoryFile(folders.sSettingsFolder + QLatin1String(sim::DemoMode::kMemoryFileName));
         QString error;
         if (!demo->start(options.scenario, &error)) {
             std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
             QMessageBox::critical(nullptr, QStringLiteral("Simulator"), error);
             return 2;
         }
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(demo->memoryNote()));
+        QObject::connect(&demo->memory(), &sim::DeviceMemoryFile::noted, [](const QString& line) {
+            std::fprintf(stderr, "simulator: %s\n", qPrintable(line));
+        });
         options.module = demo->portPath();
         std::fprintf(stderr, "simulator: module at %s (%s)\n", qPrintable(options.module),
                      qPrintable(demo->module().ptyPath()));
@@ -81,9 +83,13 @@ int runGui(QApplication& qapp, const Options& given) {
     SplashWindow splash(s.form1);
     FirstRunWizard wizard(s.form3);
     TestPageWindow testPage(app.testPage());
+    // The simulator's questions open over its own window.
+    QtDialogs simulatorDialogs;
     std::unique_ptr<SimulatorWindow> simulatorWindow;
     if (demo) {
-        simulatorWindow = std::make_unique<SimulatorWindow>(demo->network(), demo->module());
+        simulatorWindow = std::make_unique<SimulatorWindow>(demo->network(), demo->module(), demo->memory(),
+                                                            simulatorDialogs);
+        simulatorDialogs.setParent(simulatorWindow.get());
         simulatorWindow->show();
         // Closing the simulator window only hides it: the USB page brings it back.
         app.link().fields.btnShowSimulator.setVisible(true);
@@ -112,18 +118,10 @@ int runGui(QApplication& qapp, const Options& given) {
     QObject::connect(&app.shell(), &AppShell::quitRequested, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
 
-    auto showMain = [&]() {
+    QObject::connect(&app.shell(), &AppShell::showMainWindow, &mainWindow, [&]() {
         if (!wizardShown.visible()) mainWindow.show();
-    };
-    if (s.settings.splash() != QLatin1String("0")) {
-        app.update().showAsSplash();
-        QTimer::singleShot(kSplashMs, &splash, [&]() {
-            app.update().hideSplash();
-            showMain();
-        });
-    } else {
-        QTimer::singleShot(0, &mainWindow, showMain);
-    }
+    });
+    app.shell().showSplashThenMainWindow();
     // For a soak: the window shows no frame count, so the frames it decoded go to stderr, once a
     // second when the number changed.
     QTimer frameCount;

@@ -1,5 +1,7 @@
 #include "sim/ui/simulator_window.h"
 
+#include "app/dialogs.h"
+#include "sim/device_memory.h"
 #include "sim/pty_module.h"
 #include "sim/sim_device_model.h"
 #include "sim/sim_network.h"
@@ -8,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -15,8 +18,9 @@
 
 namespace veltrix::ui {
 
-SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& module, QWidget* parent)
-    : QWidget(parent), m_network(network), m_module(module) {
+SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& module,
+                                 sim::DeviceMemoryFile& memory, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_network(network), m_module(module), m_memory(memory), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("SimulatorWindow"));
     setWindowTitle(QStringLiteral("Simulator"));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window, not with this one
@@ -52,13 +56,19 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
     m_press->setObjectName(QStringLiteral("btnSimPressButton"));
     m_power = new QPushButton(QStringLiteral("Power off"), this);
     m_power->setObjectName(QStringLiteral("btnSimPower"));
+    m_reset = new QPushButton(QStringLiteral("Reset devices"), this);
+    m_reset->setObjectName(QStringLiteral("btnResetSimulation"));
+    m_reset->setToolTip(
+        QStringLiteral("Put every simulated device back to its factory state and forget its saved memory"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblSimStatus"));
+    m_status->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_press);
     buttons->addWidget(m_power);
     buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_reset);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(moduleRow);
     layout->addWidget(m_table, 1);
@@ -88,6 +98,8 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
         else
             m_status->setText(QStringLiteral("Cannot plug the radio module in: ") + error);
     });
+    connect(m_reset, &QPushButton::clicked, this, [this]() { resetDevices(); });
+    connect(&m_memory, &sim::DeviceMemoryFile::noted, m_status, &QLabel::setText);
     connect(&m_module, &sim::PtyModule::opened, this, &SimulatorWindow::updateModule);
     connect(&m_module, &sim::PtyModule::closed, this, &SimulatorWindow::updateModule);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -100,6 +112,18 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
     m_refresh->start();
     updateButtons();
     updateModule();
+}
+
+QCoro::Task<> SimulatorWindow::resetDevices() {
+    QPointer<SimulatorWindow> self(this);
+    const bool yes = co_await m_dialogs.askYesNo(
+        QStringLiteral("Put every simulated device back to its factory state? The addresses, flows and box "
+                       "lists the program gave them are lost."),
+        QStringLiteral("Simulator"));
+    if (!self || !yes) co_return;
+    if (m_memory.reset())
+        m_status->setText(QStringLiteral("Every simulated device is back to its factory state"));
+    updateButtons();
 }
 
 void SimulatorWindow::reopen() {
