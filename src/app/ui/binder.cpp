@@ -107,9 +107,9 @@ void applyColours(QWidget* w, const Field& f) {
     if (!f.color().isEmpty()) style += QStringLiteral("background-color: %1;").arg(f.color());
     // Text that the logic gives no colour of its own is black or white, whichever reads better on
     // the background: the style's own text colour on a red panel can be all but invisible.
-    QColor text(f.textColor());
-    if (!text.isValid() && QColor(f.color()).isValid()) text = readableTextOn(QColor(f.color()));
-    if (text.isValid()) style += QStringLiteral("color: %1;").arg(text.name());
+    QString text = f.textColor();
+    if (text.isEmpty() && QColor(f.color()).isValid()) text = readableTextOn(QColor(f.color())).name();
+    if (!text.isEmpty()) style += QStringLiteral("color: %1;").arg(text);
     w->setStyleSheet(
         style.isEmpty()
             ? QString()
