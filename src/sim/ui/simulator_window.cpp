@@ -94,7 +94,8 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
     connect(m_plug, &QPushButton::clicked, this, [this]() {
         QString error;
         if (m_module.open(&error))
-            m_status->setText(QStringLiteral("Radio module plugged in: the program reopens its port within a second"));
+            m_status->setText(
+                QStringLiteral("Radio module plugged in: the program reopens its port within a second"));
         else
             m_status->setText(QStringLiteral("Cannot plug the radio module in: ") + error);
     });
