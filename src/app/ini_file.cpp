@@ -58,10 +58,8 @@ bool IniFile::load(const QString& path) {
     clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    // A file with NUL bytes is not text (a damaged or foreign file): read it as empty.
-    if (bytes.contains('\0')) return false;
-    parse(decodeText(bytes));
+    // NUL bytes (a damaged file) make their lines unreadable, never the whole file: see parse().
+    parse(decodeText(file.readAll()));
     return true;
 }
 
@@ -73,6 +71,7 @@ void IniFile::clear() {
 
 IniFile::Line IniFile::readLine(const QString& text, const QString& end) {
     Line line{text, end, {}, {}};
+    if (text.contains(QChar(0))) return line; // garbage: kept as it stands, never a key
     const QStringView s = stripBlanks(text);
     const qsizetype eq = s.indexOf(QLatin1Char('='));
     if (eq > 0 && !s.startsWith(QLatin1Char(';'))) {
@@ -105,7 +104,11 @@ void IniFile::parse(const QString& text) {
         }
         start = next;
 
-        if (std::optional<QString> name = sectionName(lineText)) {
+        // A line with NUL bytes in it is garbage, kept byte for byte: it is neither a section head
+        // nor a key, as for the profile functions, which then add a section that they find nowhere
+        // at the end and leave the rest of the file as it was.
+        const bool garbage = lineText.contains(QChar(0));
+        if (std::optional<QString> name = garbage ? std::nullopt : sectionName(lineText)) {
             m_sections.push_back(Section{*std::move(name), Line{lineText, end, {}, {}}, {}});
             continue;
         }
@@ -161,7 +164,11 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     if (const Section* s = findSection(section))
         for (const Line& l : s->lines)
             if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) return l.value;
-    return defaultValue;
+    // The profile functions give the default without its trailing blanks (its leading ones stay).
+    QStringView d = defaultValue;
+    while (!d.isEmpty() && isBlank(d.back()))
+        d.chop(1);
+    return d.size() == defaultValue.size() ? defaultValue : d.toString();
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const {

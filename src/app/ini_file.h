@@ -20,8 +20,9 @@ public:
     IniFile() = default;
     explicit IniFile(const QString& path) { load(path); }
 
-    // Reads the file (UTF-8 when it is valid UTF-8, else Windows-1252); a missing, unreadable or
-    // binary file gives an empty INI. Returns whether the file was read.
+    // Reads the file (UTF-8 when it is valid UTF-8, else Windows-1252); a missing or unreadable file
+    // gives an empty INI. Lines with NUL bytes are kept as they are but hold no section or key.
+    // Returns whether the file was read.
     bool load(const QString& path);
     void parse(const QString& text);
     // Writes atomically, in Windows-1252 when every character has a byte there, else in UTF-8.
@@ -30,6 +31,7 @@ public:
     // The file's text with its own line ends.
     QString toText() const;
 
+    // The default comes back without trailing blanks, as from the profile functions.
     QString value(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     bool contains(const QString& section, const QString& key) const;
     // A value that reading would change (blanks at either end, or a pair of quotes around it) is

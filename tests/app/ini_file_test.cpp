@@ -230,9 +230,21 @@ TEST(IniFile, BadFilesGiveDefaultsAndAreNotOverwritten) {
         EXPECT_EQ(s->start(), "1");
         EXPECT_EQ(s->comport(), "");
     }
-    // A file that cannot be read as text is kept as it is rather than replaced by one key.
-    EXPECT_FALSE(garbage.setValue("init", "start", "0"));
-    EXPECT_EQ(dir.read("binary.ini"), binary);
+    // Its lines with NUL bytes hold no section: writing a key keeps every byte of it and adds the
+    // section at the end, where the next read finds it, as the profile functions do.
+    EXPECT_TRUE(garbage.setValue("init", "start", "0"));
+    EXPECT_EQ(dir.read("binary.ini"), binary + "\n[init]\nstart=0\n");
+    EXPECT_EQ(garbage.start(), "0");
+    EXPECT_EQ(garbage.splash(), "1");
+}
+
+TEST(IniFile, ADefaultComesBackWithoutItsTrailingBlanks) {
+    IniFile ini;
+    ini.parse("[s]\nk=v\n");
+    EXPECT_EQ(ini.value("s", "missing", "   default    "), "   default");
+    EXPECT_EQ(ini.value("s", "missing", "x\t \v"), "x");
+    EXPECT_EQ(ini.value("none", "k", "  "), "");
+    EXPECT_EQ(ini.value("s", "k", "  default  "), "v");
 }
 
 TEST(IniFile, SavingReplacesTheFileWholeAndAFailedWriteLeavesTheOldOne) {
