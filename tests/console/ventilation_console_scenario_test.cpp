@@ -321,6 +321,30 @@ TEST_F(VentilationCommands, StartAllSwitchesEveryLiveUnitOfTheSite) {
     EXPECT_EQ(s.frame.SiteFilter.color(), "red");
 }
 
+TEST_F(VentilationCommands, AGroupTypedInSmallLettersReachesTheDeviceInCapitals) {
+    start();
+    const struct {
+        const char* edit;
+        const char* typed;
+        const char* status;
+        QString frame;
+    } cases[] = {
+        {"dspGroup", "a", "BitBtn22Click", toUnit("STA")},
+        {"dspGroupEXH", "d", "BitBtn23Click", toBox("STA")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        // What the edit does with each key typed.
+        f(c.edit).setText(QLatin1String(c.typed));
+        click((QLatin1String(c.edit) + QStringLiteral("Change")).toLatin1().constData());
+        heard.clear();
+        press(c.status);
+        EXPECT_EQ(heard, QStringList{c.frame});
+        EXPECT_EQ(message(), "status received");
+        EXPECT_EQ(colour(), "lime");
+    }
+}
+
 TEST_F(VentilationCommands, ReleasingADeviceFromTheUsbPage) {
     start();
     press("Button1Click"); // no UID: nothing
