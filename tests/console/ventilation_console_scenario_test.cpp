@@ -345,6 +345,34 @@ TEST_F(VentilationCommands, AGroupTypedInSmallLettersReachesTheDeviceInCapitals)
     }
 }
 
+TEST_F(VentilationCommands, StartAllAndStopAllNameThemselvesInAnAddressError) {
+    start();
+    s.frame.SiteFilter.setText("2");
+    click("btnScanClick");
+    clock.advance(12000);
+    const struct {
+        const char* handler;
+        const char* button;
+        const char* text;
+    } cases[] = {
+        {"BitBtn21Click", "BitBtn21", "Start all error : GROUP nr not correct"},
+        {"BitBtn20Click", "BitBtn20", "Stop all error : GROUP nr not correct"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        // A unit whose record holds no group: its row fills the fields with an empty group.
+        l.answers.sProduct.at(2, 5).sGroupNr.clear();
+        l.answers.sProduct.at(2, 6).sGroupNr.clear();
+        heard.clear();
+        f(c.button).setEnabled(true);
+        press(c.handler);
+        EXPECT_TRUE(heardWith("SSM").isEmpty());
+        EXPECT_EQ(message(), c.text);
+        EXPECT_EQ(colour(), "red");
+        EXPECT_TRUE(f(c.button).enabled());
+    }
+}
+
 TEST_F(VentilationCommands, ReleasingADeviceFromTheUsbPage) {
     start();
     press("Button1Click"); // no UID: nothing

@@ -200,6 +200,29 @@ TEST_F(TestPageScenario, TheUnitDetailWritesQnomThroughTheConsoleAndSendsTheRemo
     EXPECT_EQ(heard, (QStringList{toUnit(2, "RCL0000"), toUnit(2, "STA")}));
 }
 
+TEST_F(TestPageScenario, QnomOfTheUnitDetailNamesItsOwnButtonAndHoldsIt) {
+    start();
+    press("Panel2Click");
+    heard.clear();
+    // An id the tester shortened in the detail: the console's address check refuses it.
+    p.did.setText("02");
+    p.qnomtoset.setText("95");
+    press("BitBtn3Click");
+    EXPECT_EQ(s.message.text(), "Q nom error : ID nr not correct");
+    EXPECT_EQ(s.message.colour(), "red");
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_TRUE(p.BitBtn3.enabled());
+
+    // While the write runs, the detail's own button is the one held.
+    p.did.setText("002");
+    ASSERT_TRUE(s.bcca.trigger("BitBtn3Click"));
+    EXPECT_FALSE(p.BitBtn3.enabled());
+    for (int ms = 0; ms < 60000 && app.consoleCommands().busy(); ms += 50)
+        clock.advance(50);
+    EXPECT_EQ(s.message.text(), "Q nom set OK");
+    EXPECT_TRUE(p.BitBtn3.enabled());
+}
+
 TEST_F(TestPageScenario, MeasuredFlowsThatAreWholeNumbersAreSummed) {
     start();
     p.exhqnomgem[0]->setText("12");
