@@ -457,6 +457,30 @@ TEST_F(TestPageScenario, AnExistingSnapshotIsOverwrittenOnlyWhenConfirmed) {
     EXPECT_EQ(IniFile::readValue(bcca("test1.bcca"), "EXTRACTIONS", "1_Name"), "none");
 }
 
+TEST_F(TestPageScenario, ASnapshotNameThatDiffersOnlyInCaseIsTheSameFile) {
+    start();
+    const struct { const char* typed; } cases[] = {{"test1.bcca"}, {"TEST1"}, {"test1.BCCA"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dir.write("BCCA/Test1.bcca", "[EXTRACTIONS]\r\n1_Name=oud\r\n");
+        const int asked = dialogs.asked.size();
+        p.dspFileName.setText(QLatin1String(c.typed));
+        dialogs.answer = false;
+        press("btnOpenProjectClick");
+        ASSERT_EQ(dialogs.asked.size(), asked + 1);
+        EXPECT_EQ(dialogs.asked.last(), "attention!!: Filename exists, do you want to overwrite");
+        EXPECT_EQ(s.message.text(), "Enter a different filename");
+        EXPECT_EQ(QDir(dir.file("BCCA")).entryList({"*.bcca"}, QDir::Files), QStringList{"Test1.bcca"});
+        EXPECT_EQ(IniFile::readValue(bcca("Test1.bcca"), "EXTRACTIONS", "1_Name"), "oud");
+
+        // Confirmed, the file that is there is the one written: no second file beside it.
+        dialogs.answer = true;
+        press("btnOpenProjectClick");
+        EXPECT_EQ(QDir(dir.file("BCCA")).entryList({"*.bcca"}, QDir::Files), QStringList{"Test1.bcca"});
+        EXPECT_EQ(IniFile::readValue(bcca("Test1.bcca"), "EXTRACTIONS", "1_Name"), "none");
+    }
+}
+
 TEST_F(TestPageScenario, DeletingASnapshotAsksAndNamesTheFile) {
     start();
     p.dspFileName.setText("weg");
