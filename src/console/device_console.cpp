@@ -56,8 +56,8 @@ DeviceConsole::DeviceConsole(LinkSession& link, ConsoleCommands& commands, QObje
         if (m_scanning && written == frame::broadcastScan()) m_scanSent = true;
     });
     FieldRegistry& f = m_s.main;
-    // The group edits take what is typed in upper case.
-    for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
+    // The group edits take what is typed in upper case: the devices know their group by its capital.
+    for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC", "dspGroup", "dspGroupEXH"}) {
         Field& edit = f[QLatin1String(name)];
         f.setHandler(QLatin1String(name) + QStringLiteral("Change"),
                      [&edit]() { edit.setText(edit.text().toUpper()); });

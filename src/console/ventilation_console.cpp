@@ -213,7 +213,10 @@ QCoro::Task<> VentilationConsole::connectBody(Sequencer::Run& run, Coupling c, b
 }
 
 void VentilationConsole::startCommand(const char* handler, const char* pressedName, Body body) {
-    Field& pressed = m_s.main[QLatin1String(pressedName)];
+    startCommand(handler, m_s.main[QLatin1String(pressedName)], std::move(body));
+}
+
+void VentilationConsole::startCommand(const char* handler, Field& pressed, Body body) {
     m_commands.start(QLatin1String(handler),
                      [body = std::move(body), &pressed](Sequencer::Run& run) { return body(run, pressed); });
 }
@@ -289,7 +292,11 @@ void VentilationConsole::Button3Click() {
 // ---- Q nom ----
 
 void VentilationConsole::btnWriteQnomRefUnitClick() {
-    startCommand("btnWriteQnomRefUnitClick", "btnWriteQnomRefUnit",
+    btnWriteQnomRefUnitClick(m_s.main[QStringLiteral("btnWriteQnomRefUnit")]);
+}
+
+void VentilationConsole::btnWriteQnomRefUnitClick(Field& pressed) {
+    startCommand("btnWriteQnomRefUnitClick", pressed,
                  [this](Sequencer::Run& run, Field& pressed) { return writeQnom(run, pressed); });
 }
 
@@ -357,8 +364,8 @@ void VentilationConsole::BitBtn13Click() {
 
 // ---- fine-tuning ----
 
-bool VentilationConsole::fineTuning(bool on, Field& pressed, const Field& caption) {
-    if (!addressValid(Kind::Ref, caption)) return false;
+bool VentilationConsole::fineTuning(bool on, Field& pressed) {
+    if (!addressValid(Kind::Ref, pressed)) return false;
     auto held = m_commands.hold(pressed);
     send(addressed(Kind::Ref, on ? QStringLiteral("SSM2") : QStringLiteral("SSM0")));
     return true;
@@ -367,13 +374,13 @@ bool VentilationConsole::fineTuning(bool on, Field& pressed, const Field& captio
 void VentilationConsole::BitBtn15Click() {
     if (m_commands.busy()) return;
     Field& pressed = m_s.main[QStringLiteral("BitBtn15")];
-    fineTuning(true, pressed, pressed);
+    fineTuning(true, pressed);
 }
 
 void VentilationConsole::BitBtn16Click() {
     if (m_commands.busy()) return;
     Field& pressed = m_s.main[QStringLiteral("BitBtn16")];
-    fineTuning(false, pressed, pressed);
+    fineTuning(false, pressed);
 }
 
 void VentilationConsole::BitBtn21Click() {
@@ -394,7 +401,6 @@ QCoro::Task<> VentilationConsole::allFineTuning(Sequencer::Run& run, bool on, Fi
     auto held = m_commands.hold(pressed);
     // The grid is drawn for this site now, so that each unit's row can be chosen.
     m_devices.btnUpdateGridClick();
-    const Field& single = m_s.main[on ? QStringLiteral("BitBtn15") : QStringLiteral("BitBtn16")];
     for (int id = 0; id <= protocol::kMaxGridId; ++id) {
         if (run.stopRequested() || m_s.bClosing()) co_return;
         const DeviceRecord* unit = m_l.answers.sProduct.find(*site, id);
@@ -407,7 +413,7 @@ QCoro::Task<> VentilationConsole::allFineTuning(Sequencer::Run& run, bool on, Fi
             m_l.fields.dspGroup.setText(unit->sGroupNr);
             m_l.fields.dspID.setText(unit->sID);
         }
-        fineTuning(on, pressed, single);
+        fineTuning(on, pressed);
         co_await pause(kBetweenUnitsMs);
     }
 }

@@ -48,6 +48,9 @@ public:
     void BitBtn8Click();
     void BitBtn9Click();
     void btnWriteQnomRefUnitClick();
+    // "Write Q nom" started by another button (the test page's "Q nom"): that button is held while the
+    // command runs and its caption names it in an address error.
+    void btnWriteQnomRefUnitClick(Field& pressed);
     void BitBtn13Click();
     void BitBtn15Click();
     void BitBtn16Click();
@@ -88,6 +91,7 @@ private:
     // Starts the body as the handler, with the button of that name as the pressed one, unless a
     // console command runs.
     void startCommand(const char* handler, const char* pressedName, Body body);
+    void startCommand(const char* handler, Field& pressed, Body body);
     Coupling coupling(Kind kind);
     // The address check of the commands that name a device: the pressed button's caption and what is
     // wrong, in red; false when a field is too short.
@@ -104,9 +108,9 @@ private:
     void release(Kind kind, const char* handler, const char* pressedName);
     QCoro::Task<> writeQnom(Sequencer::Run& run, Field& pressed);
     QCoro::Task<> sendQnomReads();
-    // Fine-tuning on or off for the unit in the fields; `caption` names the command in an address
-    // error. False when the address was refused.
-    bool fineTuning(bool on, Field& pressed, const Field& caption);
+    // Fine-tuning on or off for the unit in the fields; the pressed button ("Start all" too) names the
+    // command in an address error. False when the address was refused.
+    bool fineTuning(bool on, Field& pressed);
     QCoro::Task<> allFineTuning(Sequencer::Run& run, bool on, Field& pressed);
     QCoro::Task<> status(Sequencer::Run& run, Kind kind, Field& pressed);
     QCoro::Task<> setBoxType(Sequencer::Run& run, Field& pressed);

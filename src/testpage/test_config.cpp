@@ -191,4 +191,10 @@ QString snapshotFileName(const QString& name) {
     return QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".bcca") : name;
 }
 
+QString existingSnapshot(const QStringList& files, const QString& fileName) {
+    for (const QString& file : files)
+        if (file.compare(fileName, Qt::CaseInsensitive) == 0) return file;
+    return {};
+}
+
 } // namespace veltrix

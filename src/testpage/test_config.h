@@ -68,5 +68,8 @@ bool writeSnapshot(const QString& path, const TestConfig& config, const DeviceTa
 QString snapshotNameProblem(const QString& name);
 // The snapshot's file name: the name with ".bcca" appended when it has no extension.
 QString snapshotFileName(const QString& name);
+// The file of `files` that `fileName` names, compared without regard to case (as on the Windows
+// machines the test folders come from), or an empty text when there is none.
+QString existingSnapshot(const QStringList& files, const QString& fileName);
 
 } // namespace veltrix

@@ -327,8 +327,11 @@ QCoro::Task<> TestPage::btnOpenProjectClick() {
         co_return;
     }
     refreshFileList();
-    const QString file = snapshotFileName(name);
-    if (m_page.FileListBox1.items().contains(name) || m_page.FileListBox1.items().contains(file)) {
+    // A name that differs from a listed file in case only names that file: it is the one asked about,
+    // and the one written, so that the folder never holds two snapshots Windows cannot tell apart.
+    const QString listed = existingSnapshot(m_page.FileListBox1.items(), snapshotFileName(name));
+    const QString file = listed.isEmpty() ? snapshotFileName(name) : listed;
+    if (!listed.isEmpty()) {
         const bool overwrite = co_await m_dialogs.askYesNo(
             QStringLiteral("Filename exists, do you want to overwrite"), QStringLiteral("attention!!"));
         if (!overwrite) {

@@ -98,8 +98,8 @@ void TestPage::BitBtn3Click() {
     m[QStringLiteral("dspGroup")].setText(m_page.dgroup.text());
     m[QStringLiteral("dspID")].setText(m_page.did.text());
     m[QStringLiteral("dspQNomToSet")].setText(m_page.qnomtoset.text());
-    // The console's own command: its address check, limits, repeats and texts.
-    m_console.btnWriteQnomRefUnitClick();
+    // The console's own command: its address check, limits, repeats and texts, under this button.
+    m_console.btnWriteQnomRefUnitClick(m_page.BitBtn3);
 }
 
 void TestPage::btnSetRemoteCO2ValueClick() {

@@ -151,3 +151,16 @@ TEST_F(Pages, ExpertShowsTheCommandPanelAndTheSiteFilterIsTyped) {
     EXPECT_EQ(scan->text(), "Scan");
     EXPECT_TRUE(scan->isEnabled());
 }
+
+TEST_F(Pages, EveryGroupEditTakesWhatIsTypedInCapitals) {
+    QTest::mouseClick(find<QCheckBox>("Expert"), Qt::LeftButton);
+    for (const char* name : {"dspGroup", "dspGroupEXH", "iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
+        auto* group = find<QLineEdit>(name);
+        ASSERT_NE(group, nullptr);
+        group->clear();
+        app.session().main[QLatin1String(name)].setText(QString());
+        QTest::keyClicks(group, "a");
+        EXPECT_EQ(app.session().main[QLatin1String(name)].text(), "A") << name;
+        EXPECT_EQ(group->text(), "A") << name;
+    }
+}

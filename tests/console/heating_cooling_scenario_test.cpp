@@ -326,6 +326,56 @@ TEST_F(HcConsole, ConnectAndDisconnectFileTheAnswerWhateverTheFilterSays) {
     EXPECT_EQ(f("iCOUPLEHKC").text(), "0");
 }
 
+TEST_F(HcConsole, ConnectRefusesAnAddressOutsideTheRangesBeforeSendingAnything) {
+    start();
+    f("iUIDHKC").setText(kLoose);
+    const struct {
+        const char* site;
+        const char* group;
+        const char* id;
+    } refused[] = {
+        {"000", "A", "000"}, // what a unit without an address reports
+        {"000", "A", "001"}, {"099", "A", "001"},  {"999", "Z", "999"}, {"001", "A", "000"},
+        {"001", "A", "255"}, {"1", "A", "001"},    {"001", "A", "1"},   {"0012", "A", "001"},
+        {"001", "", "001"},  {"001", "AB", "001"}, {"001", "a", "001"}, {"001", "1", "001"},
+        {"abc", "A", "001"}, {"001", "A", "-01"},  {"", "", ""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.site) + "/" + c.group + "/" + c.id);
+        f("iSITEHKC").setText(QLatin1String(c.site));
+        f("iGROUPHKC").setText(QLatin1String(c.group));
+        f("iIDHKC").setText(QLatin1String(c.id));
+        f("iCOUPLEHKC").setText("0");
+        click(QStringLiteral("ConnectHKCUnitsClick"));
+        EXPECT_FALSE(app.consoleCommands().busy());
+        EXPECT_EQ(message(), "ERROR address not correct: site 001 to 098, group A to Z, id 001 to 254");
+        EXPECT_EQ(colour(), "red");
+        clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_TRUE(f("ConnectHKCUnits").enabled());
+        EXPECT_EQ(f("iCOUPLEHKC").text(), "0"); // nothing of the coupling was started
+    }
+    EXPECT_FALSE(net.device("Loose unit")->coupled);
+
+    // The ends of the ranges are addresses.
+    f("iSITEHKC").setText("098");
+    f("iGROUPHKC").setText("Z");
+    f("iIDHKC").setText("254");
+    click(QStringLiteral("ConnectHKCUnitsClick"));
+    clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
+    EXPECT_EQ(sent(), QStringList{frame::byUid(kLoose, "WDA1098Z254")});
+    EXPECT_EQ(message(), "Connect OK to site group id to device");
+
+    // Releasing asks nothing of the address: a unit coupled to a wrong one must still be released.
+    f("iSITEHKC").setText("000");
+    f("iGROUPHKC").setText("A");
+    f("iIDHKC").setText("000");
+    click(QStringLiteral("DisconnectHKCUnitsClick"));
+    clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
+    EXPECT_EQ(sent().last(), frame::byUid(kLoose, "WDA0000A000"));
+    EXPECT_EQ(message(), "Disconnect OK to site group id to device");
+}
+
 TEST(HcCoupling, ConfirmedLaterThanTheSecondWaitOrNeverIsAnError) {
     struct Case {
         const char* handler;

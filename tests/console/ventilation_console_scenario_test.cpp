@@ -321,6 +321,58 @@ TEST_F(VentilationCommands, StartAllSwitchesEveryLiveUnitOfTheSite) {
     EXPECT_EQ(s.frame.SiteFilter.color(), "red");
 }
 
+TEST_F(VentilationCommands, AGroupTypedInSmallLettersReachesTheDeviceInCapitals) {
+    start();
+    const struct {
+        const char* edit;
+        const char* typed;
+        const char* status;
+        QString frame;
+    } cases[] = {
+        {"dspGroup", "a", "BitBtn22Click", toUnit("STA")},
+        {"dspGroupEXH", "d", "BitBtn23Click", toBox("STA")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        // What the edit does with each key typed.
+        f(c.edit).setText(QLatin1String(c.typed));
+        click((QLatin1String(c.edit) + QStringLiteral("Change")).toLatin1().constData());
+        heard.clear();
+        press(c.status);
+        EXPECT_EQ(heard, QStringList{c.frame});
+        EXPECT_EQ(message(), "status received");
+        EXPECT_EQ(colour(), "lime");
+    }
+}
+
+TEST_F(VentilationCommands, StartAllAndStopAllNameThemselvesInAnAddressError) {
+    start();
+    s.frame.SiteFilter.setText("2");
+    click("btnScanClick");
+    clock.advance(12000);
+    const struct {
+        const char* handler;
+        const char* button;
+        const char* text;
+    } cases[] = {
+        {"BitBtn21Click", "BitBtn21", "Start all error : GROUP nr not correct"},
+        {"BitBtn20Click", "BitBtn20", "Stop all error : GROUP nr not correct"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        // A unit whose record holds no group: its row fills the fields with an empty group.
+        l.answers.sProduct.at(2, 5).sGroupNr.clear();
+        l.answers.sProduct.at(2, 6).sGroupNr.clear();
+        heard.clear();
+        f(c.button).setEnabled(true);
+        press(c.handler);
+        EXPECT_TRUE(heardWith("SSM").isEmpty());
+        EXPECT_EQ(message(), c.text);
+        EXPECT_EQ(colour(), "red");
+        EXPECT_TRUE(f(c.button).enabled());
+    }
+}
+
 TEST_F(VentilationCommands, ReleasingADeviceFromTheUsbPage) {
     start();
     press("Button1Click"); // no UID: nothing

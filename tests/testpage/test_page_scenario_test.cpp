@@ -200,6 +200,29 @@ TEST_F(TestPageScenario, TheUnitDetailWritesQnomThroughTheConsoleAndSendsTheRemo
     EXPECT_EQ(heard, (QStringList{toUnit(2, "RCL0000"), toUnit(2, "STA")}));
 }
 
+TEST_F(TestPageScenario, QnomOfTheUnitDetailNamesItsOwnButtonAndHoldsIt) {
+    start();
+    press("Panel2Click");
+    heard.clear();
+    // An id the tester shortened in the detail: the console's address check refuses it.
+    p.did.setText("02");
+    p.qnomtoset.setText("95");
+    press("BitBtn3Click");
+    EXPECT_EQ(s.message.text(), "Q nom error : ID nr not correct");
+    EXPECT_EQ(s.message.colour(), "red");
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_TRUE(p.BitBtn3.enabled());
+
+    // While the write runs, the detail's own button is the one held.
+    p.did.setText("002");
+    ASSERT_TRUE(s.bcca.trigger("BitBtn3Click"));
+    EXPECT_FALSE(p.BitBtn3.enabled());
+    for (int ms = 0; ms < 60000 && app.consoleCommands().busy(); ms += 50)
+        clock.advance(50);
+    EXPECT_EQ(s.message.text(), "Q nom set OK");
+    EXPECT_TRUE(p.BitBtn3.enabled());
+}
+
 TEST_F(TestPageScenario, MeasuredFlowsThatAreWholeNumbersAreSummed) {
     start();
     p.exhqnomgem[0]->setText("12");
@@ -432,6 +455,30 @@ TEST_F(TestPageScenario, AnExistingSnapshotIsOverwrittenOnlyWhenConfirmed) {
     dialogs.answer = true;
     press("btnOpenProjectClick");
     EXPECT_EQ(IniFile::readValue(bcca("test1.bcca"), "EXTRACTIONS", "1_Name"), "none");
+}
+
+TEST_F(TestPageScenario, ASnapshotNameThatDiffersOnlyInCaseIsTheSameFile) {
+    start();
+    const struct { const char* typed; } cases[] = {{"test1.bcca"}, {"TEST1"}, {"test1.BCCA"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dir.write("BCCA/Test1.bcca", "[EXTRACTIONS]\r\n1_Name=oud\r\n");
+        const int asked = dialogs.asked.size();
+        p.dspFileName.setText(QLatin1String(c.typed));
+        dialogs.answer = false;
+        press("btnOpenProjectClick");
+        ASSERT_EQ(dialogs.asked.size(), asked + 1);
+        EXPECT_EQ(dialogs.asked.last(), "attention!!: Filename exists, do you want to overwrite");
+        EXPECT_EQ(s.message.text(), "Enter a different filename");
+        EXPECT_EQ(QDir(dir.file("BCCA")).entryList({"*.bcca"}, QDir::Files), QStringList{"Test1.bcca"});
+        EXPECT_EQ(IniFile::readValue(bcca("Test1.bcca"), "EXTRACTIONS", "1_Name"), "oud");
+
+        // Confirmed, the file that is there is the one written: no second file beside it.
+        dialogs.answer = true;
+        press("btnOpenProjectClick");
+        EXPECT_EQ(QDir(dir.file("BCCA")).entryList({"*.bcca"}, QDir::Files), QStringList{"Test1.bcca"});
+        EXPECT_EQ(IniFile::readValue(bcca("Test1.bcca"), "EXTRACTIONS", "1_Name"), "none");
+    }
 }
 
 TEST_F(TestPageScenario, DeletingASnapshotAsksAndNamesTheFile) {

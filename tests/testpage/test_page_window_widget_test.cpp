@@ -1,10 +1,13 @@
 // The test page window as a person uses it: a click on a panel's text opens its detail, the pages carry
 // their Dutch captions, and closing the window brings the main window back.
+#include "app/ini_file.h"
 #include "shell/application.h"
 #include "support/app_harness.h"
 #include "testpage/ui/test_page_window.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -50,6 +53,43 @@ TEST_F(TestPageWindowTest, ClosingShowsTheMainWindow) {
     window.close();
     EXPECT_FALSE(s.testPageFrame.TBCCAF.visible());
     EXPECT_TRUE(s.frame.TSerialPortMonitor.visible());
+}
+
+TEST_F(TestPageWindowTest, TypingASiteChangesTheTestSiteAsChoosingItDoes) {
+    window.show();
+    auto* site = window.findChild<QComboBox*>("SiteFilter");
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(site->lineEdit(), nullptr);
+    // The test folder as the start-up work leaves it.
+    dir.write("BCCA/project.ini", "[SITE]\r\nnr=1\r\n");
+    const QString projectIni = dir.file("BCCA/project.ini");
+
+    // Typed over the old number, then confirmed with Enter.
+    site->lineEdit()->selectAll();
+    QTest::keyClicks(site->lineEdit(), "4");
+    QTest::keyClick(site->lineEdit(), Qt::Key_Return);
+    for (const TestConfig::Product& u : app.testPage().config.units)
+        EXPECT_EQ(u.sSite, "4");
+    EXPECT_EQ(app.testPage().config.box.sSite, "4");
+    EXPECT_EQ(IniFile::readValue(projectIni, "SITE", "nr"), "4");
+
+    // A number that is not in the list, typed without Enter.
+    site->lineEdit()->selectAll();
+    QTest::keyClicks(site->lineEdit(), "37");
+    EXPECT_EQ(app.testPage().config.units[5].sSite, "37");
+    EXPECT_EQ(IniFile::readValue(projectIni, "SITE", "nr"), "37");
+
+    // Text that is no number turns the box red and keeps the last site.
+    site->lineEdit()->selectAll();
+    QTest::keyClicks(site->lineEdit(), "x");
+    EXPECT_EQ(p.SiteFilter.color(), "red");
+    EXPECT_EQ(app.testPage().config.units[0].sSite, "37");
+    EXPECT_EQ(IniFile::readValue(projectIni, "SITE", "nr"), "37");
+
+    // Choosing an item still changes it.
+    site->setCurrentIndex(site->findText("2"));
+    EXPECT_EQ(app.testPage().config.units[0].sSite, "2");
+    EXPECT_EQ(IniFile::readValue(projectIni, "SITE", "nr"), "2");
 }
 
 } // namespace

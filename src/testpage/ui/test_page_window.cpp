@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -87,6 +88,12 @@ QWidget* TestPageWindow::overviewPage(QWidget* parent) {
     top->addWidget(new QLabel(QStringLiteral("site filter"), page));
     auto* site = named<QComboBox>(QStringLiteral("SiteFilter"), page);
     site->setEditable(true);
+    // Typing a site changes the test site as choosing an item does (the binder routes the choice);
+    // only the person's own typing comes here, not the texts the logic gives the box.
+    connect(site->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_fields[QStringLiteral("SiteFilter")].setText(text);
+        m_fields.trigger(QStringLiteral("SiteFilterChange"));
+    });
     top->addWidget(site);
     top->addStretch(1);
     root->addLayout(top);
