@@ -15,6 +15,8 @@ namespace {
 constexpr int kSliderMin = 0;
 constexpr int kSliderMax = 999;
 
+const QString kZeroFlow = QStringLiteral("Room flow is 0, set the room flow");
+
 } // namespace
 
 ValveRoomsPage::ValveRoomsPage(Session& session, ProjectController& projects, QObject* parent)
@@ -111,10 +113,9 @@ void ValveRoomsPage::Image9Click(int tag) {
 }
 
 void ValveRoomsPage::StaticText134Click(int tag) {
-    m_p.ValveRoom[kScratchRoom].nFunctie = tag;
-    m_page.pvalvesroomfunction.setVisible(false);
-    m_page.pValvesRoomNameM3H.setVisible(true);
-    ScrollBar2Change();
+    // The caption under a picture is read as the same choice: left with the slider of an earlier room
+    // (or of none, 0 in 0 to 999), the flow would start outside the function's range.
+    Image9Click(tag);
 }
 
 void ValveRoomsPage::BitBtn61Click() {
@@ -136,7 +137,13 @@ void ValveRoomsPage::BitBtn59Click() {
 }
 
 void ValveRoomsPage::BitBtn60Click() {
-    m_p.ValveRoom[kScratchRoom].fQTheroretical = float(m_page.ScrollBar2.position());
+    const int flow = m_page.ScrollBar2.position();
+    // A room without flow gets no valve (a share of 0 is no valve), so it is not stored either.
+    if (flow <= 0) {
+        m_s.message.attention(kZeroFlow);
+        return;
+    }
+    m_p.ValveRoom[kScratchRoom].fQTheroretical = float(flow);
     m_page.pValvesRoomNameM3H.setVisible(false);
     showRoomList();
     const int slot = commitWetRoom(m_p);
@@ -185,10 +192,22 @@ void ValveRoomsPage::btnAddValveToValveRoomClick() {
     const int slot = selectedSlot();
     if (slot < 0) return;
     m_s.bProjectChanged = true;
-    if (addValve(m_p.ValveRoom[slot]) < 0) {
+    VALVEROOM& room = m_p.ValveRoom[slot];
+    VALVEROOM trial = room;
+    const int added = addValve(trial);
+    if (added < 0) {
         m_s.message.attention(QStringLiteral("Max valves reached"));
         return;
     }
+    // A valve is one while its whole share is above 0: with fewer m3/h than valves (a room of 0 from
+    // an older project file) the new valve, or an earlier one, would get nothing and vanish.
+    shareRoomFlow(trial);
+    if (sharingValves(trial) <= sharingValves(room)) {
+        m_s.message.attention(
+            QStringLiteral("No valve added: room flow too low, delete the room and add it again"));
+        return;
+    }
+    room = trial;
     exvalvesClick();
 }
 

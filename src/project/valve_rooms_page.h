@@ -31,7 +31,7 @@ public:
     // A picture chooses the function (its tag, 1 kitchen to 5 toilet) and sets the flow slider to
     // the function's range, starting at its maximum.
     void Image9Click(int tag);
-    // A caption chooses the function too, but leaves the slider as it was.
+    // A caption chooses the function as its picture does.
     void StaticText134Click(int tag);
     void BitBtn61Click();
     void ScrollBar2Change();
