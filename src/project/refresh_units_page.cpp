@@ -25,8 +25,10 @@ const QString kUnknown = QStringLiteral("unknown");
 
 } // namespace
 
-RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& projects, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_page(projects.roomsPage()) {
+RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
+                                   QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_dialogs(dialogs),
+      m_page(projects.roomsPage()) {
     FieldRegistry& f = m_s.main;
     const auto on = [&f](const char* handler, std::function<void()> run) {
         f.setHandler(QLatin1String(handler), std::move(run));
@@ -44,7 +46,7 @@ RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& project
     on("ScrollBar1Change", [this]() { ScrollBar1Change(); });
     on("BitBtn43Click", [this]() { BitBtn43Click(); });
     on("BitBtn44Click", [this]() { BitBtn44Click(); });
-    on("btnDeleteRoomClick", [this]() { btnDeleteRoomClick(); });
+    on("btnDeleteRoomClick", spawn("btnDeleteRoomClick", &RefreshUnitsPage::btnDeleteRoomClick));
     on("RoomsClick", [this]() { RoomsClick(); });
     on("btnAddRefUnitClick", spawn("btnAddRefUnitClick", &RefreshUnitsPage::btnAddRefUnitClick));
     on("btnFindSerialClick", spawn("btnFindSerialClick", &RefreshUnitsPage::btnFindSerialClick));
@@ -160,29 +162,48 @@ void RefreshUnitsPage::BitBtn44Click() {
     RoomsClick();
 }
 
-void RefreshUnitsPage::btnDeleteRoomClick() {
+QCoro::Task<> RefreshUnitsPage::btnDeleteRoomClick() {
     m_s.bProjectChanged = true;
     if (m_page.Rooms.count() == 0) {
         m_s.message.attention(QStringLiteral("noting to delete"));
-        return;
+        co_return;
     }
     if (m_page.Rooms.index() < 0) {
         m_s.message.attention(QStringLiteral("Select a room to delete"));
-        return;
+        co_return;
     }
-    Project& p = project();
     const QString name = m_page.Rooms.currentItem();
-    for (int r = 0; r < kRoomsUsed; ++r) {
-        if (p.Ruimte[r].sRuimteNaam.compare(name, Qt::CaseInsensitive) != 0) continue;
+    const auto slotOf = [this](const QString& room) {
+        for (int r = 0; r < kRoomsUsed; ++r)
+            if (project().Ruimte[r].sRuimteNaam.compare(room, Qt::CaseInsensitive) == 0) return r;
+        return -1;
+    };
+    // Units found over the radio take a visit to each unit to find again: one click must not lose them.
+    if (const int r = slotOf(name); r >= 0) {
+        int units = 0;
+        for (const TOESTELLEN& unit : project().Ruimte[r].Toestel)
+            if (unitInUse(unit.sSerialNr)) ++units;
+        if (units > 0) {
+            const QString question =
+                units == 1
+                    ? QStringLiteral("Delete room \"%1\" and its refresh unit?").arg(name)
+                    : QStringLiteral("Delete room \"%1\" and its %2 refresh units?").arg(name).arg(units);
+            if (!co_await m_dialogs.askYesNo(question, QStringLiteral("Attention0"))) co_return;
+        }
+    }
+    // Found again after the question: the list is what the room is known by.
+    Project& p = project();
+    if (const int r = slotOf(name); r >= 0) {
         for (int i = r; i < kRoomsUsed - 1; ++i)
             p.Ruimte[i] = p.Ruimte[i + 1];
         p.Ruimte[kRoomsUsed - 1] = RUIMTES{};
-        break;
     }
     rebuildRoomList();
     m_page.Rooms.setIndex(-1);
     m_page.pRoom.setVisible(false);
     m_s.message.success(QStringLiteral("Room deleted"));
+    // The top bar's total loses the deleted units now, not at the next page change.
+    RoomsClick();
 }
 
 // ---- The recalculation and the selected room ----

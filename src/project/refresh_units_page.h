@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs.h"
 #include "link/link_session.h"
 #include "project/project_pages.h"
 
@@ -23,7 +24,8 @@ public:
     // Memory cell of a unit that holds its maximum flow.
     static constexpr int kQMaxCell = 22;
 
-    RefreshUnitsPage(LinkSession& link, ProjectController& projects, QObject* parent = nullptr);
+    RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
+                     QObject* parent = nullptr);
 
     // Adding a dry room.
     void BitBtn37Click();
@@ -34,7 +36,8 @@ public:
     void ScrollBar1Change();
     void BitBtn43Click();
     void BitBtn44Click();
-    void btnDeleteRoomClick();
+    // "-": deletes the selected room; one with units only after asking.
+    QCoro::Task<> btnDeleteRoomClick();
 
     // Recalculates every room's units (addresses, shares, total) and shows the selected room.
     void RoomsClick();
@@ -64,6 +67,7 @@ private:
     Session& m_s;
     LinkSession& m_l;
     ProjectController& m_projects;
+    Dialogs& m_dialogs;
     RefreshUnitsPageModel& m_page;
     int m_nQMaxFound = 0;
     bool m_bSerialTypedByHand = false;

@@ -342,3 +342,51 @@ TEST_F(RoomsScenario, AddUnitAndDeleteRoomMessages) {
     EXPECT_EQ(s.message.text(), "Max refresh units reached");
     EXPECT_FALSE(f("pControlPanel").visible());
 }
+
+TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
+    addRoom("Hall", 5, 60);
+    addRoom("Living", 3, 120);
+    addUnitByHand("1111111111111111");
+    addUnitByHand("2222222222222222");
+    selectRoom(0);
+    addUnitByHand("3333333333333333");
+    ASSERT_EQ(f("dspTotalM3HRefUnits").text(), "180");
+
+    // "No" keeps the room with its units, and the total.
+    dialogs.answer = false;
+    selectRoom(1);
+    s.message.clear();
+    click("btnDeleteRoomClick");
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Living\" and its 2 refresh units?");
+    EXPECT_EQ(f("Rooms").items(), (QStringList{"Hall", "Living"}));
+    EXPECT_EQ(f("Rooms").index(), 1);
+    EXPECT_EQ(unitAt(1, 1).sSerialNr, "2222222222222222");
+    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "180");
+    EXPECT_EQ(s.message.text(), "");
+
+    // "Yes" deletes it, and the top total drops its units at once.
+    dialogs.answer = true;
+    click("btnDeleteRoomClick");
+    EXPECT_EQ(dialogs.asked.size(), 2);
+    EXPECT_EQ(f("Rooms").items(), QStringList{"Hall"});
+    EXPECT_EQ(s.message.text(), "Room deleted");
+    EXPECT_EQ(s.message.colour(), "lime");
+    EXPECT_FALSE(f("pRoom").visible());
+    EXPECT_EQ(p.fTotalM3HRefUnits, 60);
+    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "60");
+
+    // One unit is named as one.
+    selectRoom(0);
+    click("btnDeleteRoomClick");
+    EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Hall\" and its refresh unit?");
+    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "0");
+
+    // A room without units goes without a question.
+    addRoom("Study", 1);
+    click("btnDeleteRoomClick");
+    EXPECT_EQ(dialogs.asked.size(), 3);
+    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_EQ(s.message.text(), "Room deleted");
+}
