@@ -5,6 +5,7 @@
 #include "link/frame.h"
 #include "project/addresses.h"
 #include "project/code_tables.h"
+#include "project/flow_entry.h"
 #include "project/flows.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
@@ -44,6 +45,10 @@ RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& project
         f.setHandler(QStringLiteral("Image%1Click").arg(code), [this, code]() { Image1Click(code); });
     on("BitBtn42Click", [this]() { BitBtn42Click(); });
     on("ScrollBar1Change", [this]() { ScrollBar1Change(); });
+    // The flow may be typed beside the slider: Enter or leaving the edit takes it.
+    on("dspQTheoreticalChange", [this]() { m_flowTyped = true; });
+    on("dspQTheoreticalExit", [this]() { dspQTheoreticalExit(); });
+    on("dspQTheoreticalKeyPress", [this]() { dspQTheoreticalExit(); });
     on("BitBtn43Click", [this]() { BitBtn43Click(); });
     on("BitBtn44Click", [this]() { BitBtn44Click(); });
     on("btnDeleteRoomClick", spawn("btnDeleteRoomClick", &RefreshUnitsPage::btnDeleteRoomClick));
@@ -130,7 +135,17 @@ void RefreshUnitsPage::BitBtn42Click() {
 }
 
 void RefreshUnitsPage::ScrollBar1Change() {
+    // The edit shows the slider's flow again; nothing typed is left to take.
+    m_flowTyped = false;
     m_page.dspQTheoretical.setText(QString::number(m_page.ScrollBar1.position()));
+}
+
+bool RefreshUnitsPage::dspQTheoreticalExit() {
+    // Only what the technician typed since the slider last moved: the slider is the flow otherwise.
+    if (!m_flowTyped) return true;
+    if (!takeTypedRoomFlow(m_page.ScrollBar1, m_page.dspQTheoretical.text(), m_s.message)) return false;
+    ScrollBar1Change();
+    return true;
 }
 
 void RefreshUnitsPage::BitBtn43Click() {
@@ -139,8 +154,17 @@ void RefreshUnitsPage::BitBtn43Click() {
 
 void RefreshUnitsPage::BitBtn44Click() {
     Project& p = project();
+    // A flow typed and not yet taken (the click came before the edit was left) counts as typed; one
+    // that is refused keeps the technician on this step.
+    if (!dspQTheoreticalExit()) return;
+    const int flow = m_page.ScrollBar1.position();
+    // A room without flow would give its units nothing to blow.
+    if (flow <= 0) {
+        m_s.message.attention(QStringLiteral("Room flow is 0, set the room flow"));
+        return;
+    }
     RUIMTES& scratch = p.Ruimte[kScratchRoom];
-    scratch.fQTheroretical = float(m_page.ScrollBar1.position());
+    scratch.fQTheroretical = float(flow);
     showPanels({}, {&m_page.pEnterRoomName, &m_page.pRoomTypes, &m_page.pRoomFlow});
     int slot = 0;
     while (slot < kRoomsUsed && !p.Ruimte[slot].sRuimteNaam.isEmpty())

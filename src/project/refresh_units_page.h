@@ -34,6 +34,9 @@ public:
     void Image1Click(int nFunctie);
     void BitBtn42Click();
     void ScrollBar1Change();
+    // Takes the flow typed beside the slider; false, with the range on the message line, when the
+    // text is no flow within the slider's range (the slider then keeps its flow).
+    bool dspQTheoreticalExit();
     void BitBtn43Click();
     void BitBtn44Click();
     // "-": deletes the selected room; one with units only after asking.
@@ -75,6 +78,8 @@ private:
     bool m_bQMaxReadStarted = false;
     // A unit heard on the air passed the checks: "ok" keeps what it reported.
     bool m_captureChecked = false;
+    // The technician typed in the flow edit since the slider last set it.
+    bool m_flowTyped = false;
 };
 
 } // namespace veltrix

@@ -1,6 +1,7 @@
 #include "project/valve_rooms_page.h"
 
 #include "project/code_tables.h"
+#include "project/flow_entry.h"
 #include "project/project_controller.h"
 #include "project/valve_flows.h"
 
@@ -42,6 +43,10 @@ ValveRoomsPage::ValveRoomsPage(Session& session, ProjectController& projects, QO
     }
     f.setHandler(QStringLiteral("BitBtn61Click"), [this]() { BitBtn61Click(); });
     f.setHandler(QStringLiteral("ScrollBar2Change"), [this]() { ScrollBar2Change(); });
+    // The flow may be typed beside the slider: Enter or leaving the edit takes it.
+    f.setHandler(QStringLiteral("dspM3HValvesRoomChange"), [this]() { m_flowTyped = true; });
+    f.setHandler(QStringLiteral("dspM3HValvesRoomExit"), [this]() { dspM3HValvesRoomExit(); });
+    f.setHandler(QStringLiteral("dspM3HValvesRoomKeyPress"), [this]() { dspM3HValvesRoomExit(); });
     f.setHandler(QStringLiteral("BitBtn59Click"), [this]() { BitBtn59Click(); });
     f.setHandler(QStringLiteral("BitBtn60Click"), [this]() { BitBtn60Click(); });
     f.setHandler(QStringLiteral("btnAddValveToValveRoomClick"), [this]() { btnAddValveToValveRoomClick(); });
@@ -124,11 +129,21 @@ void ValveRoomsPage::BitBtn61Click() {
 }
 
 void ValveRoomsPage::ScrollBar2Change() {
+    // The edit shows the slider's flow again; nothing typed is left to take.
+    m_flowTyped = false;
     const int flow = m_page.ScrollBar2.position();
     m_page.dspM3HValvesRoom.setText(QString::number(flow));
     // A preview: the rooms already entered and the one whose flow is being set.
     m_p.fTotalM3HValves = valveFlowTotal(m_p) + float(flow);
     m_page.dspTotalM3HValves.setText(wholeFlow(m_p.fTotalM3HValves));
+}
+
+bool ValveRoomsPage::dspM3HValvesRoomExit() {
+    // Only what the technician typed since the slider last moved: the slider is the flow otherwise.
+    if (!m_flowTyped) return true;
+    if (!takeTypedRoomFlow(m_page.ScrollBar2, m_page.dspM3HValvesRoom.text(), m_s.message)) return false;
+    ScrollBar2Change();
+    return true;
 }
 
 void ValveRoomsPage::BitBtn59Click() {
@@ -137,6 +152,9 @@ void ValveRoomsPage::BitBtn59Click() {
 }
 
 void ValveRoomsPage::BitBtn60Click() {
+    // A flow typed and not yet taken (the click came before the edit was left) counts as typed; one
+    // that is refused keeps the technician on this step.
+    if (!dspM3HValvesRoomExit()) return;
     const int flow = m_page.ScrollBar2.position();
     // A room without flow gets no valve (a share of 0 is no valve), so it is not stored either.
     if (flow <= 0) {

@@ -35,6 +35,9 @@ public:
     void StaticText134Click(int tag);
     void BitBtn61Click();
     void ScrollBar2Change();
+    // Takes the flow typed beside the slider; false, with the range on the message line, when the
+    // text is no flow within the slider's range (the slider then keeps its flow).
+    bool dspM3HValvesRoomExit();
     void BitBtn59Click();
     void BitBtn60Click();
 
@@ -50,6 +53,8 @@ private:
     Session& m_s;
     Project& m_p;
     ValveRoomsPageModel& m_page;
+    // The technician typed in the flow edit since the slider last set it.
+    bool m_flowTyped = false;
 };
 
 } // namespace veltrix

@@ -445,3 +445,40 @@ TEST_F(ValveRooms, EveryWizardPageChangeSharesTheValveFlowsAgain) {
     // No line is selected: the room panel stays hidden.
     EXPECT_FALSE(visible("pValves"));
 }
+
+TEST_F(ValveRooms, TheRoomFlowCanBeTypedWithinTheSlidersRange) {
+    const auto type = [this](const char* text) {
+        f("dspM3HValvesRoom").setText(QLatin1String(text));
+        fire(QStringLiteral("dspM3HValvesRoomChange"));
+    };
+    addRoom(QStringLiteral("Toilet"), "Image13", 50);
+    enterName(QStringLiteral("Kitchen"));
+    click("Image9");
+    ASSERT_EQ(f("ScrollBar2").position(), 150);
+
+    // Enter takes a typed flow: the slider and the preview total follow.
+    type("120");
+    fire(QStringLiteral("dspM3HValvesRoomKeyPress"));
+    EXPECT_EQ(f("ScrollBar2").position(), 120);
+    EXPECT_EQ(f("dspM3HValvesRoom").text(), "120");
+    EXPECT_EQ(f("dspTotalM3HValves").text(), "170");
+
+    for (const char* refused : {"151", "49", "1O0"}) {
+        type(refused);
+        fire(QStringLiteral("dspM3HValvesRoomExit"));
+        expectMessage(QStringLiteral("Enter a room flow from 50 to 150 m3/h"), "yellow");
+        EXPECT_EQ(f("ScrollBar2").position(), 120) << refused;
+        EXPECT_EQ(f("dspM3HValvesRoom").text(), QLatin1String(refused));
+        click("BitBtn60");
+        EXPECT_TRUE(visible("pValvesRoomNameM3H")) << refused;
+        EXPECT_EQ(p().wetRoomCount(), 1) << refused;
+    }
+
+    // Typed and not yet taken, it counts when "Next step" is clicked.
+    type("80.4");
+    click("BitBtn60");
+    expectMessage(QStringLiteral("Room added"), "lime");
+    EXPECT_EQ(p().ValveRoom[1].fQTheroretical, 80);
+    EXPECT_EQ(valvePanels(), (QStringList{"80", "-", "-", "-"}));
+    EXPECT_EQ(f("dspTotalM3HValves").text(), "130");
+}
