@@ -5,6 +5,7 @@
 #include "link/frame.h"
 #include "project/addresses.h"
 #include "project/code_tables.h"
+#include "project/flow_entry.h"
 #include "project/flows.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
@@ -25,8 +26,10 @@ const QString kUnknown = QStringLiteral("unknown");
 
 } // namespace
 
-RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& projects, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_page(projects.roomsPage()) {
+RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
+                                   QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_dialogs(dialogs),
+      m_page(projects.roomsPage()) {
     FieldRegistry& f = m_s.main;
     const auto on = [&f](const char* handler, std::function<void()> run) {
         f.setHandler(QLatin1String(handler), std::move(run));
@@ -42,9 +45,13 @@ RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& project
         f.setHandler(QStringLiteral("Image%1Click").arg(code), [this, code]() { Image1Click(code); });
     on("BitBtn42Click", [this]() { BitBtn42Click(); });
     on("ScrollBar1Change", [this]() { ScrollBar1Change(); });
+    // The flow may be typed beside the slider: Enter or leaving the edit takes it.
+    on("dspQTheoreticalChange", [this]() { m_flowTyped = true; });
+    on("dspQTheoreticalExit", [this]() { dspQTheoreticalExit(); });
+    on("dspQTheoreticalKeyPress", [this]() { dspQTheoreticalExit(); });
     on("BitBtn43Click", [this]() { BitBtn43Click(); });
     on("BitBtn44Click", [this]() { BitBtn44Click(); });
-    on("btnDeleteRoomClick", [this]() { btnDeleteRoomClick(); });
+    on("btnDeleteRoomClick", spawn("btnDeleteRoomClick", &RefreshUnitsPage::btnDeleteRoomClick));
     on("RoomsClick", [this]() { RoomsClick(); });
     on("btnAddRefUnitClick", spawn("btnAddRefUnitClick", &RefreshUnitsPage::btnAddRefUnitClick));
     on("btnFindSerialClick", spawn("btnFindSerialClick", &RefreshUnitsPage::btnFindSerialClick));
@@ -128,7 +135,17 @@ void RefreshUnitsPage::BitBtn42Click() {
 }
 
 void RefreshUnitsPage::ScrollBar1Change() {
+    // The edit shows the slider's flow again; nothing typed is left to take.
+    m_flowTyped = false;
     m_page.dspQTheoretical.setText(QString::number(m_page.ScrollBar1.position()));
+}
+
+bool RefreshUnitsPage::dspQTheoreticalExit() {
+    // Only what the technician typed since the slider last moved: the slider is the flow otherwise.
+    if (!m_flowTyped) return true;
+    if (!takeTypedRoomFlow(m_page.ScrollBar1, m_page.dspQTheoretical.text(), m_s.message)) return false;
+    ScrollBar1Change();
+    return true;
 }
 
 void RefreshUnitsPage::BitBtn43Click() {
@@ -137,8 +154,17 @@ void RefreshUnitsPage::BitBtn43Click() {
 
 void RefreshUnitsPage::BitBtn44Click() {
     Project& p = project();
+    // A flow typed and not yet taken (the click came before the edit was left) counts as typed; one
+    // that is refused keeps the technician on this step.
+    if (!dspQTheoreticalExit()) return;
+    const int flow = m_page.ScrollBar1.position();
+    // A room without flow would give its units nothing to blow.
+    if (flow <= 0) {
+        m_s.message.attention(QStringLiteral("Room flow is 0, set the room flow"));
+        return;
+    }
     RUIMTES& scratch = p.Ruimte[kScratchRoom];
-    scratch.fQTheroretical = float(m_page.ScrollBar1.position());
+    scratch.fQTheroretical = float(flow);
     showPanels({}, {&m_page.pEnterRoomName, &m_page.pRoomTypes, &m_page.pRoomFlow});
     int slot = 0;
     while (slot < kRoomsUsed && !p.Ruimte[slot].sRuimteNaam.isEmpty())
@@ -160,29 +186,48 @@ void RefreshUnitsPage::BitBtn44Click() {
     RoomsClick();
 }
 
-void RefreshUnitsPage::btnDeleteRoomClick() {
+QCoro::Task<> RefreshUnitsPage::btnDeleteRoomClick() {
     m_s.bProjectChanged = true;
     if (m_page.Rooms.count() == 0) {
         m_s.message.attention(QStringLiteral("noting to delete"));
-        return;
+        co_return;
     }
     if (m_page.Rooms.index() < 0) {
         m_s.message.attention(QStringLiteral("Select a room to delete"));
-        return;
+        co_return;
     }
-    Project& p = project();
     const QString name = m_page.Rooms.currentItem();
-    for (int r = 0; r < kRoomsUsed; ++r) {
-        if (p.Ruimte[r].sRuimteNaam.compare(name, Qt::CaseInsensitive) != 0) continue;
+    const auto slotOf = [this](const QString& room) {
+        for (int r = 0; r < kRoomsUsed; ++r)
+            if (project().Ruimte[r].sRuimteNaam.compare(room, Qt::CaseInsensitive) == 0) return r;
+        return -1;
+    };
+    // Units found over the radio take a visit to each unit to find again: one click must not lose them.
+    if (const int r = slotOf(name); r >= 0) {
+        int units = 0;
+        for (const TOESTELLEN& unit : project().Ruimte[r].Toestel)
+            if (unitInUse(unit.sSerialNr)) ++units;
+        if (units > 0) {
+            const QString question =
+                units == 1
+                    ? QStringLiteral("Delete room \"%1\" and its refresh unit?").arg(name)
+                    : QStringLiteral("Delete room \"%1\" and its %2 refresh units?").arg(name).arg(units);
+            if (!co_await m_dialogs.askYesNo(question, QStringLiteral("Attention0"))) co_return;
+        }
+    }
+    // Found again after the question: the list is what the room is known by.
+    Project& p = project();
+    if (const int r = slotOf(name); r >= 0) {
         for (int i = r; i < kRoomsUsed - 1; ++i)
             p.Ruimte[i] = p.Ruimte[i + 1];
         p.Ruimte[kRoomsUsed - 1] = RUIMTES{};
-        break;
     }
     rebuildRoomList();
     m_page.Rooms.setIndex(-1);
     m_page.pRoom.setVisible(false);
     m_s.message.success(QStringLiteral("Room deleted"));
+    // The top bar's total loses the deleted units now, not at the next page change.
+    RoomsClick();
 }
 
 // ---- The recalculation and the selected room ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs.h"
 #include "link/link_session.h"
 #include "project/project_pages.h"
 
@@ -23,7 +24,8 @@ public:
     // Memory cell of a unit that holds its maximum flow.
     static constexpr int kQMaxCell = 22;
 
-    RefreshUnitsPage(LinkSession& link, ProjectController& projects, QObject* parent = nullptr);
+    RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
+                     QObject* parent = nullptr);
 
     // Adding a dry room.
     void BitBtn37Click();
@@ -32,9 +34,13 @@ public:
     void Image1Click(int nFunctie);
     void BitBtn42Click();
     void ScrollBar1Change();
+    // Takes the flow typed beside the slider; false, with the range on the message line, when the
+    // text is no flow within the slider's range (the slider then keeps its flow).
+    bool dspQTheoreticalExit();
     void BitBtn43Click();
     void BitBtn44Click();
-    void btnDeleteRoomClick();
+    // "-": deletes the selected room; one with units only after asking.
+    QCoro::Task<> btnDeleteRoomClick();
 
     // Recalculates every room's units (addresses, shares, total) and shows the selected room.
     void RoomsClick();
@@ -64,6 +70,7 @@ private:
     Session& m_s;
     LinkSession& m_l;
     ProjectController& m_projects;
+    Dialogs& m_dialogs;
     RefreshUnitsPageModel& m_page;
     int m_nQMaxFound = 0;
     bool m_bSerialTypedByHand = false;
@@ -71,6 +78,8 @@ private:
     bool m_bQMaxReadStarted = false;
     // A unit heard on the air passed the checks: "ok" keeps what it reported.
     bool m_captureChecked = false;
+    // The technician typed in the flow edit since the slider last set it.
+    bool m_flowTyped = false;
 };
 
 } // namespace veltrix

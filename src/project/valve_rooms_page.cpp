@@ -1,6 +1,7 @@
 #include "project/valve_rooms_page.h"
 
 #include "project/code_tables.h"
+#include "project/flow_entry.h"
 #include "project/project_controller.h"
 #include "project/valve_flows.h"
 
@@ -14,6 +15,8 @@ namespace {
 // position reach the function's maximum.
 constexpr int kSliderMin = 0;
 constexpr int kSliderMax = 999;
+
+const QString kZeroFlow = QStringLiteral("Room flow is 0, set the room flow");
 
 } // namespace
 
@@ -40,6 +43,10 @@ ValveRoomsPage::ValveRoomsPage(Session& session, ProjectController& projects, QO
     }
     f.setHandler(QStringLiteral("BitBtn61Click"), [this]() { BitBtn61Click(); });
     f.setHandler(QStringLiteral("ScrollBar2Change"), [this]() { ScrollBar2Change(); });
+    // The flow may be typed beside the slider: Enter or leaving the edit takes it.
+    f.setHandler(QStringLiteral("dspM3HValvesRoomChange"), [this]() { m_flowTyped = true; });
+    f.setHandler(QStringLiteral("dspM3HValvesRoomExit"), [this]() { dspM3HValvesRoomExit(); });
+    f.setHandler(QStringLiteral("dspM3HValvesRoomKeyPress"), [this]() { dspM3HValvesRoomExit(); });
     f.setHandler(QStringLiteral("BitBtn59Click"), [this]() { BitBtn59Click(); });
     f.setHandler(QStringLiteral("BitBtn60Click"), [this]() { BitBtn60Click(); });
     f.setHandler(QStringLiteral("btnAddValveToValveRoomClick"), [this]() { btnAddValveToValveRoomClick(); });
@@ -111,10 +118,9 @@ void ValveRoomsPage::Image9Click(int tag) {
 }
 
 void ValveRoomsPage::StaticText134Click(int tag) {
-    m_p.ValveRoom[kScratchRoom].nFunctie = tag;
-    m_page.pvalvesroomfunction.setVisible(false);
-    m_page.pValvesRoomNameM3H.setVisible(true);
-    ScrollBar2Change();
+    // The caption under a picture is read as the same choice: left with the slider of an earlier room
+    // (or of none, 0 in 0 to 999), the flow would start outside the function's range.
+    Image9Click(tag);
 }
 
 void ValveRoomsPage::BitBtn61Click() {
@@ -123,11 +129,21 @@ void ValveRoomsPage::BitBtn61Click() {
 }
 
 void ValveRoomsPage::ScrollBar2Change() {
+    // The edit shows the slider's flow again; nothing typed is left to take.
+    m_flowTyped = false;
     const int flow = m_page.ScrollBar2.position();
     m_page.dspM3HValvesRoom.setText(QString::number(flow));
     // A preview: the rooms already entered and the one whose flow is being set.
     m_p.fTotalM3HValves = valveFlowTotal(m_p) + float(flow);
     m_page.dspTotalM3HValves.setText(wholeFlow(m_p.fTotalM3HValves));
+}
+
+bool ValveRoomsPage::dspM3HValvesRoomExit() {
+    // Only what the technician typed since the slider last moved: the slider is the flow otherwise.
+    if (!m_flowTyped) return true;
+    if (!takeTypedRoomFlow(m_page.ScrollBar2, m_page.dspM3HValvesRoom.text(), m_s.message)) return false;
+    ScrollBar2Change();
+    return true;
 }
 
 void ValveRoomsPage::BitBtn59Click() {
@@ -136,7 +152,16 @@ void ValveRoomsPage::BitBtn59Click() {
 }
 
 void ValveRoomsPage::BitBtn60Click() {
-    m_p.ValveRoom[kScratchRoom].fQTheroretical = float(m_page.ScrollBar2.position());
+    // A flow typed and not yet taken (the click came before the edit was left) counts as typed; one
+    // that is refused keeps the technician on this step.
+    if (!dspM3HValvesRoomExit()) return;
+    const int flow = m_page.ScrollBar2.position();
+    // A room without flow gets no valve (a share of 0 is no valve), so it is not stored either.
+    if (flow <= 0) {
+        m_s.message.attention(kZeroFlow);
+        return;
+    }
+    m_p.ValveRoom[kScratchRoom].fQTheroretical = float(flow);
     m_page.pValvesRoomNameM3H.setVisible(false);
     showRoomList();
     const int slot = commitWetRoom(m_p);
@@ -185,10 +210,22 @@ void ValveRoomsPage::btnAddValveToValveRoomClick() {
     const int slot = selectedSlot();
     if (slot < 0) return;
     m_s.bProjectChanged = true;
-    if (addValve(m_p.ValveRoom[slot]) < 0) {
+    VALVEROOM& room = m_p.ValveRoom[slot];
+    VALVEROOM trial = room;
+    const int added = addValve(trial);
+    if (added < 0) {
         m_s.message.attention(QStringLiteral("Max valves reached"));
         return;
     }
+    // A valve is one while its whole share is above 0: with fewer m3/h than valves (a room of 0 from
+    // an older project file) the new valve, or an earlier one, would get nothing and vanish.
+    shareRoomFlow(trial);
+    if (sharingValves(trial) <= sharingValves(room)) {
+        m_s.message.attention(
+            QStringLiteral("No valve added: room flow too low, delete the room and add it again"));
+        return;
+    }
+    room = trial;
     exvalvesClick();
 }
 

@@ -31,10 +31,13 @@ public:
     // A picture chooses the function (its tag, 1 kitchen to 5 toilet) and sets the flow slider to
     // the function's range, starting at its maximum.
     void Image9Click(int tag);
-    // A caption chooses the function too, but leaves the slider as it was.
+    // A caption chooses the function as its picture does.
     void StaticText134Click(int tag);
     void BitBtn61Click();
     void ScrollBar2Change();
+    // Takes the flow typed beside the slider; false, with the range on the message line, when the
+    // text is no flow within the slider's range (the slider then keeps its flow).
+    bool dspM3HValvesRoomExit();
     void BitBtn59Click();
     void BitBtn60Click();
 
@@ -50,6 +53,8 @@ private:
     Session& m_s;
     Project& m_p;
     ValveRoomsPageModel& m_page;
+    // The technician typed in the flow edit since the slider last set it.
+    bool m_flowTyped = false;
 };
 
 } // namespace veltrix

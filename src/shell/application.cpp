@@ -6,7 +6,7 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
                          QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_session(clock, folders), m_linkController(*m_link, dialogs),
       m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
-      m_refreshUnits(*m_link, m_projects), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
+      m_refreshUnits(*m_link, m_projects, dialogs), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
       m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
       m_measurements(m_session, m_projects), m_reports(m_session, m_projects, launcher, dialogs),
       m_shell(m_session, dialogs, *this), m_update(m_session, dialogs, launcher) {

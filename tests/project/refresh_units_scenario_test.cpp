@@ -342,3 +342,118 @@ TEST_F(RoomsScenario, AddUnitAndDeleteRoomMessages) {
     EXPECT_EQ(s.message.text(), "Max refresh units reached");
     EXPECT_FALSE(f("pControlPanel").visible());
 }
+
+TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
+    addRoom("Hall", 5, 60);
+    addRoom("Living", 3, 120);
+    addUnitByHand("1111111111111111");
+    addUnitByHand("2222222222222222");
+    selectRoom(0);
+    addUnitByHand("3333333333333333");
+    ASSERT_EQ(f("dspTotalM3HRefUnits").text(), "180");
+
+    // "No" keeps the room with its units, and the total.
+    dialogs.answer = false;
+    selectRoom(1);
+    s.message.clear();
+    click("btnDeleteRoomClick");
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Living\" and its 2 refresh units?");
+    EXPECT_EQ(f("Rooms").items(), (QStringList{"Hall", "Living"}));
+    EXPECT_EQ(f("Rooms").index(), 1);
+    EXPECT_EQ(unitAt(1, 1).sSerialNr, "2222222222222222");
+    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "180");
+    EXPECT_EQ(s.message.text(), "");
+
+    // "Yes" deletes it, and the top total drops its units at once.
+    dialogs.answer = true;
+    click("btnDeleteRoomClick");
+    EXPECT_EQ(dialogs.asked.size(), 2);
+    EXPECT_EQ(f("Rooms").items(), QStringList{"Hall"});
+    EXPECT_EQ(s.message.text(), "Room deleted");
+    EXPECT_EQ(s.message.colour(), "lime");
+    EXPECT_FALSE(f("pRoom").visible());
+    EXPECT_EQ(p.fTotalM3HRefUnits, 60);
+    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "60");
+
+    // One unit is named as one.
+    selectRoom(0);
+    click("btnDeleteRoomClick");
+    EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Hall\" and its refresh unit?");
+    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "0");
+
+    // A room without units goes without a question.
+    addRoom("Study", 1);
+    click("btnDeleteRoomClick");
+    EXPECT_EQ(dialogs.asked.size(), 3);
+    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_EQ(s.message.text(), "Room deleted");
+}
+
+TEST_F(RoomsScenario, TheRoomFlowCanBeTypedWithinTheSlidersRange) {
+    const auto type = [this](const char* text) {
+        f("dspQTheoretical").setText(QLatin1String(text));
+        click("dspQTheoreticalChange");
+    };
+    click("BitBtn37Click");
+    f("dspRoomName").setText("Living");
+    click("BitBtn41Click");
+    click("Image3Click");
+    ASSERT_EQ(f("ScrollBar1").position(), 150);
+
+    // Enter takes a typed flow: the slider follows.
+    type("120");
+    click("dspQTheoreticalKeyPress");
+    EXPECT_EQ(f("ScrollBar1").position(), 120);
+    EXPECT_EQ(f("dspQTheoretical").text(), "120");
+
+    // Outside the range it is refused where it is seen: the slider keeps its flow, the typed text
+    // stays to be corrected, and "Next step" does not add the room.
+    for (const char* refused : {"200", "74", "abc", ""}) {
+        type(refused);
+        click("dspQTheoreticalExit");
+        EXPECT_EQ(s.message.text(), "Enter a room flow from 75 to 150 m3/h") << refused;
+        EXPECT_EQ(s.message.colour(), "yellow") << refused;
+        EXPECT_EQ(f("ScrollBar1").position(), 120) << refused;
+        EXPECT_EQ(f("dspQTheoretical").text(), QLatin1String(refused));
+        click("BitBtn44Click");
+        EXPECT_TRUE(f("pRoomFlow").visible()) << refused;
+        EXPECT_EQ(f("Rooms").count(), 0) << refused;
+    }
+
+    // A flow typed with a decimal comma and not yet taken counts when "Next step" is clicked.
+    type("99,6");
+    click("BitBtn44Click");
+    EXPECT_EQ(s.message.text(), "Room added");
+    EXPECT_EQ(p.Ruimte[0].fQTheroretical, 100);
+    EXPECT_EQ(f("dspSelectedQTheoretical").text(), "100.0");
+
+    // The slider moved after typing wins over the text it replaced.
+    click("BitBtn37Click");
+    f("dspRoomName").setText("Bed");
+    click("BitBtn41Click");
+    click("Image4Click");
+    type("500");
+    f("ScrollBar1").setPosition(30);
+    click("ScrollBar1Change");
+    click("BitBtn44Click");
+    EXPECT_EQ(p.Ruimte[1].fQTheroretical, 30);
+}
+
+TEST_F(RoomsScenario, ARoomFlowOfZeroIsRefusedAndTheEntryStays) {
+    click("BitBtn37Click");
+    f("dspRoomName").setText("Office");
+    click("BitBtn41Click");
+    click("Image1Click");
+    // However the slider came to 0, no room of 0 m3/h is stored.
+    f("ScrollBar1").setRange(0, 999);
+    f("ScrollBar1").setPosition(0);
+    click("ScrollBar1Change");
+    click("BitBtn44Click");
+    EXPECT_EQ(s.message.text(), "Room flow is 0, set the room flow");
+    EXPECT_EQ(s.message.colour(), "yellow");
+    EXPECT_TRUE(f("pRoomFlow").visible());
+    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_EQ(p.roomCount(), 0);
+}

@@ -173,38 +173,111 @@ TEST_F(ValveRooms, EachPictureSetsItsFunctionsRangeStartingAtTheMaximum) {
     }
 }
 
-TEST_F(ValveRooms, ACaptionChoosesTheFunctionButKeepsTheSliderAsItWas) {
-    addRoom(QStringLiteral("Toilet"), "Image13", 40);
-
+TEST_F(ValveRooms, ACaptionChoosesTheFunctionAndItsRangeAsThePictureDoes) {
+    // The first room of a project by its caption: the slider has had no range of a function yet.
     enterName(QStringLiteral("Kitchen"));
     click("StaticText134");
     EXPECT_EQ(p().ValveRoom[kScratchRoom].nFunctie, 1);
     EXPECT_FALSE(visible("pvalvesroomfunction"));
     EXPECT_TRUE(visible("pValvesRoomNameM3H"));
-    EXPECT_EQ(f("ScrollBar2").minimum(), 25);
-    EXPECT_EQ(f("ScrollBar2").maximum(), 75);
-    EXPECT_EQ(f("ScrollBar2").position(), 40);
-    EXPECT_EQ(f("dspM3HValvesRoom").text(), "40");
-    EXPECT_EQ(f("dspTotalM3HValves").text(), "80");
-
+    EXPECT_EQ(f("ScrollBar2").minimum(), 50);
+    EXPECT_EQ(f("ScrollBar2").maximum(), 150);
+    EXPECT_EQ(f("ScrollBar2").position(), 150);
+    EXPECT_EQ(f("dspM3HValvesRoom").text(), "150");
     click("BitBtn60");
-    EXPECT_EQ(p().ValveRoom[1].nFunctie, 1);
-    EXPECT_EQ(p().ValveRoom[1].fQTheroretical, 40);
+    EXPECT_EQ(p().ValveRoom[0].fQTheroretical, 150);
+    EXPECT_EQ(valvePanels(), (QStringList{"150", "-", "-", "-"}));
 
-    // Every caption carries its function.
-    const std::pair<const char*, int> captions[] = {{"StaticText134", 1},
-                                                    {"StaticText135", 2},
-                                                    {"StaticText136", 3},
-                                                    {"StaticText144", 4},
-                                                    {"StaticText148", 5}};
-    for (const auto& [caption, nFunctie] : captions) {
+    // After a toilet left the slider at 25 to 75, "kitchen" still reaches 150.
+    addRoom(QStringLiteral("Toilet"), "Image13", 40);
+    enterName(QStringLiteral("Second kitchen"));
+    click("StaticText134");
+    EXPECT_EQ(f("ScrollBar2").minimum(), 50);
+    EXPECT_EQ(f("ScrollBar2").maximum(), 150);
+    EXPECT_EQ(f("dspM3HValvesRoom").text(), "150");
+    EXPECT_EQ(f("dspTotalM3HValves").text(), "340");
+    click("BitBtn60");
+    EXPECT_EQ(p().ValveRoom[2].nFunctie, 1);
+    EXPECT_EQ(p().ValveRoom[2].fQTheroretical, 150);
+
+    // Every caption carries its function and the function's range, starting at its top.
+    struct Case {
+        const char* caption;
+        int nFunctie;
+        int min;
+        int max;
+    };
+    const Case cases[] = {{"StaticText148", 5, 25, 75},
+                          {"StaticText134", 1, 50, 150},
+                          {"StaticText136", 3, 50, 75},
+                          {"StaticText135", 2, 75, 150},
+                          {"StaticText144", 4, 50, 75}};
+    for (const Case& c : cases) {
         enterName(QStringLiteral("Other"));
-        click(caption);
-        EXPECT_EQ(p().ValveRoom[kScratchRoom].nFunctie, nFunctie) << caption;
+        click(c.caption);
+        EXPECT_EQ(p().ValveRoom[kScratchRoom].nFunctie, c.nFunctie) << c.caption;
+        EXPECT_EQ(f("ScrollBar2").minimum(), c.min) << c.caption;
+        EXPECT_EQ(f("ScrollBar2").maximum(), c.max) << c.caption;
+        EXPECT_EQ(f("ScrollBar2").position(), c.max) << c.caption;
+        EXPECT_EQ(p().nQMaxRoom, c.max) << c.caption;
         click("BitBtn59");
         click("BitBtn61");
         click("BitBtn57");
     }
+}
+
+TEST_F(ValveRooms, ARoomFlowOfZeroIsRefusedAndTheEntryStays) {
+    enterName(QStringLiteral("Kitchen"));
+    click("Image9");
+    // However the slider came to 0, no room of 0 m3/h is stored.
+    f("ScrollBar2").setRange(0, 999);
+    slide(0);
+    s.message.clear();
+    click("BitBtn60");
+    expectMessage(QStringLiteral("Room flow is 0, set the room flow"), "yellow");
+    EXPECT_TRUE(visible("pValvesRoomNameM3H"));
+    EXPECT_FALSE(visible("pexvalves"));
+    EXPECT_EQ(p().wetRoomCount(), 0);
+    EXPECT_TRUE(f("exvalves").items().isEmpty());
+
+    // A flow set then is taken as usual.
+    slide(90);
+    click("BitBtn60");
+    expectMessage(QStringLiteral("Room added"), "lime");
+    EXPECT_EQ(p().ValveRoom[0].fQTheroretical, 90);
+    EXPECT_EQ(valvePanels(), (QStringList{"90", "-", "-", "-"}));
+}
+
+TEST_F(ValveRooms, AddValveSaysWhyItAddsNoneToARoomWithTooLittleFlow) {
+    // Rooms as older project files may hold them: no flow at all, or fewer m3/h than valves.
+    struct Case {
+        float flow;
+        int valves;
+        QStringList panels;
+    };
+    const Case cases[] = {
+        {0, 0, {"-", "-", "-", "-"}}, {1, 1, {"1", "-", "-", "-"}}, {2, 2, {"1", "1", "-", "-"}}};
+    for (const Case& c : cases) {
+        VALVEROOM& room = p().ValveRoom[0];
+        room = VALVEROOM{};
+        room.sRuimteNaam = QStringLiteral("Old");
+        room.fQTheroretical = c.flow;
+        for (int v = 0; v < c.valves; ++v)
+            room.Valve[v].fQnomToSet = c.flow / float(c.valves);
+        f("exvalves").setItems(wetRoomNames(p()));
+        f("exvalves").setIndex(0);
+        click("exvalves");
+        s.message.clear();
+        click("btnAddValveToValveRoom");
+        expectMessage(QStringLiteral("No valve added: room flow too low, delete the room and add it again"),
+                      "yellow");
+        EXPECT_EQ(sharingValves(room), c.valves) << c.flow;
+        EXPECT_EQ(valvePanels(), c.panels) << c.flow;
+    }
+    // With a valve's worth of flow per valve, "Add valve" adds one.
+    p().ValveRoom[0].fQTheroretical = 3;
+    click("btnAddValveToValveRoom");
+    EXPECT_EQ(valvePanels(), (QStringList{"1", "1", "1", "-"}));
 }
 
 TEST_F(ValveRooms, ValvesAreAddedUpToFourAndShareTheRoomFlow) {
@@ -371,4 +444,41 @@ TEST_F(ValveRooms, EveryWizardPageChangeSharesTheValveFlowsAgain) {
     EXPECT_EQ(f("dspTotalM3HValves").text(), "75");
     // No line is selected: the room panel stays hidden.
     EXPECT_FALSE(visible("pValves"));
+}
+
+TEST_F(ValveRooms, TheRoomFlowCanBeTypedWithinTheSlidersRange) {
+    const auto type = [this](const char* text) {
+        f("dspM3HValvesRoom").setText(QLatin1String(text));
+        fire(QStringLiteral("dspM3HValvesRoomChange"));
+    };
+    addRoom(QStringLiteral("Toilet"), "Image13", 50);
+    enterName(QStringLiteral("Kitchen"));
+    click("Image9");
+    ASSERT_EQ(f("ScrollBar2").position(), 150);
+
+    // Enter takes a typed flow: the slider and the preview total follow.
+    type("120");
+    fire(QStringLiteral("dspM3HValvesRoomKeyPress"));
+    EXPECT_EQ(f("ScrollBar2").position(), 120);
+    EXPECT_EQ(f("dspM3HValvesRoom").text(), "120");
+    EXPECT_EQ(f("dspTotalM3HValves").text(), "170");
+
+    for (const char* refused : {"151", "49", "1O0"}) {
+        type(refused);
+        fire(QStringLiteral("dspM3HValvesRoomExit"));
+        expectMessage(QStringLiteral("Enter a room flow from 50 to 150 m3/h"), "yellow");
+        EXPECT_EQ(f("ScrollBar2").position(), 120) << refused;
+        EXPECT_EQ(f("dspM3HValvesRoom").text(), QLatin1String(refused));
+        click("BitBtn60");
+        EXPECT_TRUE(visible("pValvesRoomNameM3H")) << refused;
+        EXPECT_EQ(p().wetRoomCount(), 1) << refused;
+    }
+
+    // Typed and not yet taken, it counts when "Next step" is clicked.
+    type("80.4");
+    click("BitBtn60");
+    expectMessage(QStringLiteral("Room added"), "lime");
+    EXPECT_EQ(p().ValveRoom[1].fQTheroretical, 80);
+    EXPECT_EQ(valvePanels(), (QStringList{"80", "-", "-", "-"}));
+    EXPECT_EQ(f("dspTotalM3HValves").text(), "130");
 }

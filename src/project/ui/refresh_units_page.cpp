@@ -82,7 +82,10 @@ QWidget* roomFlowPanel(QWidget* parent) {
     slider->setMinimumWidth(320);
     keyboardSlider(slider);
     row->addWidget(slider, 1);
-    row->addWidget(shortDisplay(QStringLiteral("dspQTheoretical"), p, 60));
+    // Beside the slider the flow can be typed as well: a far-off value is quicker typed than slid to.
+    auto* flow = edit(QStringLiteral("dspQTheoretical"), p);
+    flow->setFixedWidth(60);
+    row->addWidget(flow);
     layout->addLayout(row);
     layout->addLayout(stepButtons(button(QStringLiteral("BitBtn43"), QStringLiteral("Return"), p),
                                   button(QStringLiteral("BitBtn44"), QStringLiteral("Next step"), p)));

@@ -118,7 +118,8 @@ QWidget* flowPanel(QWidget* parent) {
     // bar inverts its keys and wheel for scrolling content; a flow goes down with the left arrow.
     keyboardSlider(slider);
     flowRow->addWidget(slider, 1);
-    auto* value = display(QStringLiteral("dspM3HValvesRoom"), p);
+    // Beside the slider the flow can be typed as well: a far-off value is quicker typed than slid to.
+    auto* value = edit(QStringLiteral("dspM3HValvesRoom"), p);
     value->setMaximumWidth(60);
     flowRow->addWidget(value);
     layout->addLayout(flowRow);
