@@ -65,6 +65,18 @@ ExhaustBoxesPage::ExhaustBoxesPage(LinkSession& link, ProjectController& project
     on("btnFillInRFDataClick", [this]() { btnFillInRFDataClick(); });
     on("ListSerialNumbersClick", [this]() { ListSerialNumbersClick(); });
     on("scanningClick", [this]() { m_s.tasks.spawn(QStringLiteral("scanningClick"), scanningClick()); });
+    // A unit detection that starts closes this panel, as "Cancel" does: the capture is shared.
+    connect(&m_rooms.detectionTurn(), &DetectionTurn::taken, this, [this](DetectionTurn::Detector who) {
+        if (who != DetectionTurn::Detector::Box && m_page.pFindEXHBox.visible()) btnCancelAddEXHBoxClick();
+    });
+    connect(&m_s.frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_s.frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+}
+
+void ExhaustBoxesPage::endDetectionIfLeft() {
+    const bool onPage =
+        m_s.frame.Wizzard.index() == kWizardPage && m_s.frame.PageControl2.index() == kMainTab;
+    if (!onPage && m_page.pFindEXHBox.visible()) btnCancelAddEXHBoxClick();
 }
 
 Project& ExhaustBoxesPage::project() {
@@ -97,6 +109,10 @@ void ExhaustBoxesPage::refuseCapture(const QString& message) {
 
 QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
     AnswerState& a = m_l.answers;
+    DetectionTurn& turns = m_rooms.detectionTurn();
+    // Taken first: a unit detection still listening ends before the capture is reset for this one.
+    const int turn = turns.take(DetectionTurn::Detector::Box);
+    m_turn = turn;
     m_page.dspSerialNumberDetectedExh.setText(QString());
     m_page.dspModeExh.setText(QString());
     m_page.dspSoftwareModeExh.setText(QString());
@@ -110,11 +126,13 @@ QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
     a.bUIDCaptured = false;
     m_bExhCaptureDone = false;
     m_typedByHand = false;
+    m_captureChecked = false;
     m_s.message.attention(QStringLiteral("press min (-) button on the exhoust box"));
 
     auto run = m_s.seq.begin();
     const qint64 start = m_s.clock.nowMs();
     for (;;) {
+        if (!turns.holds(turn)) break;
         const qint64 elapsed = m_s.clock.nowMs() - start;
         if (elapsed >= kDetectionMs) break;
         m_page.dspTimeoutEXHBox.setText(
@@ -135,16 +153,21 @@ QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
                               a.sLastExhMode);
                 co_return;
             }
+            m_captureChecked = true;
             m_bExhCaptureDone = true;
         }
         if (m_s.bClosing() || m_bExhCaptureDone) break;
         const qint64 untilTick = kSecondMs - (m_s.clock.nowMs() - start) % kSecondMs;
-        const WaitOutcome waited =
-            co_await run.waitFor([&]() { return a.bUIDCaptured || m_bExhCaptureDone; }, untilTick);
+        const WaitOutcome waited = co_await run.waitFor(
+            [&]() { return a.bUIDCaptured || m_bExhCaptureDone || !turns.holds(turn); }, untilTick);
         if (waited == WaitResult::Closing) break;
         if (waited == WaitResult::Stopped) m_bExhCaptureDone = true;
     }
 
+    // Displaced by another detection: the capture and the line are that one's now.
+    if (!turns.holds(turn)) co_return;
+    // The listening is over: a button pressed later is nobody's capture.
+    a.bCaptureNextUID = false;
     if (!a.bUIDCaptured) m_s.message.error(QStringLiteral("ERROR serial number not found"));
     if (a.sCapturedUID.isEmpty()) {
         a.bUIDCaptured = false;
@@ -160,6 +183,7 @@ void ExhaustBoxesPage::dspSerialNumberDetectedExhKeyUp() {
     a.nLastUnitKind = 2;
     a.sLastExhMode = QStringLiteral("05");
     m_typedByHand = true;
+    m_captureChecked = true;
     btnSerialNrOKEhxClick();
 }
 
@@ -169,10 +193,22 @@ void ExhaustBoxesPage::btnSerialNrOKEhxClick() {
         return;
     }
     AnswerState& a = m_l.answers;
+    // A number typed over the detected one (or into the empty field) is a number typed by hand: it is
+    // checked as Enter would check it.
+    const QString shown = m_page.dspSerialNumberDetectedExh.text();
+    if (!shown.isEmpty() && shown != a.sCapturedUID) {
+        dspSerialNumberDetectedExhKeyUp();
+        return;
+    }
     a.nLastUnitKind = 2;
     m_bExhCaptureDone = true;
     m_page.btnFindSerialExh.setEnabled(true);
     showPanels({&m_page.pExhBoxes}, {&m_page.pFindEXHBox, &m_page.pExhaustBoxInfo});
+    // Only this detection's capture, and one that passed its checks, becomes a box.
+    if (!m_captureChecked || !m_rooms.detectionTurn().holds(m_turn)) {
+        m_s.message.error(QStringLiteral("ERROR serial number not found"));
+        return;
+    }
     Project& p = project();
     for (int b = 0; b < kBoxesUsed; ++b)
         if (!p.ExhBox[b].sSerialNr.isEmpty() && p.ExhBox[b].sSerialNr == a.sCapturedUID) {

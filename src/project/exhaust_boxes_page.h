@@ -20,6 +20,9 @@ class ExhaustBoxesPage : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kDetectionMs = 600'000;
+    // The wizard page and the main tab that show this page.
+    static constexpr int kWizardPage = 2;
+    static constexpr int kMainTab = 0;
 
     ExhaustBoxesPage(LinkSession& link, ProjectController& projects, RefreshUnitsPage& rooms,
                      QObject* parent = nullptr);
@@ -62,8 +65,16 @@ private:
     ProjectController& m_projects;
     RefreshUnitsPage& m_rooms;
     ExhaustBoxesPageModel& m_page;
+    // The detection panel closes, storing nothing, when its page is left.
+    void endDetectionIfLeft();
+
     bool m_bExhCaptureDone = false;
     bool m_typedByHand = false;
+    // The capture of this detection passed the kind and mode checks, or was typed in the devices'
+    // form: only such a capture is stored by "ok".
+    bool m_captureChecked = false;
+    // The turn of the last box detection, shared with the unit detection.
+    int m_turn = 0;
 };
 
 } // namespace veltrix

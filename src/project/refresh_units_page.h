@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link_session.h"
+#include "project/detection_turn.h"
 #include "project/project_pages.h"
 
 #include <QCoro/QCoroTask>
@@ -22,6 +23,9 @@ public:
     static constexpr qint64 kDetectionMs = 600'000;
     // Memory cell of a unit that holds its maximum flow.
     static constexpr int kQMaxCell = 22;
+    // The wizard page and the main tab that show this page.
+    static constexpr int kWizardPage = 1;
+    static constexpr int kMainTab = 0;
 
     RefreshUnitsPage(LinkSession& link, ProjectController& projects, QObject* parent = nullptr);
 
@@ -51,6 +55,8 @@ public:
     void btnDeleteRefUnitInRoomClick(int tag);
 
     int nQMaxFound() const { return m_nQMaxFound; }
+    // The turn the unit and the box detections take to listen for a serial number.
+    DetectionTurn& detectionTurn() { return m_turns; }
 
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
@@ -58,6 +64,10 @@ private:
     void rebuildRoomList();
     void showSelectedRoom();
     bool serialInUse(const QString& serial);
+    // The dry room that holds a unit with this serial number, or -1.
+    int roomOfSerial(const QString& serial);
+    // A detection that is listening ends when another takes the turn or its page is left.
+    void endDetectionIfLeft();
     // Ends the detection with an error: the message, the button back, the panel closed.
     void refuseCapture(const QString& message);
 
@@ -71,6 +81,10 @@ private:
     bool m_bQMaxReadStarted = false;
     // A unit heard on the air passed the checks: "ok" keeps what it reported.
     bool m_captureChecked = false;
+    DetectionTurn m_turns;
+    // The turn of the last detection started here, and whether it still listens.
+    int m_turn = 0;
+    bool m_detecting = false;
 };
 
 } // namespace veltrix

@@ -274,3 +274,116 @@ TEST_F(BoxesScenario, HiddenScanRunsThreeCyclesWithTheFiltersOff) {
     EXPECT_EQ(f("scanning").text(), "Scan");
     EXPECT_EQ(port.written(), frame::toWire(frame::broadcastScan()).repeated(6));
 }
+
+TEST_F(BoxesScenario, AUnitDetectionLeftListeningNeitherRefusesNorLetsThroughABox) {
+    addRoom("Living", 3, 150, {});
+    f("Wizzard").setIndex(1);
+    clock.advance(0);
+    click("btnAddRefUnitClick");
+    ASSERT_TRUE(f("pControlPanel").visible());
+    // The technician goes to the boxes without ending the unit detection, and adds a box in mode 04.
+    f("Wizzard").setIndex(2);
+    clock.advance(0);
+    EXPECT_FALSE(f("pControlPanel").visible());
+    click("btnAddEXHBoxRoomClick");
+    EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
+    ASSERT_TRUE(net.pressButton("old"));
+    clock.advance(2000);
+    EXPECT_EQ(s.message.text(), "ERROR product not set to correct mode (5,6,7) : 04");
+    if (f("pFindEXHBox").visible()) {
+        f("dspLocationNameEXHBox").setText("Attic");
+        click("btnSerialNrOKEhxClick");
+    }
+    EXPECT_EQ(f("ExhBoxes").count(), 0);
+    EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
+    EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
+
+    // A box in the right mode is found and stored as usual.
+    click("btnAddEXHBoxRoomClick");
+    ASSERT_TRUE(net.pressButton("attic"));
+    clock.advance(2000);
+    EXPECT_EQ(s.message.text(), "Serial number found");
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
+    EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
+}
+
+TEST_F(BoxesScenario, StartingOneDetectionEndsTheOther) {
+    addRoom("Living", 3, 150, {});
+    // A unit detection listening, then a box detection started: the unit panel closes and its end
+    // leaves the box detection's capture and message alone.
+    click("btnAddRefUnitClick");
+    click("btnAddEXHBoxRoomClick");
+    clock.advance(100);
+    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_TRUE(f("pRoom").visible());
+    EXPECT_TRUE(f("pFindEXHBox").visible());
+    EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
+    ASSERT_TRUE(net.pressButton("attic"));
+    clock.advance(2000);
+    EXPECT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
+    EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
+
+    // The other way round: the box panel closes, storing nothing, and the unit is found.
+    click("btnAddEXHBoxRoomClick");
+    click("btnAddRefUnitClick");
+    clock.advance(100);
+    EXPECT_FALSE(f("pFindEXHBox").visible());
+    EXPECT_TRUE(f("pExhBoxes").visible());
+    EXPECT_EQ(s.message.text(), "press control panel button");
+    ASSERT_TRUE(net.pressButton("unit"));
+    clock.advance(2500);
+    EXPECT_EQ(f("dspSerialNumberDetected").text(), "1024000000000101");
+    click("btnSerialNrOKClick");
+    clock.advance(500);
+    EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, "1024000000000101");
+    EXPECT_EQ(f("ExhBoxes").count(), 1);
+}
+
+TEST_F(BoxesScenario, LeavingThePageClosesTheBoxDetection) {
+    for (const char* pages : {"Wizzard", "PageControl2"}) {
+        SCOPED_TRACE(pages);
+        f("Wizzard").setIndex(2);
+        f("PageControl2").setIndex(0);
+        clock.advance(0);
+        click("btnAddEXHBoxRoomClick");
+        ASSERT_TRUE(net.pressButton("attic"));
+        clock.advance(2000);
+        ASSERT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
+        // Found, but the location never given: leaving the page stores nothing.
+        f(pages).setIndex(3);
+        clock.advance(0);
+        EXPECT_FALSE(f("pFindEXHBox").visible());
+        EXPECT_TRUE(f("pExhBoxes").visible());
+        EXPECT_EQ(f("ExhBoxes").count(), 0);
+        EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
+    }
+}
+
+TEST_F(BoxesScenario, TypedBoxSerialMustHaveTheDevicesForm) {
+    click("btnAddEXHBoxRoomClick");
+    f("dspLocationNameEXHBox").setText("Attic");
+    for (const QString& typed :
+         {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
+          QString("204800000000020"), QString("20480000000002011")}) {
+        SCOPED_TRACE(typed.toStdString());
+        f("dspSerialNumberDetectedExh").setText(typed);
+        click("dspSerialNumberDetectedExhKeyPress");
+        EXPECT_EQ(s.message.text(), "Serial Number not correct");
+        EXPECT_EQ(s.message.colour(), "yellow");
+        EXPECT_TRUE(f("pFindEXHBox").visible());
+        click("btnSerialNrOKEhxClick");
+        EXPECT_EQ(s.message.text(), "Serial Number not correct");
+        EXPECT_TRUE(f("pFindEXHBox").visible());
+        EXPECT_EQ(f("ExhBoxes").count(), 0);
+    }
+    // Typed over the field and confirmed with "ok": taken like Enter.
+    f("dspSerialNumberDetectedExh").setText(boxSerial(7));
+    click("btnSerialNrOKEhxClick");
+    EXPECT_FALSE(f("pFindEXHBox").visible());
+    EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(7));
+}
