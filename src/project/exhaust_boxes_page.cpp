@@ -294,21 +294,50 @@ void ExhaustBoxesPage::calculateBox(int b) {
 void ExhaustBoxesPage::btnCalculateM3HNeededClick() {
     m_rooms.RoomsClick();
     const int b = m_page.ExhBoxes.index();
-    if (b < 0 || b >= kBoxesUsed || m_page.RoomListExh.index() < 0) return;
-    calculateBox(b);
-    const EXHBOX& box = project().ExhBox[b];
-    m_page.dspM3HNeeded.setText(formatWhole(box.fM3HNeeded));
-    const BoxTypeSuggestion s = suggestBoxType(box.fM3HNeeded);
-    // Above the largest box the pictures stay as they were and the figures turn red.
-    if (!s.tooSmall) {
-        m_page.picture250.setVisible(s.code == 1);
-        m_page.picture350.setVisible(s.code == 2);
-        m_page.picture450.setVisible(s.code == 3);
-    }
-    const QString colour = s.tooSmall ? QStringLiteral("red") : QStringLiteral("white");
+    if (b < 0 || b >= kBoxesUsed) return;
+    // A box without rooms keeps the type its record holds; what is shown is still its own.
+    if (m_page.RoomListExh.index() >= 0) calculateBox(b);
+    showBoxType(project().ExhBox[b]);
+}
+
+void ExhaustBoxesPage::clearBoxInfo() {
+    for (Field* shown :
+         {&m_page.dspSerialExh, &m_page.dspSiteNrExh, &m_page.dspGroupNrExh, &m_page.dspIdNrExh,
+          &m_page.dspLocationName, &m_page.dspBoxType, &m_page.dspM3HNeeded, &m_page.dspBoxTypeSugested})
+        shown->setText(QString());
+    m_page.RoomListExh.setItems({});
+    m_page.SerialNumberListExh.setItems({});
+    m_page.lblBoxTypeUpload.setVisible(false);
+    m_page.pExhaustBoxInfo.setVisible(false);
+}
+
+void ExhaustBoxesPage::showBoxLabel(const EXHBOX& box) {
+    // The label to stick on the box is that of the type the upload writes into it.
+    m_page.picture250.setVisible(box.nBoxTypeSuggested == 1);
+    m_page.picture350.setVisible(box.nBoxTypeSuggested == 2);
+    m_page.picture450.setVisible(box.nBoxTypeSuggested == 3);
+}
+
+void ExhaustBoxesPage::showBoxType(const EXHBOX& box) {
+    // A box without rooms extracts nothing yet.
+    const float needed = box.hasRooms() ? box.fM3HNeeded : 0.0F;
+    m_page.dspM3HNeeded.setText(formatWhole(needed));
+    // Above the largest box the figures turn red.
+    const QString colour = suggestBoxType(needed).tooSmall ? QStringLiteral("red") : QStringLiteral("white");
     m_page.dspBoxTypeSugested.setColor(colour);
     m_page.dspM3HNeeded.setColor(colour);
-    m_page.dspBoxTypeSugested.setText(box.sBoxTypeSuggested);
+    const QString written = boxTypeText(box.nBoxTypeSuggested);
+    m_page.dspBoxTypeSugested.setText(box.sBoxTypeSuggested.isEmpty() ? written : box.sBoxTypeSuggested);
+    showBoxLabel(box);
+    // The upload writes the suggested type into the box: a box that reported another size is told
+    // about before it is changed.
+    const bool changes = !box.sFanType.isEmpty() && !written.isEmpty() && box.sFanType != written;
+    m_page.lblBoxTypeUpload.setText(
+        changes
+            ? QStringLiteral("Box reported %1 m3/h; the upload sets it to %2 m3/h").arg(box.sFanType, written)
+            : QString());
+    m_page.lblBoxTypeUpload.setColor(QStringLiteral("yellow"));
+    m_page.lblBoxTypeUpload.setVisible(changes);
 }
 
 void ExhaustBoxesPage::btnDeleteExhBoxClick() {
@@ -331,11 +360,12 @@ void ExhaustBoxesPage::btnDeleteExhBoxClick() {
     rebuildBoxList();
     readdressBoxes(p);
     m_s.message.success(QStringLiteral("Exhaustbox deleted"));
-    // The line that now stands where the deleted box stood is shown, never the deleted box.
-    if (m_page.ExhBoxes.count() == 0)
-        m_page.pExhaustBoxInfo.setVisible(false);
-    else if (m_page.ExhBoxes.index() >= 0)
+    // The line that now stands where the deleted box stood is shown, never the deleted box; with no
+    // line chosen (the last line was deleted) no box is shown.
+    if (m_page.ExhBoxes.count() > 0 && m_page.ExhBoxes.index() >= 0)
         ExhBoxesClick();
+    else
+        clearBoxInfo();
 }
 
 // ---- A box's rooms ----
@@ -425,6 +455,14 @@ void ExhaustBoxesPage::btnFillInRFDataClick() {
         if (box.hasRooms()) calculateBox(b);
     }
     ExhBoxesClick();
+    // With no box chosen (a project just opened) the id label still follows the types just
+    // calculated: that of the last box with rooms, as choosing each box in turn would leave it.
+    if (m_page.ExhBoxes.index() < 0)
+        for (int b = kBoxesUsed - 1; b >= 0; --b)
+            if (!p.ExhBox[b].sSerialNr.isEmpty() && p.ExhBox[b].hasRooms()) {
+                showBoxLabel(p.ExhBox[b]);
+                break;
+            }
     packConfiguration(p);
     m_page.ListSerialNumbers.setItems(productSerials(p));
 }

@@ -10,6 +10,7 @@ namespace veltrix {
 
 class ProjectController;
 class RefreshUnitsPage;
+struct EXHBOX;
 struct Project;
 
 // The wizard's page "exhaust boxes": finding a box by its button, storing it with its location,
@@ -59,6 +60,12 @@ private:
     void refuseCapture(const QString& message);
     // The box's needed flow and suggested type from its rooms; a box without rooms keeps its own.
     void calculateBox(int box);
+    // The selected box's needed flow, the type the upload writes into it, its id label, and a note
+    // when that type differs from the size the box reported.
+    void showBoxType(const EXHBOX& box);
+    void showBoxLabel(const EXHBOX& box);
+    // No box chosen: no box's figures stay on show.
+    void clearBoxInfo();
 
     Session& m_s;
     LinkSession& m_l;

@@ -7,6 +7,7 @@
 #include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
+#include "support/coro.h"
 #include "support/sim_harness.h"
 
 #include <gtest/gtest.h>
@@ -386,4 +387,99 @@ TEST_F(BoxesScenario, TypedBoxSerialMustHaveTheDevicesForm) {
     click("btnSerialNrOKEhxClick");
     EXPECT_FALSE(f("pFindEXHBox").visible());
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(7));
+}
+
+TEST_F(BoxesScenario, OnlyTheSelectedBoxsOwnFiguresAreShown) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    typedBox(boxSerial(1));
+    typedBox(boxSerial(2));
+    selectBox(0);
+    assignRooms({"Living", "Bedroom", "Hall"});
+    ASSERT_EQ(f("dspM3HNeeded").text(), "294");
+    ASSERT_EQ(f("dspBoxTypeSugested").text(), "350");
+    ASSERT_TRUE(f("picture350").visible());
+
+    // The second box has no rooms: it needs nothing, and its type is the one its record holds.
+    selectBox(1);
+    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(2));
+    EXPECT_EQ(f("dspM3HNeeded").text(), "0");
+    EXPECT_EQ(f("dspBoxTypeSugested").text(), "250");
+    EXPECT_TRUE(f("picture250").visible());
+    EXPECT_FALSE(f("picture350").visible());
+
+    // Deleting the box on the last line leaves no box shown, least of all the deleted one.
+    click("btnDeleteExhBoxClick");
+    EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    EXPECT_FALSE(f("pExhaustBoxInfo").visible());
+    EXPECT_NE(f("dspSerialExh").text(), boxSerial(2));
+    selectBox(0);
+    EXPECT_TRUE(f("pExhaustBoxInfo").visible());
+    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(1));
+    EXPECT_EQ(f("dspM3HNeeded").text(), "294");
+}
+
+TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    typedBox(boxSerial(1));
+    selectBox(0);
+    assignRooms({"Living", "Bedroom", "Hall"});
+    ASSERT_TRUE(f("picture350").visible());
+    f("dspProjectNaam").setText("Flat");
+    auto saved = test::start(app.projects().btnSaveProjectClick());
+    clock.advance(0);
+    ASSERT_TRUE(saved.done() && saved.value());
+
+    // Changed afterwards to a box of 250, then the saved project (350) opened again.
+    click("BitBtn27Click");
+    for (int i = 0; i < 2; ++i) {
+        f("RoomListExhTijdelijk").setIndex(1);
+        click("btnDeleteRoomToExhBoxClick");
+    }
+    click("ReturnToExhBoxMainClick");
+    ASSERT_TRUE(f("picture250").visible());
+    f("dspFileName").setText("Flat.RF");
+    app.projects().btnOpenProjectClick();
+    clock.advance(0);
+    ASSERT_EQ(p.ExhBox[0].Ruimte[2].sRuimteNaam, "Hall");
+
+    f("Wizzard").setIndex(5); // the reporting pages, with "6) Place id label"
+    clock.advance(0);
+    EXPECT_EQ(p.ExhBox[0].nBoxTypeSuggested, 2);
+    EXPECT_TRUE(f("picture350").visible());
+    EXPECT_FALSE(f("picture250").visible());
+    EXPECT_FALSE(f("picture450").visible());
+}
+
+TEST_F(BoxesScenario, TheBoxPanelSaysWhenTheUploadChangesTheReportedSize) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    click("btnAddEXHBoxRoomClick");
+    ASSERT_TRUE(net.pressButton("attic")); // reports a 350
+    clock.advance(2000);
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    ASSERT_EQ(p.ExhBox[0].sFanType, "350");
+
+    struct Case {
+        QStringList rooms;
+        const char* suggested;
+        const char* note; // empty: no note
+    };
+    for (const Case& c : {Case{{"Living"}, "250", "Box reported 350 m3/h; the upload sets it to 250 m3/h"},
+                          Case{{"Bedroom", "Hall"}, "350", ""}}) {
+        SCOPED_TRACE(c.suggested);
+        assignRooms(c.rooms);
+        EXPECT_EQ(f("dspBoxTypeSugested").text(), c.suggested);
+        EXPECT_EQ(f("lblBoxTypeUpload").text(), c.note);
+        EXPECT_EQ(f("lblBoxTypeUpload").visible(), QString(c.note) != "");
+    }
+    // A serial typed by hand reports no size: nothing to say.
+    typedBox(boxSerial(5));
+    selectBox(1);
+    EXPECT_FALSE(f("lblBoxTypeUpload").visible());
 }
