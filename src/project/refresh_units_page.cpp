@@ -284,8 +284,10 @@ QCoro::Task<> RefreshUnitsPage::btnAddRefUnitClick() {
     m_page.dspRoomNameAddingUnit.setText(m_page.Rooms.currentItem());
     showPanels({&m_page.pControlPanel}, {&m_page.pRooms, &m_page.pRoom});
 
-    co_await btnFindSerialClick();
+    // The detection starts at once and takes its turn before it first waits.
+    QCoro::Task<> detection = btnFindSerialClick();
     const int turn = m_turn;
+    co_await std::move(detection);
     auto run = m_s.seq.begin();
     while (m_page.pControlPanel.visible())
         if (co_await run.waitFor([this]() { return !m_page.pControlPanel.visible(); }, kSecondMs) ==
