@@ -65,6 +65,18 @@ ExhaustBoxesPage::ExhaustBoxesPage(LinkSession& link, ProjectController& project
     on("btnFillInRFDataClick", [this]() { btnFillInRFDataClick(); });
     on("ListSerialNumbersClick", [this]() { ListSerialNumbersClick(); });
     on("scanningClick", [this]() { m_s.tasks.spawn(QStringLiteral("scanningClick"), scanningClick()); });
+    // A unit detection that starts closes this panel, as "Cancel" does: the capture is shared.
+    connect(&m_rooms.detectionTurn(), &DetectionTurn::taken, this, [this](DetectionTurn::Detector who) {
+        if (who != DetectionTurn::Detector::Box && m_page.pFindEXHBox.visible()) btnCancelAddEXHBoxClick();
+    });
+    connect(&m_s.frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_s.frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+}
+
+void ExhaustBoxesPage::endDetectionIfLeft() {
+    const bool onPage =
+        m_s.frame.Wizzard.index() == kWizardPage && m_s.frame.PageControl2.index() == kMainTab;
+    if (!onPage && m_page.pFindEXHBox.visible()) btnCancelAddEXHBoxClick();
 }
 
 Project& ExhaustBoxesPage::project() {
@@ -97,6 +109,10 @@ void ExhaustBoxesPage::refuseCapture(const QString& message) {
 
 QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
     AnswerState& a = m_l.answers;
+    DetectionTurn& turns = m_rooms.detectionTurn();
+    // Taken first: a unit detection still listening ends before the capture is reset for this one.
+    const int turn = turns.take(DetectionTurn::Detector::Box);
+    m_turn = turn;
     m_page.dspSerialNumberDetectedExh.setText(QString());
     m_page.dspModeExh.setText(QString());
     m_page.dspSoftwareModeExh.setText(QString());
@@ -110,11 +126,13 @@ QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
     a.bUIDCaptured = false;
     m_bExhCaptureDone = false;
     m_typedByHand = false;
+    m_captureChecked = false;
     m_s.message.attention(QStringLiteral("press min (-) button on the exhoust box"));
 
     auto run = m_s.seq.begin();
     const qint64 start = m_s.clock.nowMs();
     for (;;) {
+        if (!turns.holds(turn)) break;
         const qint64 elapsed = m_s.clock.nowMs() - start;
         if (elapsed >= kDetectionMs) break;
         m_page.dspTimeoutEXHBox.setText(
@@ -135,16 +153,21 @@ QCoro::Task<> ExhaustBoxesPage::btnFindSerialExhClick() {
                               a.sLastExhMode);
                 co_return;
             }
+            m_captureChecked = true;
             m_bExhCaptureDone = true;
         }
         if (m_s.bClosing() || m_bExhCaptureDone) break;
         const qint64 untilTick = kSecondMs - (m_s.clock.nowMs() - start) % kSecondMs;
-        const WaitOutcome waited =
-            co_await run.waitFor([&]() { return a.bUIDCaptured || m_bExhCaptureDone; }, untilTick);
+        const WaitOutcome waited = co_await run.waitFor(
+            [&]() { return a.bUIDCaptured || m_bExhCaptureDone || !turns.holds(turn); }, untilTick);
         if (waited == WaitResult::Closing) break;
         if (waited == WaitResult::Stopped) m_bExhCaptureDone = true;
     }
 
+    // Displaced by another detection: the capture and the line are that one's now.
+    if (!turns.holds(turn)) co_return;
+    // The listening is over: a button pressed later is nobody's capture.
+    a.bCaptureNextUID = false;
     if (!a.bUIDCaptured) m_s.message.error(QStringLiteral("ERROR serial number not found"));
     if (a.sCapturedUID.isEmpty()) {
         a.bUIDCaptured = false;
@@ -160,6 +183,7 @@ void ExhaustBoxesPage::dspSerialNumberDetectedExhKeyUp() {
     a.nLastUnitKind = 2;
     a.sLastExhMode = QStringLiteral("05");
     m_typedByHand = true;
+    m_captureChecked = true;
     btnSerialNrOKEhxClick();
 }
 
@@ -169,10 +193,22 @@ void ExhaustBoxesPage::btnSerialNrOKEhxClick() {
         return;
     }
     AnswerState& a = m_l.answers;
+    // A number typed over the detected one (or into the empty field) is a number typed by hand: it is
+    // checked as Enter would check it.
+    const QString shown = m_page.dspSerialNumberDetectedExh.text();
+    if (!shown.isEmpty() && shown != a.sCapturedUID) {
+        dspSerialNumberDetectedExhKeyUp();
+        return;
+    }
     a.nLastUnitKind = 2;
     m_bExhCaptureDone = true;
     m_page.btnFindSerialExh.setEnabled(true);
     showPanels({&m_page.pExhBoxes}, {&m_page.pFindEXHBox, &m_page.pExhaustBoxInfo});
+    // Only this detection's capture, and one that passed its checks, becomes a box.
+    if (!m_captureChecked || !m_rooms.detectionTurn().holds(m_turn)) {
+        m_s.message.error(QStringLiteral("ERROR serial number not found"));
+        return;
+    }
     Project& p = project();
     for (int b = 0; b < kBoxesUsed; ++b)
         if (!p.ExhBox[b].sSerialNr.isEmpty() && p.ExhBox[b].sSerialNr == a.sCapturedUID) {
@@ -258,21 +294,50 @@ void ExhaustBoxesPage::calculateBox(int b) {
 void ExhaustBoxesPage::btnCalculateM3HNeededClick() {
     m_rooms.RoomsClick();
     const int b = m_page.ExhBoxes.index();
-    if (b < 0 || b >= kBoxesUsed || m_page.RoomListExh.index() < 0) return;
-    calculateBox(b);
-    const EXHBOX& box = project().ExhBox[b];
-    m_page.dspM3HNeeded.setText(formatWhole(box.fM3HNeeded));
-    const BoxTypeSuggestion s = suggestBoxType(box.fM3HNeeded);
-    // Above the largest box the pictures stay as they were and the figures turn red.
-    if (!s.tooSmall) {
-        m_page.picture250.setVisible(s.code == 1);
-        m_page.picture350.setVisible(s.code == 2);
-        m_page.picture450.setVisible(s.code == 3);
-    }
-    const QString colour = s.tooSmall ? QStringLiteral("red") : QStringLiteral("white");
+    if (b < 0 || b >= kBoxesUsed) return;
+    // A box without rooms keeps the type its record holds; what is shown is still its own.
+    if (m_page.RoomListExh.index() >= 0) calculateBox(b);
+    showBoxType(project().ExhBox[b]);
+}
+
+void ExhaustBoxesPage::clearBoxInfo() {
+    for (Field* shown :
+         {&m_page.dspSerialExh, &m_page.dspSiteNrExh, &m_page.dspGroupNrExh, &m_page.dspIdNrExh,
+          &m_page.dspLocationName, &m_page.dspBoxType, &m_page.dspM3HNeeded, &m_page.dspBoxTypeSugested})
+        shown->setText(QString());
+    m_page.RoomListExh.setItems({});
+    m_page.SerialNumberListExh.setItems({});
+    m_page.lblBoxTypeUpload.setVisible(false);
+    m_page.pExhaustBoxInfo.setVisible(false);
+}
+
+void ExhaustBoxesPage::showBoxLabel(const EXHBOX& box) {
+    // The label to stick on the box is that of the type the upload writes into it.
+    m_page.picture250.setVisible(box.nBoxTypeSuggested == 1);
+    m_page.picture350.setVisible(box.nBoxTypeSuggested == 2);
+    m_page.picture450.setVisible(box.nBoxTypeSuggested == 3);
+}
+
+void ExhaustBoxesPage::showBoxType(const EXHBOX& box) {
+    // A box without rooms extracts nothing yet.
+    const float needed = box.hasRooms() ? box.fM3HNeeded : 0.0F;
+    m_page.dspM3HNeeded.setText(formatWhole(needed));
+    // Above the largest box the figures turn red.
+    const QString colour = suggestBoxType(needed).tooSmall ? QStringLiteral("red") : QStringLiteral("white");
     m_page.dspBoxTypeSugested.setColor(colour);
     m_page.dspM3HNeeded.setColor(colour);
-    m_page.dspBoxTypeSugested.setText(box.sBoxTypeSuggested);
+    const QString written = boxTypeText(box.nBoxTypeSuggested);
+    m_page.dspBoxTypeSugested.setText(box.sBoxTypeSuggested.isEmpty() ? written : box.sBoxTypeSuggested);
+    showBoxLabel(box);
+    // The upload writes the suggested type into the box: a box that reported another size is told
+    // about before it is changed.
+    const bool changes = !box.sFanType.isEmpty() && !written.isEmpty() && box.sFanType != written;
+    m_page.lblBoxTypeUpload.setText(
+        changes
+            ? QStringLiteral("Box reported %1 m3/h; the upload sets it to %2 m3/h").arg(box.sFanType, written)
+            : QString());
+    m_page.lblBoxTypeUpload.setColor(QStringLiteral("yellow"));
+    m_page.lblBoxTypeUpload.setVisible(changes);
 }
 
 void ExhaustBoxesPage::btnDeleteExhBoxClick() {
@@ -295,11 +360,12 @@ void ExhaustBoxesPage::btnDeleteExhBoxClick() {
     rebuildBoxList();
     readdressBoxes(p);
     m_s.message.success(QStringLiteral("Exhaustbox deleted"));
-    // The line that now stands where the deleted box stood is shown, never the deleted box.
-    if (m_page.ExhBoxes.count() == 0)
-        m_page.pExhaustBoxInfo.setVisible(false);
-    else if (m_page.ExhBoxes.index() >= 0)
+    // The line that now stands where the deleted box stood is shown, never the deleted box; with no
+    // line chosen (the last line was deleted) no box is shown.
+    if (m_page.ExhBoxes.count() > 0 && m_page.ExhBoxes.index() >= 0)
         ExhBoxesClick();
+    else
+        clearBoxInfo();
 }
 
 // ---- A box's rooms ----
@@ -389,6 +455,14 @@ void ExhaustBoxesPage::btnFillInRFDataClick() {
         if (box.hasRooms()) calculateBox(b);
     }
     ExhBoxesClick();
+    // With no box chosen (a project just opened) the id label still follows the types just
+    // calculated: that of the last box with rooms, as choosing each box in turn would leave it.
+    if (m_page.ExhBoxes.index() < 0)
+        for (int b = kBoxesUsed - 1; b >= 0; --b)
+            if (!p.ExhBox[b].sSerialNr.isEmpty() && p.ExhBox[b].hasRooms()) {
+                showBoxLabel(p.ExhBox[b]);
+                break;
+            }
     packConfiguration(p);
     m_page.ListSerialNumbers.setItems(productSerials(p));
 }

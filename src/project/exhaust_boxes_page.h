@@ -10,6 +10,7 @@ namespace veltrix {
 
 class ProjectController;
 class RefreshUnitsPage;
+struct EXHBOX;
 struct Project;
 
 // The wizard's page "exhaust boxes": finding a box by its button, storing it with its location,
@@ -20,6 +21,9 @@ class ExhaustBoxesPage : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kDetectionMs = 600'000;
+    // The wizard page and the main tab that show this page.
+    static constexpr int kWizardPage = 2;
+    static constexpr int kMainTab = 0;
 
     ExhaustBoxesPage(LinkSession& link, ProjectController& projects, RefreshUnitsPage& rooms,
                      QObject* parent = nullptr);
@@ -56,14 +60,28 @@ private:
     void refuseCapture(const QString& message);
     // The box's needed flow and suggested type from its rooms; a box without rooms keeps its own.
     void calculateBox(int box);
+    // The selected box's needed flow, the type the upload writes into it, its id label, and a note
+    // when that type differs from the size the box reported.
+    void showBoxType(const EXHBOX& box);
+    void showBoxLabel(const EXHBOX& box);
+    // No box chosen: no box's figures stay on show.
+    void clearBoxInfo();
 
     Session& m_s;
     LinkSession& m_l;
     ProjectController& m_projects;
     RefreshUnitsPage& m_rooms;
     ExhaustBoxesPageModel& m_page;
+    // The detection panel closes, storing nothing, when its page is left.
+    void endDetectionIfLeft();
+
     bool m_bExhCaptureDone = false;
     bool m_typedByHand = false;
+    // The capture of this detection passed the kind and mode checks, or was typed in the devices'
+    // form: only such a capture is stored by "ok".
+    bool m_captureChecked = false;
+    // The turn of the last box detection, shared with the unit detection.
+    int m_turn = 0;
 };
 
 } // namespace veltrix

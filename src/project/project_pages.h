@@ -148,6 +148,8 @@ struct ExhaustBoxesPageModel : PageModel {
     VELTRIX_FIELD(SerialNumberListExh, List);
     VELTRIX_FIELD(BitBtn27, Button); // "Edit"
     VELTRIX_FIELD(btnCalculateM3HNeeded, Button, .visible = false);
+    // Shown when the type the upload writes differs from the size the box reported.
+    VELTRIX_FIELD(lblBoxTypeUpload, Label, .visible = false);
     // The id label to stick on the box, one picture per box type; the suggestion shows one.
     VELTRIX_FIELD(picture250, Label);
     VELTRIX_FIELD(picture350, Label, .visible = false);

@@ -68,6 +68,20 @@ RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& project
     for (int tag = 1; tag < kUnitsPerRoom; ++tag)
         f.setHandler(QStringLiteral("btnDeleteRefUnitInRoom%1Click").arg(tag + 1),
                      [this, tag]() { btnDeleteRefUnitInRoomClick(tag); });
+    // A box detection that starts ends the unit detection, as "cancel" does: the capture is shared.
+    connect(&m_turns, &DetectionTurn::taken, this, [this](DetectionTurn::Detector who) {
+        if (who != DetectionTurn::Detector::Unit && m_detecting) BitBtn64Click();
+    });
+    // A detection whose panel nobody sees any more ends: it would otherwise take the next button
+    // pressed for another page.
+    connect(&m_s.frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_s.frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+}
+
+void RefreshUnitsPage::endDetectionIfLeft() {
+    const bool onPage =
+        m_s.frame.Wizzard.index() == kWizardPage && m_s.frame.PageControl2.index() == kMainTab;
+    if (m_detecting && !onPage) BitBtn64Click();
 }
 
 Project& RefreshUnitsPage::project() {
@@ -315,7 +329,10 @@ QCoro::Task<> RefreshUnitsPage::btnAddRefUnitClick() {
     m_page.dspRoomNameAddingUnit.setText(m_page.Rooms.currentItem());
     showPanels({&m_page.pControlPanel}, {&m_page.pRooms, &m_page.pRoom});
 
-    co_await btnFindSerialClick();
+    // The detection starts at once and takes its turn before it first waits.
+    QCoro::Task<> detection = btnFindSerialClick();
+    const int turn = m_turn;
+    co_await std::move(detection);
     auto run = m_s.seq.begin();
     while (m_page.pControlPanel.visible())
         if (co_await run.waitFor([this]() { return !m_page.pControlPanel.visible(); }, kSecondMs) ==
@@ -327,9 +344,13 @@ QCoro::Task<> RefreshUnitsPage::btnAddRefUnitClick() {
     // The project may have been replaced while the panel listened (another project opened from the
     // start page): the unit then belongs to no room of this one.
     RUIMTES& room = p.Ruimte[r];
-    if (a.bUIDCaptured && room.sRuimteNaam == roomName && !roomName.isEmpty()) {
+    // Only this detection's own capture is stored, and only one that passed its checks (a unit heard
+    // on the air) or was typed in the devices' form: a box detection that took over owns the capture.
+    const bool ours = m_turns.holds(turn);
+    const bool checked = m_captureChecked || (m_bSerialTypedByHand && isDeviceSerial(a.sCapturedUID));
+    if (ours && a.bUIDCaptured && checked && room.sRuimteNaam == roomName && !roomName.isEmpty()) {
         TOESTELLEN& unit = room.Toestel[q];
-        unit.sSerialNr = m_page.dspSerialNumberDetected.text();
+        unit.sSerialNr = a.sCapturedUID;
         const SgiAddress address = unitAddress(p.nSiteNr, r, q);
         unit.sSite = address.sSite;
         unit.sGroup = address.sGroup;
@@ -345,9 +366,11 @@ QCoro::Task<> RefreshUnitsPage::btnAddRefUnitClick() {
             if (room.Toestel[s].sSerialNr.size() >= kSerialMinLength)
                 room.Toestel[s].fQnomToSet = room.fQTheroretical / float(q + 1);
     }
-    a.bCaptureNextUID = false;
-    a.bUIDCaptured = false;
-    showPanels({&m_page.pRooms, &m_page.pRoom}, {&m_page.pControlPanel});
+    if (ours) {
+        a.bCaptureNextUID = false;
+        a.bUIDCaptured = false;
+    }
+    if (!m_detecting) showPanels({&m_page.pRooms, &m_page.pRoom}, {&m_page.pControlPanel});
     RoomsClick();
 }
 
@@ -358,7 +381,16 @@ bool RefreshUnitsPage::serialInUse(const QString& serial) {
     return false;
 }
 
+int RefreshUnitsPage::roomOfSerial(const QString& serial) {
+    if (serial.isEmpty()) return -1;
+    for (int r = 0; r < kRoomsUsed; ++r)
+        for (int s = 0; s < kUnitsPerRoom; ++s)
+            if (project().Ruimte[r].Toestel[s].sSerialNr == serial) return r;
+    return -1;
+}
+
 void RefreshUnitsPage::refuseCapture(const QString& message) {
+    m_detecting = false;
     m_s.message.error(message);
     m_page.btnFindSerial.setEnabled(true);
     m_page.pControlPanel.setVisible(false);
@@ -367,6 +399,10 @@ void RefreshUnitsPage::refuseCapture(const QString& message) {
 
 QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
     AnswerState& a = m_l.answers;
+    // Taken first: a box detection still listening ends before the capture is reset for this one.
+    const int turn = m_turns.take(DetectionTurn::Detector::Unit);
+    m_turn = turn;
+    m_detecting = true;
     a.nLastUnitKind = 0;
     a.nLastUnitCountryCode = 0;
     a.nLastUnitProductType = 0;
@@ -394,6 +430,7 @@ QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
     // among them) while the panel waits for "ok" or "cancel".
     bool captureSeen = false;
     for (;;) {
+        if (!m_turns.holds(turn)) break;
         const qint64 elapsed = m_s.clock.nowMs() - start;
         if (elapsed >= kDetectionMs) break;
         m_page.dspTimeout.setText(QString::number(std::lround(double(kDetectionMs - elapsed) / 1000.0)));
@@ -418,6 +455,13 @@ QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
                               a.sLastUnitCountryCode);
                 co_return;
             }
+            // A unit already in the project is refused when its button is pressed, not after "ok",
+            // and before its maximum flow is asked for.
+            if (const int inRoom = roomOfSerial(a.sCapturedUID); inRoom >= 0) {
+                refuseCapture(QStringLiteral("ERROR serial number already in use in room ") +
+                              project().Ruimte[inRoom].sRuimteNaam);
+                co_return;
+            }
             m_captureChecked = !m_bSerialTypedByHand;
             if (!m_bQMaxReadStarted) {
                 m_bQMaxReadStarted = true;
@@ -428,11 +472,18 @@ QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
         // Wakes for a capture, for "ok" or "cancel", and each second for the countdown.
         const qint64 untilTick = kSecondMs - (m_s.clock.nowMs() - start) % kSecondMs;
         const WaitOutcome waited = co_await run.waitFor(
-            [&]() { return (a.bUIDCaptured && !captureSeen) || m_bStopSerialSearch; }, untilTick);
+            [&]() { return (a.bUIDCaptured && !captureSeen) || m_bStopSerialSearch || !m_turns.holds(turn); },
+            untilTick);
         if (waited == WaitResult::Closing) break;
         if (waited == WaitResult::Stopped) m_bStopSerialSearch = true;
     }
 
+    // Displaced by another detection: the capture, the line and the panels are that one's now.
+    if (!m_turns.holds(turn)) {
+        if (m_turn == turn) m_detecting = false;
+        co_return;
+    }
+    m_detecting = false;
     if (!a.bUIDCaptured) m_s.message.error(QStringLiteral("ERROR serial number not found"));
     if (a.sCapturedUID.isEmpty()) {
         a.bUIDCaptured = false;
@@ -469,8 +520,10 @@ QCoro::Task<> RefreshUnitsPage::btnGetQmaxClick() {
 }
 
 void RefreshUnitsPage::ReadEEPROMVIAUIDClick() {
-    const QString frame =
-        frame::byUid(m_page.dspSerialNumberDetected.text(), QStringLiteral("REE") + zeroPad(kQMaxCell));
+    // Only a serial of the devices' form goes into a frame: any other text would break it.
+    const QString serial = m_page.dspSerialNumberDetected.text();
+    if (!isDeviceSerial(serial)) return;
+    const QString frame = frame::byUid(serial, QStringLiteral("REE") + zeroPad(kQMaxCell));
     if (!m_l.link.bConnected()) return;
     m_l.link.SendRaw(frame);
     m_l.fields.Memo1.append(frame);
@@ -478,9 +531,16 @@ void RefreshUnitsPage::ReadEEPROMVIAUIDClick() {
 
 void RefreshUnitsPage::btnSerialNrOKClick() {
     AnswerState& a = m_l.answers;
+    // A number typed over the detected one (or into the empty field) is a number typed by hand: it is
+    // checked as Enter would check it.
+    const QString shown = m_page.dspSerialNumberDetected.text();
+    if (!shown.isEmpty() && shown != a.sCapturedUID) {
+        dspSerialNumberDetectedKeyUp();
+        return;
+    }
     // A unit that reported itself keeps its kind, type and country; only a number typed by hand,
     // of which nothing is known, is taken as a refresh unit of the project's country.
-    if (!m_captureChecked) {
+    if (m_bSerialTypedByHand) {
         a.nLastUnitKind = 1;
         a.nLastUnitProductType = 4;
         a.nLastUnitCountryCode = m_s.frame.CountrycodeSelection.index();

@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "link/link_session.h"
+#include "project/detection_turn.h"
 #include "project/project_pages.h"
 
 #include <QCoro/QCoroTask>
@@ -23,6 +24,9 @@ public:
     static constexpr qint64 kDetectionMs = 600'000;
     // Memory cell of a unit that holds its maximum flow.
     static constexpr int kQMaxCell = 22;
+    // The wizard page and the main tab that show this page.
+    static constexpr int kWizardPage = 1;
+    static constexpr int kMainTab = 0;
 
     RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
                      QObject* parent = nullptr);
@@ -57,6 +61,8 @@ public:
     void btnDeleteRefUnitInRoomClick(int tag);
 
     int nQMaxFound() const { return m_nQMaxFound; }
+    // The turn the unit and the box detections take to listen for a serial number.
+    DetectionTurn& detectionTurn() { return m_turns; }
 
 private:
     Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
@@ -64,6 +70,10 @@ private:
     void rebuildRoomList();
     void showSelectedRoom();
     bool serialInUse(const QString& serial);
+    // The dry room that holds a unit with this serial number, or -1.
+    int roomOfSerial(const QString& serial);
+    // A detection that is listening ends when another takes the turn or its page is left.
+    void endDetectionIfLeft();
     // Ends the detection with an error: the message, the button back, the panel closed.
     void refuseCapture(const QString& message);
 
@@ -80,6 +90,10 @@ private:
     bool m_captureChecked = false;
     // The technician typed in the flow edit since the slider last set it.
     bool m_flowTyped = false;
+    DetectionTurn m_turns;
+    // The turn of the last detection started here, and whether it still listens.
+    int m_turn = 0;
+    bool m_detecting = false;
 };
 
 } // namespace veltrix

@@ -1,13 +1,21 @@
 #include "project/typed_serial.h"
 
+#include "link/protocol.h"
+
 namespace veltrix {
 
-namespace {
-constexpr int kTypedSerialLength = 16;
-} // namespace
+bool isDeviceSerial(const QString& serial) {
+    if (serial.size() != protocol::kUidLength) return false;
+    bool anyNonZero = false;
+    for (const QChar c : serial) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        anyNonZero = anyNonZero || c != QLatin1Char('0');
+    }
+    return anyNonZero;
+}
 
 bool takeTypedSerial(LinkSession& link, const QString& serial) {
-    if (serial.size() != kTypedSerialLength) {
+    if (!isDeviceSerial(serial)) {
         link.app.message.attention(QStringLiteral("Serial Number not correct"));
         return false;
     }

@@ -7,6 +7,7 @@
 #include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
+#include "support/coro.h"
 #include "support/sim_harness.h"
 
 #include <gtest/gtest.h>
@@ -273,4 +274,212 @@ TEST_F(BoxesScenario, HiddenScanRunsThreeCyclesWithTheFiltersOff) {
     EXPECT_TRUE(f("scanning").enabled());
     EXPECT_EQ(f("scanning").text(), "Scan");
     EXPECT_EQ(port.written(), frame::toWire(frame::broadcastScan()).repeated(6));
+}
+
+TEST_F(BoxesScenario, AUnitDetectionLeftListeningNeitherRefusesNorLetsThroughABox) {
+    addRoom("Living", 3, 150, {});
+    f("Wizzard").setIndex(1);
+    clock.advance(0);
+    click("btnAddRefUnitClick");
+    ASSERT_TRUE(f("pControlPanel").visible());
+    // The technician goes to the boxes without ending the unit detection, and adds a box in mode 04.
+    f("Wizzard").setIndex(2);
+    clock.advance(0);
+    EXPECT_FALSE(f("pControlPanel").visible());
+    click("btnAddEXHBoxRoomClick");
+    EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
+    ASSERT_TRUE(net.pressButton("old"));
+    clock.advance(2000);
+    EXPECT_EQ(s.message.text(), "ERROR product not set to correct mode (5,6,7) : 04");
+    if (f("pFindEXHBox").visible()) {
+        f("dspLocationNameEXHBox").setText("Attic");
+        click("btnSerialNrOKEhxClick");
+    }
+    EXPECT_EQ(f("ExhBoxes").count(), 0);
+    EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
+    EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
+
+    // A box in the right mode is found and stored as usual.
+    click("btnAddEXHBoxRoomClick");
+    ASSERT_TRUE(net.pressButton("attic"));
+    clock.advance(2000);
+    EXPECT_EQ(s.message.text(), "Serial number found");
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
+    EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
+}
+
+TEST_F(BoxesScenario, StartingOneDetectionEndsTheOther) {
+    addRoom("Living", 3, 150, {});
+    // A unit detection listening, then a box detection started: the unit panel closes and its end
+    // leaves the box detection's capture and message alone.
+    click("btnAddRefUnitClick");
+    click("btnAddEXHBoxRoomClick");
+    clock.advance(100);
+    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_TRUE(f("pRoom").visible());
+    EXPECT_TRUE(f("pFindEXHBox").visible());
+    EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
+    ASSERT_TRUE(net.pressButton("attic"));
+    clock.advance(2000);
+    EXPECT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
+    EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
+
+    // The other way round: the box panel closes, storing nothing, and the unit is found.
+    click("btnAddEXHBoxRoomClick");
+    click("btnAddRefUnitClick");
+    clock.advance(100);
+    EXPECT_FALSE(f("pFindEXHBox").visible());
+    EXPECT_TRUE(f("pExhBoxes").visible());
+    EXPECT_EQ(s.message.text(), "press control panel button");
+    ASSERT_TRUE(net.pressButton("unit"));
+    clock.advance(2500);
+    EXPECT_EQ(f("dspSerialNumberDetected").text(), "1024000000000101");
+    click("btnSerialNrOKClick");
+    clock.advance(500);
+    EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, "1024000000000101");
+    EXPECT_EQ(f("ExhBoxes").count(), 1);
+}
+
+TEST_F(BoxesScenario, LeavingThePageClosesTheBoxDetection) {
+    for (const char* pages : {"Wizzard", "PageControl2"}) {
+        SCOPED_TRACE(pages);
+        f("Wizzard").setIndex(2);
+        f("PageControl2").setIndex(0);
+        clock.advance(0);
+        click("btnAddEXHBoxRoomClick");
+        ASSERT_TRUE(net.pressButton("attic"));
+        clock.advance(2000);
+        ASSERT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
+        // Found, but the location never given: leaving the page stores nothing.
+        f(pages).setIndex(3);
+        clock.advance(0);
+        EXPECT_FALSE(f("pFindEXHBox").visible());
+        EXPECT_TRUE(f("pExhBoxes").visible());
+        EXPECT_EQ(f("ExhBoxes").count(), 0);
+        EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
+    }
+}
+
+TEST_F(BoxesScenario, TypedBoxSerialMustHaveTheDevicesForm) {
+    click("btnAddEXHBoxRoomClick");
+    f("dspLocationNameEXHBox").setText("Attic");
+    for (const QString& typed :
+         {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
+          QString("204800000000020"), QString("20480000000002011")}) {
+        SCOPED_TRACE(typed.toStdString());
+        f("dspSerialNumberDetectedExh").setText(typed);
+        click("dspSerialNumberDetectedExhKeyPress");
+        EXPECT_EQ(s.message.text(), "Serial Number not correct");
+        EXPECT_EQ(s.message.colour(), "yellow");
+        EXPECT_TRUE(f("pFindEXHBox").visible());
+        click("btnSerialNrOKEhxClick");
+        EXPECT_EQ(s.message.text(), "Serial Number not correct");
+        EXPECT_TRUE(f("pFindEXHBox").visible());
+        EXPECT_EQ(f("ExhBoxes").count(), 0);
+    }
+    // Typed over the field and confirmed with "ok": taken like Enter.
+    f("dspSerialNumberDetectedExh").setText(boxSerial(7));
+    click("btnSerialNrOKEhxClick");
+    EXPECT_FALSE(f("pFindEXHBox").visible());
+    EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(7));
+}
+
+TEST_F(BoxesScenario, OnlyTheSelectedBoxsOwnFiguresAreShown) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    typedBox(boxSerial(1));
+    typedBox(boxSerial(2));
+    selectBox(0);
+    assignRooms({"Living", "Bedroom", "Hall"});
+    ASSERT_EQ(f("dspM3HNeeded").text(), "294");
+    ASSERT_EQ(f("dspBoxTypeSugested").text(), "350");
+    ASSERT_TRUE(f("picture350").visible());
+
+    // The second box has no rooms: it needs nothing, and its type is the one its record holds.
+    selectBox(1);
+    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(2));
+    EXPECT_EQ(f("dspM3HNeeded").text(), "0");
+    EXPECT_EQ(f("dspBoxTypeSugested").text(), "250");
+    EXPECT_TRUE(f("picture250").visible());
+    EXPECT_FALSE(f("picture350").visible());
+
+    // Deleting the box on the last line leaves no box shown, least of all the deleted one.
+    click("btnDeleteExhBoxClick");
+    EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    EXPECT_FALSE(f("pExhaustBoxInfo").visible());
+    EXPECT_NE(f("dspSerialExh").text(), boxSerial(2));
+    selectBox(0);
+    EXPECT_TRUE(f("pExhaustBoxInfo").visible());
+    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(1));
+    EXPECT_EQ(f("dspM3HNeeded").text(), "294");
+}
+
+TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    typedBox(boxSerial(1));
+    selectBox(0);
+    assignRooms({"Living", "Bedroom", "Hall"});
+    ASSERT_TRUE(f("picture350").visible());
+    f("dspProjectNaam").setText("Flat");
+    auto saved = test::start(app.projects().btnSaveProjectClick());
+    clock.advance(0);
+    ASSERT_TRUE(saved.done() && saved.value());
+
+    // Changed afterwards to a box of 250, then the saved project (350) opened again.
+    click("BitBtn27Click");
+    for (int i = 0; i < 2; ++i) {
+        f("RoomListExhTijdelijk").setIndex(1);
+        click("btnDeleteRoomToExhBoxClick");
+    }
+    click("ReturnToExhBoxMainClick");
+    ASSERT_TRUE(f("picture250").visible());
+    f("dspFileName").setText("Flat.RF");
+    app.projects().btnOpenProjectClick();
+    clock.advance(0);
+    ASSERT_EQ(p.ExhBox[0].Ruimte[2].sRuimteNaam, "Hall");
+
+    f("Wizzard").setIndex(5); // the reporting pages, with "6) Place id label"
+    clock.advance(0);
+    EXPECT_EQ(p.ExhBox[0].nBoxTypeSuggested, 2);
+    EXPECT_TRUE(f("picture350").visible());
+    EXPECT_FALSE(f("picture250").visible());
+    EXPECT_FALSE(f("picture450").visible());
+}
+
+TEST_F(BoxesScenario, TheBoxPanelSaysWhenTheUploadChangesTheReportedSize) {
+    addRoom("Living", 3, 150, {"1024000000000901"});
+    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+    addRoom("Hall", 5, 72, {"1024000000000904"});
+    click("btnAddEXHBoxRoomClick");
+    ASSERT_TRUE(net.pressButton("attic")); // reports a 350
+    clock.advance(2000);
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    ASSERT_EQ(p.ExhBox[0].sFanType, "350");
+
+    struct Case {
+        QStringList rooms;
+        const char* suggested;
+        const char* note; // empty: no note
+    };
+    for (const Case& c : {Case{{"Living"}, "250", "Box reported 350 m3/h; the upload sets it to 250 m3/h"},
+                          Case{{"Bedroom", "Hall"}, "350", ""}}) {
+        SCOPED_TRACE(c.suggested);
+        assignRooms(c.rooms);
+        EXPECT_EQ(f("dspBoxTypeSugested").text(), c.suggested);
+        EXPECT_EQ(f("lblBoxTypeUpload").text(), c.note);
+        EXPECT_EQ(f("lblBoxTypeUpload").visible(), QString(c.note) != "");
+    }
+    // A serial typed by hand reports no size: nothing to say.
+    typedBox(boxSerial(5));
+    selectBox(1);
+    EXPECT_FALSE(f("lblBoxTypeUpload").visible());
 }

@@ -202,15 +202,33 @@ TEST_F(RoomsScenario, OkKeepsWhatACapturedUnitReported) {
     EXPECT_EQ(u.sCountryCode, "BE");
 }
 
-TEST_F(RoomsScenario, SerialAlreadyInAnyRoomIsRefusedWhenThePanelCloses) {
+TEST_F(RoomsScenario, SerialAlreadyInAnyRoomIsRefusedAtTheButtonPressNamingItsRoom) {
     addRoom("Living", 3);
     addRoom("Bedroom", 4);
     selectRoom(0);
     addUnitByButton("living");
     ASSERT_EQ(unitAt(0, 0).sSerialNr, "1024000000000101");
+    const QByteArray read = frame::toWire(frame::byUid("1024000000000101", "REE022"));
+    ASSERT_EQ(port.written().count(read), 1);
+
+    // Pressed again for another room: refused at once, before its maximum flow is asked for and
+    // without waiting for "ok".
     selectRoom(1);
-    addUnitByButton("living");
-    EXPECT_EQ(s.message.text(), "ERROR serial number already in use");
+    click("btnAddRefUnitClick");
+    ASSERT_TRUE(net.pressButton("living"));
+    clock.advance(2000);
+    EXPECT_EQ(s.message.text(), "ERROR serial number already in use in room Living");
+    EXPECT_EQ(s.message.colour(), "red");
+    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_TRUE(f("pRoom").visible());
+    EXPECT_EQ(port.written().count(read), 1);
+    clock.advance(1000);
+    EXPECT_TRUE(unitAt(1, 0).sSerialNr.isEmpty());
+    EXPECT_EQ(unitAt(0, 0).sSerialNr, "1024000000000101");
+
+    // Typed by hand, the same number is refused with its room too.
+    addUnitByHand("1024000000000101");
+    EXPECT_EQ(s.message.text(), "ERROR serial number already in use in room Living");
     EXPECT_TRUE(unitAt(1, 0).sSerialNr.isEmpty());
 }
 
@@ -274,6 +292,58 @@ TEST_F(RoomsScenario, HandTypedSerialNeedsSixteenCharacters) {
     EXPECT_EQ(u.fQMax, 95);
     // Nothing was asked of the air for a typed number.
     EXPECT_FALSE(port.written().contains("REE022"));
+}
+
+TEST_F(RoomsScenario, HandTypedSerialMustHaveTheDevicesForm) {
+    addRoom("Room", 5);
+    click("btnAddRefUnitClick");
+    const QString wide = QString(16, QChar(0xFF11)); // sixteen full-width "1"
+    for (const QString& typed :
+         {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
+          QString("1024 00000000010"), QString("10240000000001011"), wide}) {
+        SCOPED_TRACE(typed.toStdString());
+        f("dspSerialNumberDetected").setText(typed);
+        click("dspSerialNumberDetectedKeyPress");
+        EXPECT_EQ(s.message.text(), "Serial Number not correct");
+        EXPECT_EQ(s.message.colour(), "yellow");
+        EXPECT_TRUE(f("pControlPanel").visible());
+        // "ok" with the same text is no way around the check.
+        click("btnSerialNrOKClick");
+        EXPECT_EQ(s.message.text(), "Serial Number not correct");
+        EXPECT_TRUE(f("pControlPanel").visible());
+        clock.advance(1000);
+        EXPECT_TRUE(unitAt(0, 0).sSerialNr.isEmpty());
+    }
+    EXPECT_FALSE(port.written().contains("<>"));
+    EXPECT_FALSE(port.written().contains("REE022"));
+
+    // A number of the devices' form is still taken.
+    f("dspSerialNumberDetected").setText("1024000000000998");
+    click("btnSerialNrOKClick");
+    clock.advance(1000);
+    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_EQ(unitAt(0, 0).sSerialNr, "1024000000000998");
+}
+
+TEST_F(RoomsScenario, LeavingThePageEndsTheDetection) {
+    addRoom("Room", 5);
+    for (const char* pages : {"Wizzard", "PageControl2"}) {
+        SCOPED_TRACE(pages);
+        click("btnAddRefUnitClick");
+        ASSERT_TRUE(f("pControlPanel").visible());
+        f(pages).setIndex(3);
+        clock.advance(0);
+        EXPECT_FALSE(f("pControlPanel").visible());
+        EXPECT_TRUE(f("pRoom").visible());
+        EXPECT_FALSE(l.answers.bCaptureNextUID);
+        // A button pressed now is nobody's: nothing is captured or stored.
+        ASSERT_TRUE(net.pressButton("living"));
+        clock.advance(2000);
+        EXPECT_FALSE(l.answers.bUIDCaptured);
+        EXPECT_TRUE(unitAt(0, 0).sSerialNr.isEmpty());
+        f(pages).setIndex(pages == std::string("Wizzard") ? 1 : 0);
+        clock.advance(0);
+    }
 }
 
 TEST_F(RoomsScenario, DetectionEndsAfterTenMinutesWithoutAButton) {

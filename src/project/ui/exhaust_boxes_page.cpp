@@ -64,6 +64,9 @@ QWidget* boxInfoPanel(QWidget* parent) {
     box->addWidget(label(QStringLiteral("Box :"), p), 6, 0);
     box->addWidget(shortDisplay(QStringLiteral("dspBoxTypeSugested"), p, 50), 6, 1);
     box->addWidget(label(QStringLiteral("m3/h"), p), 6, 2);
+    auto* typeChange = named<QLabel>(QStringLiteral("lblBoxTypeUpload"), p);
+    typeChange->setWordWrap(true);
+    box->addWidget(typeChange, 7, 0, 1, 6);
     box->setRowStretch(8, 1);
     // Run by the logic whenever the box or its rooms change; its field keeps it hidden.
     box->addWidget(
