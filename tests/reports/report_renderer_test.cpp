@@ -1,3 +1,5 @@
+#include "project/project_records.h"
+#include "reports/report_builder.h"
 #include "reports/report_renderer.h"
 #include "reports/report_template.h"
 #include "reports/report_templates.h"
@@ -9,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -612,4 +616,100 @@ TEST(ReportRenderer, NothingToDrawGivesNothing) {
     const ReportTemplate blank = parsed(report(""));
     EXPECT_EQ(pageCount(blank), 1);
     EXPECT_TRUE(renderPdf(blank).startsWith("%PDF-"));
+}
+
+// What a whole dwelling gives: client data as long as people's names and streets are, and room and
+// reference names past twenty characters. The shipped templates print it all, the client data on
+// one line each, the table rows aligned.
+TEST(ReportRenderer, DefaultTemplatesPrintLongClientDataAndNamesWhole) {
+    const QString name = "Vandenberghe-Oosterlinck Marie-Christine Jo."; // 44 characters
+    const QString street = "Burgemeester Van Gansberghelaan Oostend";    // 39 characters
+    const QString number = "35 bus 12";
+    const QString room = "Slaapkamer twee verdieping";       // 26 characters
+    const QString reference = "Plafond boven het bed links"; // 27 characters
+    ASSERT_EQ(name.size(), 44);
+    ASSERT_EQ(street.size(), 39);
+
+    // A project is too large for the stack.
+    const auto owned = std::make_unique<veltrix::Project>();
+    veltrix::Project& project = *owned;
+    for (int r = 0; r < 2; ++r) {
+        veltrix::RUIMTES& dry = project.Ruimte[std::size_t(r)];
+        dry.sRuimteNaam = r == 0 ? room : QString("Living");
+        veltrix::TOESTELLEN& unit = dry.Toestel[0];
+        unit.sSerialNr = QString("102400000000010%1").arg(r);
+        unit.sRefreshRefrenceName = r == 0 ? reference : QString("Wall");
+        unit.sSite = "1";
+        unit.sGroup = "A";
+        unit.sID = QString::number(11 + r);
+        unit.fQnomToSet = 30;
+        unit.fQmeasured = 29;
+    }
+    project.ValveRoom[0].sRuimteNaam = "Badkamer met toilet en bad";
+    project.ValveRoom[0].Valve[0].fQnomToSet = 50;
+    project.ValveRoom[0].Valve[0].sValveRefrenceName = "Wand naast de douchebak";
+    ReportInputs inputs;
+    inputs.projectName = "Dwelling";
+    inputs.generalInfo.insert("cnameprename", name);
+    inputs.generalInfo.insert("clientstreet", street);
+    inputs.generalInfo.insert("cleienthousnr", number);
+    inputs.generalInfo.insert("clientpostcode", "9000");
+    inputs.generalInfo.insert("clientcity", "Sint-Martens-Latem");
+    inputs.generalInfo.insert("installername", name);
+    inputs.generalInfo.insert("installerstreet", street);
+    inputs.generalInfo.insert("installerhousenr", number);
+
+    for (const bool auditor : {true, false}) {
+        SCOPED_TRACE(auditor ? "auditor" : "product");
+        std::optional<ReportTemplate> t =
+            ReportTemplate::parse(defaultTemplate(auditor ? "AuditorReport.fr3" : "ProductReport.fr3"));
+        ASSERT_TRUE(t);
+        const ObjectTexts texts = auditor ? auditorReportTexts(project, inputs, wholeMeasuredTotals(project))
+                                          : productReportTexts(project, inputs);
+        EXPECT_TRUE(fillReport(*t, texts).isEmpty());
+        TempFolder folder;
+        const QString file = writePdf(folder, renderPdf(*t));
+        const QStringList pages = pagesAsText(file);
+        ASSERT_EQ(pages.size(), 1);
+        const QString& text = pages[0];
+        // Each on one line, whole, at the size of the text beside it.
+        for (const QString& value : {name, street, number, QString("Sint-Martens-Latem")})
+            EXPECT_EQ(text.count(value), value == name || (auditor && value != "Sint-Martens-Latem") ? 2 : 1)
+                << value.toStdString() << "\n"
+                << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x2026)));
+        const QList<QList<Word>> words = pagesAsWords(file);
+        ASSERT_EQ(words.size(), 1);
+        double labelHeight = 0;
+        for (const Word& w : words[0])
+            if (w.text == "Street") labelHeight = w.boxPt.height();
+        ASSERT_GT(labelHeight, 0);
+        for (const Word& w : words[0])
+            if (w.text == "Vandenberghe-Oosterlinck" || w.text == "Gansberghelaan" || w.text == "bus") {
+                EXPECT_NEAR(w.boxPt.height(), labelHeight, 0.5) << w.text.toStdString() << " made smaller";
+            }
+
+        // The long room and reference names: every word there, the row's values on the baseline of
+        // its first line.
+        for (const QString& word : (room + " " + reference).split(' '))
+            EXPECT_TRUE(text.contains(word)) << word.toStdString();
+        const Word* first = nullptr;
+        const Word* serial = nullptr;
+        for (const Word& w : words[0]) {
+            if (w.text == "Slaapkamer" && !first) first = &w;
+            if (w.text == "29" && !serial) serial = &w;
+        }
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(serial, nullptr);
+        EXPECT_NEAR(first->boxPt.bottom(), serial->boxPt.bottom(), 1.5);
+        // The next row ("Living") starts below every line of the wrapped one.
+        double wrappedBottom = 0;
+        for (const Word& w : words[0])
+            for (const QString& part : (room + " " + reference).split(' '))
+                if (w.text == part) wrappedBottom = std::max(wrappedBottom, w.boxPt.bottom());
+        for (const Word& w : words[0])
+            if (w.text == "Living") {
+                EXPECT_GT(w.boxPt.top(), wrappedBottom - 0.5);
+            }
+    }
 }
