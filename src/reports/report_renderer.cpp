@@ -315,13 +315,17 @@ private:
             const ReportObject* object;
             int lines;
         };
-        // The memos of a table: one line per row, each ended by a line feed (or several lines). Their
-        // rows take the height of the row's tallest cell, counted in printed lines.
+        // The memos of a table: one line per row, each ended by a line feed, or more lines than their
+        // box holds. Their rows take the height of the row's tallest cell, counted in printed lines. A
+        // memo of a few lines that fits its box (a two-line column heading) is no part of the rows.
         QList<const ReportObject*> table;
         QList<int> heights;
         for (const ReportObject& o : band.objects) {
             if (!o.visible || o.kind != ObjectKind::Memo) continue;
-            if (m_texts.lines(o).size() < 2 && !o.text.endsWith(QLatin1Char('\n'))) continue;
+            const qsizetype n = m_texts.lines(o).size();
+            const bool overflows =
+                2 * kGapYMm + double(n) * pitchOf(o, m_texts.face(o)) > o.rectMm.height() + kEpsMm;
+            if (!o.text.endsWith(QLatin1Char('\n')) && (n < 2 || !overflows)) continue;
             table.append(&o);
             const QList<int> h = m_texts.heights(o);
             if (heights.size() < h.size()) heights.resize(h.size(), 1);

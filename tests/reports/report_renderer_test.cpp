@@ -702,6 +702,12 @@ TEST(ReportRenderer, DefaultTemplatesPrintLongClientDataAndNamesWhole) {
         ASSERT_NE(first, nullptr);
         ASSERT_NE(serial, nullptr);
         EXPECT_NEAR(first->boxPt.bottom(), serial->boxPt.bottom(), 1.5);
+        // A two-line column heading stays above the rows, however tall the first row grows.
+        for (const Word& w : words[0]) {
+            if (w.text == "(m3/h)") {
+                EXPECT_LT(w.boxPt.bottom(), first->boxPt.top() + 0.5) << "a heading among the rows";
+            }
+        }
         // The next row ("Living") starts below every line of the wrapped one.
         double wrappedBottom = 0;
         for (const Word& w : words[0])
