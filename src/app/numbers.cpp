@@ -1,5 +1,7 @@
 #include "app/numbers.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace veltrix {
@@ -16,6 +18,14 @@ std::optional<double> toReal(const QString& text) {
     const double v = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::optional<double> toTypedReal(const QString& text) {
+    static const QRegularExpression typed(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    QString t = text.trimmed();
+    if (!typed.match(t).hasMatch()) return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return toReal(t);
 }
 
 QString zeroPad(long long value, int width) {

@@ -17,6 +17,10 @@ std::optional<int> toInt(const QString& text);
 bool sameWholeNumber(const QString& a, const QString& b);
 // A real number with "." as separator; no number when the text does not convert.
 std::optional<double> toReal(const QString& text);
+// A real number as a person types it: digits with "." or "," as the decimal point (at most one),
+// an optional sign, spaces around; no exponent, no digit grouping. Belgian and Dutch technicians write
+// "37,5"; nothing here is ever written back to a file, which keeps ".".
+std::optional<double> toTypedReal(const QString& text);
 // Whole-number value formatted with at least `width` digits and leading zeros ("000" pattern).
 QString zeroPad(long long value, int width = 3);
 // A real in the general format with up to 15 significant digits and ".": 37.5, 50, 33.3333333333333.

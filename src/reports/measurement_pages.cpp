@@ -10,6 +10,10 @@ namespace veltrix {
 
 namespace {
 
+// The colour of the edits an auditor fills in, and of one whose text is refused.
+const QString kEntryColour = QStringLiteral("yellow");
+const QString kRefusedColour = QStringLiteral("red");
+
 // Rooms per page, and the unit slots the grand totals add: one more than a page shows, so that a
 // flow measured on a fifth unit of a room still counts.
 constexpr int kRoomsPerPage = kEntryRows;
@@ -110,6 +114,7 @@ void fillPage(std::array<Room, kRoomArray>& rooms, const std::array<EntryRow, kE
             box.name->setText(referenceName(slot));
             box.qnom->setText(formatGeneral(double(slot.fQnomToSet)));
             box.measured->setText(formatGeneral(double(slot.fQmeasured)));
+            box.measured->setColor(kEntryColour);
         }
     }
     showTotals(rooms, rows, start, total);
@@ -150,10 +155,14 @@ auto* slotOf(std::array<Room, kRoomArray>& rooms, const std::array<EntryRow, kEn
     return slot;
 }
 
-// The flow as typed; what does not read as a number (an emptied field among them) counts as 0 and is
-// left as typed.
-float typedFlow(const Field& edit) {
-    return float(toReal(edit.text()).value_or(0.0));
+// A measured flow as typed: digits with "," or "." as the decimal point. An emptied field is no
+// flow: 0. Anything else is refused visibly, left as typed for the auditor to correct, and counts as
+// 0 until then.
+std::optional<float> typedFlow(const Field& edit) {
+    if (edit.text().trimmed().isEmpty()) return 0.0f;
+    const std::optional<double> flow = toTypedReal(edit.text());
+    if (!flow || *flow < 0) return std::nullopt;
+    return float(*flow);
 }
 
 } // namespace
@@ -195,16 +204,16 @@ MeasurementPages::MeasurementPages(Session& session, ProjectController& projects
 void MeasurementPages::btnAssignFieldsToArrayClick() {
     for (const EntryRow& row : m_page.refRows)
         for (const EntryBox& box : row.boxes) {
-            box.name->setColor(QStringLiteral("yellow"));
-            box.measured->setColor(QStringLiteral("yellow"));
+            box.name->setColor(kEntryColour);
+            box.measured->setColor(kEntryColour);
         }
 }
 
 void MeasurementPages::btnAssingFieldsToArrayValvesClick() {
     for (const EntryRow& row : m_page.valveRows)
         for (const EntryBox& box : row.boxes) {
-            box.name->setColor(QStringLiteral("yellow"));
-            box.measured->setColor(QStringLiteral("yellow"));
+            box.name->setColor(kEntryColour);
+            box.measured->setColor(kEntryColour);
         }
 }
 
@@ -244,10 +253,23 @@ void MeasurementPages::r1r1nExit(const Field& edit) {
         unit->sRefreshRefrenceName = edit.text();
 }
 
-void MeasurementPages::r1r1qmExit(const Field& edit) {
+float MeasurementPages::storedFlow(Field& edit) {
+    const std::optional<float> flow = typedFlow(edit);
+    if (!flow) {
+        edit.setColor(kRefusedColour);
+        m_s.message.error(
+            QStringLiteral("Flow \"%1\" is no number: type digits, with \",\" or \".\" for decimals")
+                .arg(edit.text()));
+        return 0.0f;
+    }
+    edit.setColor(kEntryColour);
+    return *flow;
+}
+
+void MeasurementPages::r1r1qmExit(Field& edit) {
     m_s.bProjectChanged = true;
     if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::measured))
-        unit->fQmeasured = typedFlow(edit);
+        unit->fQmeasured = storedFlow(edit);
     showTotals(m_p.Ruimte, m_page.refRows, m_nRefPageStart, m_page.totalmeasref);
 }
 
@@ -257,10 +279,10 @@ void MeasurementPages::e1r1nExit(const Field& edit) {
         valve->sValveRefrenceName = edit.text();
 }
 
-void MeasurementPages::e1r1qmExit(const Field& edit) {
+void MeasurementPages::e1r1qmExit(Field& edit) {
     m_s.bProjectChanged = true;
     if (VALVES* valve = slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::measured))
-        valve->fQmeasured = typedFlow(edit);
+        valve->fQmeasured = storedFlow(edit);
     showTotals(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, m_page.totaalvalverooms);
 }
 

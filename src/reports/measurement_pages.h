@@ -40,18 +40,22 @@ public:
     void btnVorigeValveRoomClick();
 
     // Leaving an entry edit: marks the project changed, then stores the edit's text in the unit or
-    // valve its row and box show. An edit that is not on the page (a general-information field) only
+    // valve its row and box show. A flow takes "," or "." as its decimal point; other text is refused
+    // in red, left as typed, and stores 0. An edit that is not on the page (a general-information field) only
     // marks the project changed.
     void r1r1nExit(const Field& edit);
-    void r1r1qmExit(const Field& edit);
+    void r1r1qmExit(Field& edit);
     void e1r1nExit(const Field& edit);
-    void e1r1qmExit(const Field& edit);
+    void e1r1qmExit(Field& edit);
 
 public slots:
     // A new or opened project starts on its first room.
     void resetFirstRoomIndex() { m_nRefPageStart = 0; }
 
 private:
+    // The flow a measured-flow edit holds; a refused text turns the edit red and says so.
+    float storedFlow(Field& edit);
+
     Session& m_s;
     Project& m_p;
     MeasurementPagesModel m_page;

@@ -22,8 +22,13 @@ constexpr double kDpi = 600;
 constexpr double kGapXMm = 2 * 25.4 / 96;
 constexpr double kGapYMm = 1 * 25.4 / 96;
 // A line wider than its memo is narrowed down to this share of its width; what is still too wide
-// then ends in an ellipsis. A row never wraps: the columns of a table must stay aligned.
+// then wraps onto further lines, so that a signed report never loses a character. A wrapped row of a
+// table makes the same row of every other column of its band as tall, so rows stay aligned.
 constexpr double kMinCondense = 0.75;
+// A memo that is no table column keeps its designed box: when its wrapped lines need more height
+// than the box has, its font is made smaller until they fit, in these steps.
+constexpr double kShrinkStep = 0.9;
+constexpr int kShrinkSteps = 12;
 constexpr double kEpsMm = 0.01;
 
 double toPx(double mm) {
@@ -35,6 +40,40 @@ QStringList linesOf(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast(); // each line ends with a feed
     return lines;
+}
+
+// The pieces one line of text is printed in within a width (device pixels): the whole line when it
+// fits, narrowed as far as the floor allows; otherwise broken at spaces so that each piece fits at
+// its natural width, and a word wider than that broken between characters where even narrowing
+// does not make it fit. Every character of the line is in one piece; only spaces at a break, and
+// runs of spaces, are left out.
+QStringList wrapLine(const QString& line, const QFontMetricsF& metrics, double widthPx) {
+    const double condensed = widthPx / kMinCondense;
+    if (line.isEmpty() || metrics.horizontalAdvance(line) <= condensed) return {line};
+    QStringList pieces;
+    auto breakWord = [&](QString word) {
+        while (metrics.horizontalAdvance(word) > condensed && word.size() > 1) {
+            qsizetype n = 1;
+            while (n < word.size() && metrics.horizontalAdvance(word.left(n + 1)) <= condensed)
+                ++n;
+            pieces << word.left(n);
+            word = word.mid(n);
+        }
+        return word;
+    };
+    QString current;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(joined) <= widthPx || current.isEmpty()) {
+            current = joined;
+        } else {
+            pieces << current;
+            current = word;
+        }
+        if (metrics.horizontalAdvance(current) > condensed) current = breakWord(current);
+    }
+    if (!current.isEmpty() || pieces.isEmpty()) pieces << current;
+    return pieces;
 }
 
 // A font as drawn at the writer's resolution, with its metrics in millimetres.
@@ -76,10 +115,39 @@ public:
         return *m_faces.insert(key, face);
     }
 
+    // The pieces each line of a memo is printed in, in its own font and width.
+    const QList<QStringList>& pieces(const ReportObject& o) {
+        auto it = m_pieces.find(&o);
+        if (it != m_pieces.end()) return *it;
+        const QFontMetricsF metrics(face(o).font, m_device);
+        const double widthPx = std::max(0.0, o.rectMm.width() - 2 * kGapXMm) * m_device->logicalDpiX() / 25.4;
+        QList<QStringList> all;
+        for (const QString& line : lines(o))
+            all << wrapLine(line, metrics, widthPx);
+        return *m_pieces.insert(&o, all);
+    }
+    // How many printed lines each line of a memo takes.
+    QList<int> heights(const ReportObject& o) {
+        QList<int> h;
+        for (const QStringList& p : pieces(o))
+            h << int(p.size());
+        return h;
+    }
+
+    // The rows of a table: every column of a band gives its row i the height of the tallest row i
+    // among them, so that a wrapped cell moves the rows below it in every column alike.
+    void setRowHeights(const ReportObject& o, const QList<int>& heights) { m_rows.insert(&o, heights); }
+    const QList<int>* rowHeights(const ReportObject& o) const {
+        auto it = m_rows.find(&o);
+        return it == m_rows.end() ? nullptr : &*it;
+    }
+
 private:
     const QPaintDevice* m_device;
     QHash<QString, Face> m_faces;
     QHash<const ReportObject*, QStringList> m_lines;
+    QHash<const ReportObject*, QList<QStringList>> m_pieces;
+    QHash<const ReportObject*, QList<int>> m_rows;
 };
 
 // One object as it lands on a page: where, and for a memo which of its lines with which row pitch.
@@ -247,17 +315,44 @@ private:
             const ReportObject* object;
             int lines;
         };
+        // The memos of a table: one line per row, each ended by a line feed, or more lines than their
+        // box holds. Their rows take the height of the row's tallest cell, counted in printed lines. A
+        // memo of a few lines that fits its box (a two-line column heading) is no part of the rows.
+        QList<const ReportObject*> table;
+        QList<int> heights;
+        for (const ReportObject& o : band.objects) {
+            if (!o.visible || o.kind != ObjectKind::Memo) continue;
+            const qsizetype n = m_texts.lines(o).size();
+            const bool overflows =
+                2 * kGapYMm + double(n) * pitchOf(o, m_texts.face(o)) > o.rectMm.height() + kEpsMm;
+            if (!o.text.endsWith(QLatin1Char('\n')) && (n < 2 || !overflows)) continue;
+            table.append(&o);
+            const QList<int> h = m_texts.heights(o);
+            if (heights.size() < h.size()) heights.resize(h.size(), 1);
+            for (qsizetype i = 0; i < h.size(); ++i)
+                heights[i] = std::max(heights[i], h[i]);
+        }
+        // cumulative[i]: the printed lines of the rows before row i.
+        QList<int> cumulative{0};
+        for (int h : heights)
+            cumulative << cumulative.last() + h;
+        auto printed = [&](int from, int count) {
+            const int last = int(std::clamp<qsizetype>(from + count, 0, heights.size()));
+            const int first = int(std::clamp<qsizetype>(from, 0, last));
+            return cumulative[last] - cumulative[first];
+        };
+
         QList<Column> columns;
         double pitch = 0;
         double ascent = 0;
         double descent = 0;
-        for (const ReportObject& o : band.objects) {
-            if (!o.visible || o.kind != ObjectKind::Memo) continue;
-            const int n = int(m_texts.lines(o).size());
-            const Face& face = m_texts.face(o);
-            if (n < 2 || 2 * kGapYMm + n * pitchOf(o, face) <= o.rectMm.height() + kEpsMm) continue;
-            columns.append({&o, n});
-            pitch = std::max(pitch, pitchOf(o, face));
+        for (const ReportObject* o : table) {
+            const int n = int(m_texts.lines(*o).size());
+            m_texts.setRowHeights(*o, heights.mid(0, n));
+            const Face& face = m_texts.face(*o);
+            if (2 * kGapYMm + printed(0, n) * pitchOf(*o, face) <= o->rectMm.height() + kEpsMm) continue;
+            columns.append({o, n});
+            pitch = std::max(pitch, pitchOf(*o, face));
             ascent = std::max(ascent, face.ascentMm);
             descent = std::max(descent, face.descentMm);
         }
@@ -287,24 +382,27 @@ private:
         auto lowest = [](const ReportObject& o) { return std::max(o.rectMm.top(), o.rectMm.bottom()); };
         auto highest = [](const ReportObject& o) { return std::min(o.rectMm.top(), o.rectMm.bottom()); };
         const double tailHeight = std::max(0.0, band.heightMm - growBottom);
-        // The height the columns reach in the band when they hold k rows.
+        int start = 0;
+        // The height the columns reach in the band when they hold k rows from the first not yet printed.
         auto rowsBottom = [&](int k) {
             double bottom = growBottom;
             for (const Column& c : columns)
-                bottom = std::max(bottom, c.object->rectMm.top() +
-                                              std::max(c.object->rectMm.height(), 2 * kGapYMm + k * pitch));
+                bottom = std::max(bottom,
+                                  c.object->rectMm.top() + std::max(c.object->rectMm.height(),
+                                                                    2 * kGapYMm + printed(start, k) * pitch));
             return bottom;
         };
-        // How many rows fit above a limit when the band starts at y.
+        // How many of the rows not yet printed fit above a limit when the band starts at y.
         auto rowsFitting = [&](double y, double limit) {
-            int k = rows;
+            double room = kMaxBand;
             for (const Column& c : columns)
-                k = std::min(
-                    k, int(std::floor((limit - y - c.object->rectMm.top() - 2 * kGapYMm) / pitch + 1e-6)));
+                room = std::min(room, limit - y - c.object->rectMm.top() - 2 * kGapYMm);
+            int k = 0;
+            while (start + k < rows && printed(start, k + 1) * pitch <= room + 1e-6)
+                ++k;
             return k;
         };
 
-        int start = 0;
         bool firstPart = true;
         while (!m_tooLarge) {
             const double y = m_cursor;
@@ -343,7 +441,8 @@ private:
             }
             for (const Column& c : columns) {
                 const int count = std::clamp(c.lines - start, 0, k);
-                const double height = std::max(c.object->rectMm.height(), 2 * kGapYMm + k * pitch);
+                const double height =
+                    std::max(c.object->rectMm.height(), 2 * kGapYMm + printed(start, k) * pitch);
                 place(*c.object, y, start, count, height, pitch, baseline);
             }
             if (last) {
@@ -401,18 +500,52 @@ void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page,
                      toPx(item.rectMm.height()));
     if (o.color.alpha() > 0) painter.fillRect(box, o.color);
 
-    const QStringList& all = texts.lines(o);
+    const QList<QStringList>& all = texts.pieces(o);
     const int first = std::min<int>(item.firstLine, int(all.size()));
     const int count =
         item.lineCount < 0 ? int(all.size()) - first : std::min<int>(item.lineCount, int(all.size()) - first);
     if (count > 0) {
         const Face& face = texts.face(o);
-        const double pitch = item.pitchMm > 0 ? item.pitchMm : pitchOf(o, face);
-        const double baseline = item.baselineMm > 0 ? item.baselineMm : baselineOf(o, face);
+        double pitch = item.pitchMm > 0 ? item.pitchMm : pitchOf(o, face);
+        double baseline = item.baselineMm > 0 ? item.baselineMm : baselineOf(o, face);
         const double innerLeft = item.rectMm.left() + kGapXMm;
         const double innerWidth = std::max(0.0, item.rectMm.width() - 2 * kGapXMm);
         const double innerHeight = item.rectMm.height() - 2 * kGapYMm;
-        const double block = count * pitch;
+        const double widthPx = toPx(innerWidth);
+        // Where each row starts, in printed lines: a table's rows as tall as their tallest cell.
+        const QList<int>* rows = texts.rowHeights(o);
+        QList<int> offsets{0};
+        QList<QStringList> shown = all.mid(first, count);
+        for (int i = 0; i < count; ++i)
+            offsets << offsets.last() + std::max<int>(int(shown[i].size()), rows && first + i < rows->size()
+                                                                                ? rows->at(first + i)
+                                                                                : 0);
+        QFont font = face.font;
+        // A memo that is no table column keeps its box: wrapped lines that do not fit its height are
+        // set in a smaller font, wrapped anew, until they do.
+        if (!rows && offsets.last() > count && offsets.last() * pitch > innerHeight + kEpsMm) {
+            const double size = font.pointSizeF();
+            const double mmPerPt = pitch / size;
+            for (int step = 1; step <= kShrinkSteps; ++step) {
+                const double scale = std::pow(kShrinkStep, step);
+                font.setPointSizeF(size * scale);
+                const QFontMetricsF smaller(font, painter.device());
+                int lines = 0;
+                QList<QStringList> rewrapped;
+                for (int i = 0; i < count; ++i) {
+                    rewrapped << wrapLine(texts.lines(o).at(first + i), smaller, widthPx);
+                    lines += int(rewrapped.last().size());
+                }
+                shown = rewrapped;
+                pitch = mmPerPt * font.pointSizeF();
+                baseline = baselineOf(o, face) * scale;
+                if (lines * pitch <= innerHeight + kEpsMm || step == kShrinkSteps) break;
+            }
+            offsets = {0};
+            for (int i = 0; i < count; ++i)
+                offsets << offsets.last() + int(shown[i].size());
+        }
+        const double block = offsets.last() * pitch;
         double top = item.rectMm.top() + kGapYMm;
         if (block < innerHeight) {
             if (o.alignment & Qt::AlignVCenter)
@@ -420,34 +553,31 @@ void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page,
             else if (o.alignment & Qt::AlignBottom)
                 top += innerHeight - block;
         }
-        painter.setFont(face.font);
+        painter.setFont(font);
         painter.setPen(o.textColor);
-        const QFontMetricsF metrics(face.font, painter.device());
-        const double widthPx = toPx(innerWidth);
+        const QFontMetricsF metrics(font, painter.device());
         for (int i = 0; i < count; ++i) {
-            QString line = substitute(all.at(first + i), page, pages);
-            if (line.isEmpty()) continue;
-            const double y = toPx(top + i * pitch + baseline);
-            double advance = metrics.horizontalAdvance(line);
-            if (advance <= widthPx) {
-                double x = toPx(innerLeft);
-                if (o.alignment & Qt::AlignRight)
-                    x += widthPx - advance;
-                else if (o.alignment & Qt::AlignHCenter)
-                    x += (widthPx - advance) / 2;
-                painter.drawText(QPointF(x, y), line);
-                continue;
+            for (qsizetype j = 0; j < shown[i].size(); ++j) {
+                const QString line = substitute(shown[i][j], page, pages);
+                if (line.isEmpty()) continue;
+                const double y = toPx(top + (offsets[i] + int(j)) * pitch + baseline);
+                const double advance = metrics.horizontalAdvance(line);
+                if (advance <= widthPx) {
+                    double x = toPx(innerLeft);
+                    if (o.alignment & Qt::AlignRight)
+                        x += widthPx - advance;
+                    else if (o.alignment & Qt::AlignHCenter)
+                        x += (widthPx - advance) / 2;
+                    painter.drawText(QPointF(x, y), line);
+                    continue;
+                }
+                // Wider than the box, within the floor: narrowed to fit.
+                painter.save();
+                painter.translate(toPx(innerLeft), y);
+                painter.scale(widthPx / advance, 1);
+                painter.drawText(QPointF(0, 0), line);
+                painter.restore();
             }
-            double factor = widthPx / advance;
-            if (factor < kMinCondense) {
-                factor = kMinCondense;
-                line = metrics.elidedText(line, Qt::ElideRight, widthPx / kMinCondense);
-            }
-            painter.save();
-            painter.translate(toPx(innerLeft), y);
-            painter.scale(factor, 1);
-            painter.drawText(QPointF(0, 0), line);
-            painter.restore();
         }
     }
 

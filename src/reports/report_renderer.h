@@ -12,8 +12,10 @@ namespace veltrix::reports {
 // lines do not fit its band continues on the next page together with every other memo of the same
 // band (the columns of one table), line for line, so that rows stay aligned and no row is ever cut
 // off; the objects above those memos (column headings) come again on each continued page, the objects
-// below them (totals) follow the last row. A line wider than its memo never wraps: it is narrowed to
-// fit, down to three quarters of its width, and what is still too wide ends in an ellipsis.
+// below them (totals) follow the last row. A line wider than its memo is narrowed to fit, down to
+// three quarters of its width; what is still too wide wraps onto further lines, never losing a
+// character. In a table the row then grows in every column alike, so rows stay aligned; a memo that
+// is no table column keeps its box, its font made smaller until the wrapped lines fit in it.
 // Text needs fonts, and fonts need a QGuiApplication: without one the result is empty. So is it for a
 // report of more than 1000 pages or 100 000 lines of text: no template of this program comes near
 // that, a hostile one would hold the program for minutes.

@@ -1,6 +1,7 @@
 // The measurement pages of the tab "finetuning + reporting" driven through their handlers, as the
 // controls fire them: paging over the rooms, what each row shows, entries stored in the project and
 // the totals that follow them.
+#include "app/numbers.h"
 #include "project/project_file.h"
 #include "project/project_records.h"
 
@@ -236,6 +237,62 @@ TEST_F(MeasurementEntry, AMeasuredFlowIsStoredAndTheTotalsFollow) {
     EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
     EXPECT_EQ(f("r1qg").text(), "8.0");
     EXPECT_EQ(f("totalmeasref").text(), "20.5");
+}
+
+TEST_F(MeasurementEntry, AFlowTakesADecimalCommaAndOtherTextIsRefusedInRed) {
+    addRooms(2);
+    p().Ruimte[1].Toestel[0].fQmeasured = 10;
+    turnPage();
+    struct Case {
+        const char* typed;
+        float stored; // what the unit holds after leaving the edit
+        bool refused;
+    };
+    for (const Case& c : {Case{"37,5", 37.5f, false}, Case{"37.5", 37.5f, false},
+                          Case{" 58,5 ", 58.5f, false}, Case{"40", 40.0f, false}, Case{",5", 0.5f, false},
+                          Case{"5x8.5", 0.0f, true}, Case{"1,2,5", 0.0f, true}, Case{"1.000,5", 0.0f, true},
+                          Case{"-5", 0.0f, true}, Case{"1e3", 0.0f, true}, Case{",", 0.0f, true}}) {
+        SCOPED_TRACE(c.typed);
+        p().Ruimte[0].Toestel[0].fQmeasured = 99;
+        s.message.clear();
+        leave(QStringLiteral("r1r1qm"), QLatin1String(c.typed));
+        EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, c.stored);
+        // Never a character dropped: the edit keeps what was typed.
+        EXPECT_EQ(f("r1r1qm").text(), QLatin1String(c.typed));
+        EXPECT_EQ(f("r1qg").text(), formatOneDecimal(double(c.stored)));
+        EXPECT_EQ(f("totalmeasref").text(), formatOneDecimal(double(c.stored) + 10));
+        EXPECT_EQ(f("r1r1qm").color(), c.refused ? "red" : "yellow");
+        if (c.refused) {
+            EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
+            EXPECT_TRUE(s.message.text().contains(QLatin1String(c.typed))) << s.message.text().toStdString();
+        } else {
+            EXPECT_EQ(s.message.text(), QString());
+        }
+    }
+
+    // The page shown afresh writes the stored flow, with ".", and the edit is yellow again.
+    leave(QStringLiteral("r1r1qm"), QStringLiteral("5x8"));
+    ASSERT_EQ(f("r1r1qm").color(), "red");
+    leave(QStringLiteral("r2r1qm"), QStringLiteral("12,25"));
+    turnPage();
+    EXPECT_EQ(f("r1r1qm").text(), "0");
+    EXPECT_EQ(f("r1r1qm").color(), "yellow");
+    EXPECT_EQ(f("r2r1qm").text(), "12.25");
+}
+
+TEST_F(MeasurementEntry, AValveFlowTakesADecimalCommaToo) {
+    addWetRooms(1);
+    turnPage();
+    leave(QStringLiteral("e1r1qm"), QStringLiteral("22,5"));
+    EXPECT_EQ(p().ValveRoom[0].Valve[0].fQmeasured, 22.5f);
+    EXPECT_EQ(f("e1qg").text(), "22.5");
+    EXPECT_EQ(f("totaalvalverooms").text(), "22.5");
+    EXPECT_EQ(f("e1r1qm").color(), "yellow");
+    leave(QStringLiteral("e1r1qm"), QStringLiteral("2x2"));
+    EXPECT_EQ(p().ValveRoom[0].Valve[0].fQmeasured, 0.0f);
+    EXPECT_EQ(f("e1r1qm").text(), "2x2");
+    EXPECT_EQ(f("e1r1qm").color(), "red");
+    EXPECT_EQ(f("totaalvalverooms").text(), "0.0");
 }
 
 TEST_F(MeasurementEntry, AReferenceNameIsStoredInTheUnitItsBoxShows) {

@@ -1,6 +1,7 @@
 // The measurement pages in the real window, typed into as an auditor does: the entry edits take a
-// flow's digits only, leaving one stores it (an emptied one too), Tab goes through the entries row by
-// row, and the id label of the suggested box type shows on its own page.
+// flow with a decimal comma or point and refuse other text in red, leaving one stores it (an emptied one
+// too), Tab goes through the entries row by row, and the id label of the suggested box type shows on its own
+// page.
 #include "project/project_records.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
@@ -65,7 +66,7 @@ struct MeasurementWindow : ::testing::Test, test::AppHarness {
 
 } // namespace
 
-TEST_F(MeasurementWindow, AFlowIsTypedDigitsOnlyAndStoredOnLeaving) {
+TEST_F(MeasurementWindow, AFlowIsTypedWithADecimalCommaOrPointAndStoredOnLeaving) {
     showPage("3) Input data ref units");
     auto* flow = find("r1r2qm");
     ASSERT_NE(flow, nullptr);
@@ -73,11 +74,28 @@ TEST_F(MeasurementWindow, AFlowIsTypedDigitsOnlyAndStoredOnLeaving) {
     EXPECT_EQ(flow->text(), "0");
     EXPECT_TRUE(flow->styleSheet().contains(QLatin1String("yellow")));
 
-    typeAndLeave(flow, QStringLiteral("2a7,.5x"));
+    typeAndLeave(flow, QStringLiteral("37,5"));
+    EXPECT_EQ(flow->text(), "37,5");
+    EXPECT_EQ(app.project().Ruimte[0].Toestel[1].fQmeasured, 37.5f);
+    EXPECT_EQ(find("r1qg")->text(), "37.5");
+    EXPECT_EQ(find("totalmeasref")->text(), "37.5");
+
+    typeAndLeave(flow, QStringLiteral("27.5"));
     EXPECT_EQ(flow->text(), "27.5");
     EXPECT_EQ(app.project().Ruimte[0].Toestel[1].fQmeasured, 27.5f);
-    EXPECT_EQ(find("r1qg")->text(), "27.5");
     EXPECT_EQ(find("totalmeasref")->text(), "27.5");
+
+    // A typing slip is not quietly cut out of the number: it stays, in red, with a word.
+    typeAndLeave(flow, QStringLiteral("5x8.5"));
+    EXPECT_EQ(flow->text(), "5x8.5");
+    EXPECT_TRUE(flow->styleSheet().contains(QLatin1String("red"))) << flow->styleSheet().toStdString();
+    auto* message = find("Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().contains(QLatin1String("5x8.5"))) << message->text().toStdString();
+    EXPECT_EQ(app.project().Ruimte[0].Toestel[1].fQmeasured, 0.0f);
+    typeAndLeave(flow, QStringLiteral("58,5"));
+    EXPECT_TRUE(flow->styleSheet().contains(QLatin1String("yellow")));
+    EXPECT_EQ(app.project().Ruimte[0].Toestel[1].fQmeasured, 58.5f);
 
     // Emptied: the flow is 0 and the field stays empty.
     typeAndLeave(flow, QString());

@@ -1,3 +1,5 @@
+#include "project/project_records.h"
+#include "reports/report_builder.h"
 #include "reports/report_renderer.h"
 #include "reports/report_template.h"
 #include "reports/report_templates.h"
@@ -9,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -265,38 +269,155 @@ TEST(ReportRenderer, FontsAreEmbedded) {
     EXPECT_GE(fonts, 2); // regular and bold
 }
 
-TEST(ReportRenderer, LongLinesNeverWrapAndStayInsideTheirMemo) {
+namespace {
+
+// The words of one page that begin with a prefix, top to bottom and left to right.
+QList<Word> wordsStarting(const QList<Word>& page, const QString& prefix) {
+    QList<Word> found;
+    for (const Word& w : page)
+        if (w.text.startsWith(prefix)) found << w;
+    return found;
+}
+
+bool inside(const QRectF& boxPt, double leftMm, double topMm, double widthMm, double heightMm) {
+    const QRectF memoPt(leftMm * kPtPerMm, topMm * kPtPerMm, widthMm * kPtPerMm, heightMm * kPtPerMm);
+    return memoPt.adjusted(-0.5, -0.5, 0.5, 0.5).contains(boxPt);
+}
+
+} // namespace
+
+TEST(ReportRenderer, LongCellsAreNarrowedThenWrappedAndTheirRowGrowsInEveryColumn) {
     const QString slightly = "ABCDEFGHIJKLM";         // a little wider than 25 mm: narrowed, kept whole
-    const QString far = "NOPQRSTUVWXYZNOPQRSTUVWXYZ"; // twice too wide: narrowed and cut with an ellipsis
+    const QString far = "NOPQRSTUVWXYZNOPQRSTUVWXYZ"; // twice too wide: broken over two lines
+    const QString words = "Kitchen and dining room";  // too wide: wraps at the spaces
     QByteArray objects = memo("A", 0, 0, 25, 5, slightly + "\nshort\n");
     objects += memo("B", 30, 0, 25, 5, far + "\nshort\n");
-    objects += memo("C", 55, 0, 30, 5, "next\ncolumn\n");
+    objects += memo("C", 55, 0, 25, 5, words + "\nshort\n");
+    objects += memo("D", 80, 0, 30, 5, "next\ncolumn\n");
     const ReportTemplate t = parsed(report(band("TfrxMasterData", "Data", 0, 10, objects)));
     TempFolder folder;
     const QString file = writePdf(folder, renderPdf(t));
     const QStringList pages = pagesAsText(file);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(QRegularExpression(slightly + "\\s+NOPQ\\S*…\\s+next").match(pages[0]).hasMatch())
-        << pages[0].toStdString();
-    EXPECT_TRUE(QRegularExpression("short\\s+short\\s+column").match(pages[0]).hasMatch())
-        << pages[0].toStdString();
+    // No character lost, no ellipsis.
+    QString all = pages[0];
+    EXPECT_FALSE(all.contains(QChar(0x2026))) << all.toStdString();
+    all.remove(QRegularExpression("\\s"));
+    EXPECT_TRUE(all.contains(slightly)) << pages[0].toStdString();
+    for (const QString& word : {QString("Kitchen"), QString("and"), QString("dining"), QString("room")})
+        EXPECT_TRUE(pages[0].contains(word)) << word.toStdString();
 
-    const QList<QList<Word>> words = pagesAsWords(file);
-    ASSERT_EQ(words.size(), 1);
-    bool sawSlightly = false, sawFar = false;
-    for (const Word& word : words[0]) {
-        if (word.text == slightly) {
-            sawSlightly = true;
-            EXPECT_LE(word.boxPt.right(), (10 + 25) * kPtPerMm + 0.5);
+    const QList<QList<Word>> paged = pagesAsWords(file);
+    ASSERT_EQ(paged.size(), 1);
+    const QList<Word>& page = paged[0];
+    // Each cell stays inside its column.
+    const double left[] = {0, 30, 55, 80};
+    const double width[] = {25, 25, 25, 30};
+    const QString firsts[] = {slightly, "NOPQ", "Kitchen", "next"};
+    for (int c = 0; c < 4; ++c) {
+        const QList<Word> w = wordsStarting(page, firsts[c]);
+        ASSERT_FALSE(w.isEmpty()) << firsts[c].toStdString();
+        EXPECT_GE(w.first().boxPt.left(), (10 + left[c]) * kPtPerMm - 0.5) << firsts[c].toStdString();
+        EXPECT_LE(w.first().boxPt.right(), (10 + left[c] + width[c]) * kPtPerMm + 0.5)
+            << firsts[c].toStdString();
+    }
+    // The long word is in column B, whole, over two lines.
+    QString columnB;
+    int piecesB = 0;
+    for (const Word& w : page)
+        if (w.boxPt.left() >= (10 + 30) * kPtPerMm - 0.5 && w.boxPt.right() <= (10 + 55) * kPtPerMm + 0.5 &&
+            w.text != "short") {
+            columnB += w.text;
+            ++piecesB;
         }
-        if (word.text.startsWith("NOPQ")) {
-            sawFar = true;
-            EXPECT_LE(word.boxPt.right(), (10 + 55) * kPtPerMm + 0.5);
-            EXPECT_GE(word.boxPt.left(), (10 + 30) * kPtPerMm - 0.5);
+    EXPECT_EQ(columnB, far);
+    EXPECT_EQ(piecesB, 2);
+    // The first row takes two lines in columns B and C; the second row starts below it in every
+    // column, on one baseline.
+    const QList<Word> shorts = wordsStarting(page, "short");
+    const QList<Word> columns = wordsStarting(page, "column");
+    ASSERT_EQ(shorts.size(), 3);
+    ASSERT_EQ(columns.size(), 1);
+    const QList<Word> rooms = wordsStarting(page, "room");
+    ASSERT_EQ(rooms.size(), 1);
+    for (const Word& w : shorts) {
+        EXPECT_NEAR(w.boxPt.bottom(), columns.first().boxPt.bottom(), 0.5);
+        EXPECT_GT(w.boxPt.top(), rooms.first().boxPt.bottom() - 0.5) << "row 2 overlaps the wrapped row 1";
+    }
+    const QList<Word> nexts = wordsStarting(page, "next");
+    ASSERT_EQ(nexts.size(), 1);
+    EXPECT_NEAR(nexts.first().boxPt.bottom(), wordsStarting(page, slightly).first().boxPt.bottom(), 0.5);
+}
+
+TEST(ReportRenderer, WrappedRowsStayAlignedAcrossPages) {
+    // Sixty rows whose first column wraps onto two lines on every third row.
+    QString names, refs;
+    for (int i = 1; i <= 60; ++i) {
+        names +=
+            (i % 3 == 0 ? QString("Room%1 with a name far too long for its column").arg(i, 2, 10, QChar('0'))
+                        : QString("Room%1").arg(i, 2, 10, QChar('0'))) +
+            "\n";
+        refs += QString("Ref%1\n").arg(i, 2, 10, QChar('0'));
+    }
+    QByteArray table = memo("HRoom", 0, 0, 50, 6, "HRoom") + memo("HRef", 60, 0, 40, 6, "HRef");
+    table += memo("TName", 0, 7, 50, 5, names) + memo("TRefName", 60, 7, 40, 5, refs);
+    const ReportTemplate t = parsed(report(band("TfrxMasterData", "Data", 0, 14, table)));
+    TempFolder folder;
+    const QString file = writePdf(folder, renderPdf(t));
+    const QList<QList<Word>> pages = pagesAsWords(file);
+    ASSERT_GE(pages.size(), 2);
+    ASSERT_EQ(int(pages.size()), pageCount(t));
+    int seen = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const Word& ref : wordsStarting(pages[p], "Ref")) {
+            const QString number = ref.text.mid(3);
+            const QList<Word> room = wordsStarting(pages[p], "Room" + number);
+            ASSERT_EQ(room.size(), 1) << "row " << number.toStdString() << " on page " << p + 1;
+            EXPECT_NEAR(room.first().boxPt.bottom(), ref.boxPt.bottom(), 1.5)
+                << "row " << number.toStdString();
+            ++seen;
+        }
+        // A wrapped row ends above the next row: each "column" (a wrapped row's last word) sits
+        // between the row's own reference and the next one.
+        const QList<Word> refs = wordsStarting(pages[p], "Ref");
+        for (const Word& end : wordsStarting(pages[p], "column")) {
+            int above = 0;
+            for (const Word& ref : refs)
+                if (ref.boxPt.bottom() < end.boxPt.bottom() - 1) ++above;
+            ASSERT_GT(above, 0);
+            const int number = refs[above - 1].text.mid(3).toInt();
+            EXPECT_EQ(number % 3, 0) << "the second line of row " << number << " follows another row";
         }
     }
-    EXPECT_TRUE(sawSlightly);
-    EXPECT_TRUE(sawFar);
+    EXPECT_EQ(seen, 60);
+    const QString text = pagesAsText(file).join('\f');
+    EXPECT_EQ(text.count("far too long"), 0) << "the long names wrap"; // they break before "too" or "long"
+    EXPECT_EQ(text.count("column"), 20);
+}
+
+TEST(ReportRenderer, AMemoOutsideATableKeepsItsBoxAndLosesNoCharacter) {
+    const QString name = "Vandenberghe-Oosterlinck Marie-Christine Anna"; // 44 characters and more
+    QByteArray objects = memo("cnameprename", 0, 0, 40, 5, name);
+    objects += memo("Below", 0, 5, 40, 5, "Below");
+    const ReportTemplate t = parsed(report(band("TfrxReportTitle", "Title", 0, 20, objects)));
+    TempFolder folder;
+    const QString file = writePdf(folder, renderPdf(t));
+    const QStringList text = pagesAsText(file);
+    ASSERT_EQ(text.size(), 1);
+    QString flat = text[0];
+    flat.remove(QRegularExpression("\\s"));
+    QString expected = name;
+    expected.remove(' ');
+    EXPECT_TRUE(flat.contains(expected)) << text[0].toStdString();
+    const QList<QList<Word>> pages = pagesAsWords(file);
+    ASSERT_EQ(pages.size(), 1);
+    int words = 0;
+    for (const Word& w : pages[0]) {
+        if (w.text == "Below") continue;
+        ++words;
+        EXPECT_TRUE(inside(w.boxPt, 10, 10, 40, 5)) << w.text.toStdString() << " outside its box";
+    }
+    EXPECT_GE(words, 3);
 }
 
 TEST(ReportRenderer, DrawsFillsFramesLinesAndPictures) {
@@ -495,4 +616,106 @@ TEST(ReportRenderer, NothingToDrawGivesNothing) {
     const ReportTemplate blank = parsed(report(""));
     EXPECT_EQ(pageCount(blank), 1);
     EXPECT_TRUE(renderPdf(blank).startsWith("%PDF-"));
+}
+
+// What a whole dwelling gives: client data as long as people's names and streets are, and room and
+// reference names past twenty characters. The shipped templates print it all, the client data on
+// one line each, the table rows aligned.
+TEST(ReportRenderer, DefaultTemplatesPrintLongClientDataAndNamesWhole) {
+    const QString name = "Vandenberghe-Oosterlinck Marie-Christine Jo."; // 44 characters
+    const QString street = "Burgemeester Van Gansberghelaan Oostend";    // 39 characters
+    const QString number = "35 bus 12";
+    const QString room = "Slaapkamer twee verdieping";       // 26 characters
+    const QString reference = "Plafond boven het bed links"; // 27 characters
+    ASSERT_EQ(name.size(), 44);
+    ASSERT_EQ(street.size(), 39);
+
+    // A project is too large for the stack.
+    const auto owned = std::make_unique<veltrix::Project>();
+    veltrix::Project& project = *owned;
+    for (int r = 0; r < 2; ++r) {
+        veltrix::RUIMTES& dry = project.Ruimte[std::size_t(r)];
+        dry.sRuimteNaam = r == 0 ? room : QString("Living");
+        veltrix::TOESTELLEN& unit = dry.Toestel[0];
+        unit.sSerialNr = QString("102400000000010%1").arg(r);
+        unit.sRefreshRefrenceName = r == 0 ? reference : QString("Wall");
+        unit.sSite = "1";
+        unit.sGroup = "A";
+        unit.sID = QString::number(11 + r);
+        unit.fQnomToSet = 30;
+        unit.fQmeasured = 29;
+    }
+    project.ValveRoom[0].sRuimteNaam = "Badkamer met toilet en bad";
+    project.ValveRoom[0].Valve[0].fQnomToSet = 50;
+    project.ValveRoom[0].Valve[0].sValveRefrenceName = "Wand naast de douchebak";
+    ReportInputs inputs;
+    inputs.projectName = "Dwelling";
+    inputs.generalInfo.insert("cnameprename", name);
+    inputs.generalInfo.insert("clientstreet", street);
+    inputs.generalInfo.insert("cleienthousnr", number);
+    inputs.generalInfo.insert("clientpostcode", "9000");
+    inputs.generalInfo.insert("clientcity", "Sint-Martens-Latem");
+    inputs.generalInfo.insert("installername", name);
+    inputs.generalInfo.insert("installerstreet", street);
+    inputs.generalInfo.insert("installerhousenr", number);
+
+    for (const bool auditor : {true, false}) {
+        SCOPED_TRACE(auditor ? "auditor" : "product");
+        std::optional<ReportTemplate> t =
+            ReportTemplate::parse(defaultTemplate(auditor ? "AuditorReport.fr3" : "ProductReport.fr3"));
+        ASSERT_TRUE(t);
+        const ObjectTexts texts = auditor ? auditorReportTexts(project, inputs, wholeMeasuredTotals(project))
+                                          : productReportTexts(project, inputs);
+        EXPECT_TRUE(fillReport(*t, texts).isEmpty());
+        TempFolder folder;
+        const QString file = writePdf(folder, renderPdf(*t));
+        const QStringList pages = pagesAsText(file);
+        ASSERT_EQ(pages.size(), 1);
+        const QString& text = pages[0];
+        // Each on one line, whole, at the size of the text beside it.
+        for (const QString& value : {name, street, number, QString("Sint-Martens-Latem")})
+            EXPECT_EQ(text.count(value), value == name || (auditor && value != "Sint-Martens-Latem") ? 2 : 1)
+                << value.toStdString() << "\n"
+                << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x2026)));
+        const QList<QList<Word>> words = pagesAsWords(file);
+        ASSERT_EQ(words.size(), 1);
+        double labelHeight = 0;
+        for (const Word& w : words[0])
+            if (w.text == "Street") labelHeight = w.boxPt.height();
+        ASSERT_GT(labelHeight, 0);
+        for (const Word& w : words[0])
+            if (w.text == "Vandenberghe-Oosterlinck" || w.text == "Gansberghelaan" || w.text == "bus") {
+                EXPECT_NEAR(w.boxPt.height(), labelHeight, 0.5) << w.text.toStdString() << " made smaller";
+            }
+
+        // The long room and reference names: every word there, the row's values on the baseline of
+        // its first line.
+        for (const QString& word : (room + " " + reference).split(' '))
+            EXPECT_TRUE(text.contains(word)) << word.toStdString();
+        const Word* first = nullptr;
+        const Word* serial = nullptr;
+        for (const Word& w : words[0]) {
+            if (w.text == "Slaapkamer" && !first) first = &w;
+            if (w.text == "29" && !serial) serial = &w;
+        }
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(serial, nullptr);
+        EXPECT_NEAR(first->boxPt.bottom(), serial->boxPt.bottom(), 1.5);
+        // A two-line column heading stays above the rows, however tall the first row grows.
+        for (const Word& w : words[0]) {
+            if (w.text == "(m3/h)") {
+                EXPECT_LT(w.boxPt.bottom(), first->boxPt.top() + 0.5) << "a heading among the rows";
+            }
+        }
+        // The next row ("Living") starts below every line of the wrapped one.
+        double wrappedBottom = 0;
+        for (const Word& w : words[0])
+            for (const QString& part : (room + " " + reference).split(' '))
+                if (w.text == part) wrappedBottom = std::max(wrappedBottom, w.boxPt.bottom());
+        for (const Word& w : words[0])
+            if (w.text == "Living") {
+                EXPECT_GT(w.boxPt.top(), wrappedBottom - 0.5);
+            }
+    }
 }

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <array>
 
@@ -90,13 +89,12 @@ struct EntryPageNames {
     const char* total;
 };
 
-// A measured flow: digits and one decimal point. An empty field is accepted too, so that leaving
-// one that was emptied still stores its flow (as 0).
+// A measured flow. No key filter: one that drops the keys it does not like turns "37,5" into 375
+// without a word. What is typed stays as typed; leaving the edit refuses a text that is no number in
+// red, where the auditor sees it.
 QLineEdit* flowEdit(const QString& name, QWidget* parent) {
     auto* e = edit(name, parent);
     e->setFixedWidth(kFlowWidth);
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), e));
     return e;
 }
 
