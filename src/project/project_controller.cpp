@@ -108,6 +108,8 @@ bool ProjectController::writeProject(const QString& path) {
     m_currentFile = path;
     refreshFileLists();
     fillList(field("FileListBox1"), field("FileListBox1").items(), fileName);
+    // Saving is otherwise silent, and an older error on the line would read as if it had failed.
+    m_s.message.success(QStringLiteral("Project saved: ") + fileName);
     return true;
 }
 
