@@ -543,6 +543,29 @@ TEST_F(ProjectFiles, FileListsAndManuals) {
     EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
 }
 
+TEST_F(ProjectFiles, OpenManualSaysWhatIsMissing) {
+    files().refreshFileLists();
+    files().BitBtn26Click(); // an empty manuals folder
+    EXPECT_TRUE(launcher.files.isEmpty());
+    EXPECT_EQ(s().message.text(),
+              "No manual found: put the manuals (PDF files) in " + s().folders.sManualFolder);
+    EXPECT_EQ(s().message.colour(), "yellow");
+
+    // A manual copied in while the program runs is listed at the next press; one must be chosen.
+    dir.write("manuals/Install.pdf", "");
+    files().BitBtn26Click();
+    EXPECT_EQ(f("FileListBox3").items(), QStringList{"Install.pdf"});
+    EXPECT_TRUE(launcher.files.isEmpty());
+    EXPECT_EQ(s().message.text(), "Choose a manual in the list, then press Open manual");
+
+    f("FileListBox3").setIndex(0);
+    launcher.handled = false;
+    files().BitBtn26Click();
+    EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
+    EXPECT_EQ(s().message.text(), "No program could open Install.pdf");
+    EXPECT_EQ(s().message.colour(), "red");
+}
+
 TEST(ProjectFileFormat, FloatsInTheGeneralFormat) {
     EXPECT_EQ(formatProjectFloat(37.5f), "37.5");
     EXPECT_EQ(formatProjectFloat(50.0f), "50");
