@@ -20,13 +20,15 @@ class RecordingLauncher : public Launcher {
 public:
     QStringList urls;
     QStringList files;
+    // Whether a handler takes what is opened; false stands for a desktop without one.
+    bool handled = true;
     bool openUrl(const QString& url) override {
         urls << url;
-        return true;
+        return handled;
     }
     bool openFile(const QString& path) override {
         files << path;
-        return true;
+        return handled;
     }
 };
 

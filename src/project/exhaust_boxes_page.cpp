@@ -237,6 +237,8 @@ void ExhaustBoxesPage::btnSerialNrOKEhxClick() {
         m_page.ExhBoxes.setIndex(
             int(m_page.ExhBoxes.items().indexOf(QStringLiteral("EXH-Box ") + QString::number(slot + 1))));
         ExhBoxesClick();
+        // An earlier refusal ("Enter a location name") must not outlive the box being added.
+        m_s.message.success(QStringLiteral("Exhaustbox added"));
     }
 }
 

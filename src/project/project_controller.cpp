@@ -108,6 +108,8 @@ bool ProjectController::writeProject(const QString& path) {
     m_currentFile = path;
     refreshFileLists();
     fillList(field("FileListBox1"), field("FileListBox1").items(), fileName);
+    // Saving is otherwise silent, and an older error on the line would read as if it had failed.
+    m_s.message.success(QStringLiteral("Project saved: ") + fileName);
     return true;
 }
 
@@ -200,9 +202,21 @@ void ProjectController::FileListBox1Click() {
 }
 
 void ProjectController::BitBtn26Click() {
-    const QString manual = field("FileListBox3").currentItem();
-    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty()) return;
-    m_launcher.openFile(m_s.folders.sManualFolder + manual);
+    // Manuals are copied into the folder while the program runs: the list shows what is there now.
+    refreshFileLists();
+    Field& list = field("FileListBox3");
+    if (list.items().isEmpty()) {
+        m_s.message.attention(QStringLiteral("No manual found: put the manuals (PDF files) in ") +
+                              m_s.folders.sManualFolder);
+        return;
+    }
+    const QString manual = list.currentItem();
+    if (manual.isEmpty() || !unsafeNameReason(manual).isEmpty()) {
+        m_s.message.attention(QStringLiteral("Choose a manual in the list, then press Open manual"));
+        return;
+    }
+    if (!m_launcher.openFile(m_s.folders.sManualFolder + manual))
+        m_s.message.error(QStringLiteral("No program could open ") + manual);
 }
 
 void ProjectController::refreshFileLists() {

@@ -23,9 +23,6 @@ constexpr qint64 kScanSliceMs = 500;
 QString ProjectWizard::instructionVideoKey() {
     return QStringLiteral("InstructionVideo");
 }
-QString ProjectWizard::instructionVideoDefault() {
-    return QStringLiteral("https://www.veltrix-ventilation.example/software-instruction-video");
-}
 
 ProjectWizard::ProjectWizard(LinkSession& link, ProjectController& projects, Launcher& launcher,
                              QObject* parent)
@@ -239,8 +236,13 @@ void ProjectWizard::btnCountryNextClick() {
 
 void ProjectWizard::btnInstructionVideoClick() {
     const QString url =
-        m_s.settings.value(QStringLiteral("init"), instructionVideoKey(), instructionVideoDefault());
-    if (!url.isEmpty()) m_launcher.openUrl(url);
+        m_s.settings.value(QStringLiteral("init"), instructionVideoKey(), QString()).trimmed();
+    if (url.isEmpty()) {
+        m_s.message.attention(QStringLiteral("No instruction video set: add ") + instructionVideoKey() +
+                              QStringLiteral("=<web address> under [init] in ") + m_s.folders.settingsFile());
+        return;
+    }
+    if (!m_launcher.openUrl(url)) m_s.message.error(QStringLiteral("No program could open ") + url);
 }
 
 void ProjectWizard::WizzardChange() {

@@ -18,9 +18,9 @@ class ProjectController;
 class ProjectWizard : public QObject {
     Q_OBJECT
 public:
-    // Settings key (section "init") of the instruction video's web address, and its default.
+    // Settings key (section "init") of the instruction video's web address. There is no default:
+    // the video is wherever the installation puts it, and a made-up address would open nothing.
     static QString instructionVideoKey();
-    static QString instructionVideoDefault();
 
     ProjectWizard(LinkSession& link, ProjectController& projects, Launcher& launcher,
                   QObject* parent = nullptr);

@@ -146,6 +146,9 @@ void ReportActions::makeReport(const ReportKind& kind, int tag,
         return;
     }
     m_projects.refreshFileLists();
+    // The person learns where the file went, and an earlier error no longer reads as this save's.
+    // What an incomplete template lacks is the more useful news, so that stays said.
+    if (missing.isEmpty()) m_s.message.success(QStringLiteral("Report saved: ") + pdfPath);
 }
 
 void ReportActions::btnOpenReportClick() {

@@ -346,7 +346,10 @@ QCoro::Task<> TestPage::btnOpenProjectClick() {
         typed.remoteCo2[n - 1] = m_page.remco2l[n - 1]->text();
     }
     const QString path = m_s.folders.sBccaFolder + file;
-    if (!writeSnapshot(path, config, m_l.answers.sProduct, site.value_or(-1), typed))
+    if (writeSnapshot(path, config, m_l.answers.sProduct, site.value_or(-1), typed))
+        // Replaces an earlier error, such as a refused name, that would otherwise still show.
+        m_s.message.success(QStringLiteral("Snapshot saved: ") + file);
+    else
         m_s.message.error(QStringLiteral("Cannot write ") + path);
     refreshFileList();
 }

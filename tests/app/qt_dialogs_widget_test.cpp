@@ -50,3 +50,23 @@ TEST(QtDialogs, AnsweredBoxesResumeTheWaitingHandler) {
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([&]() { return notice.done(); }, 2000));
 }
+
+TEST(QtDialogs, EscapeAnswersNoAndClosesANotice) {
+    QWidget parent;
+    parent.show();
+    ui::QtDialogs dialogs(&parent);
+
+    auto question = test::start(dialogs.askYesNo("Do you want to delete the file?", "Attention0"));
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return question.done(); }, 2000));
+    ASSERT_TRUE(question.done());
+    EXPECT_FALSE(question.value());
+
+    auto notice = test::start(dialogs.inform("Comport opened.", "Attention!"));
+    box = openBox();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return notice.done(); }, 2000));
+}

@@ -117,6 +117,24 @@ TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
     EXPECT_TRUE(s.bProjectChanged);
 }
 
+TEST_F(BoxesScenario, AddingTheBoxReplacesTheRefusalOfAMissingLocation) {
+    click("btnAddEXHBoxRoomClick");
+    ASSERT_TRUE(net.pressButton("attic"));
+    clock.advance(2000);
+    click("btnSerialNrOKEhxClick");
+    ASSERT_EQ(s.message.text(), "Enter a location name");
+    ASSERT_EQ(s.message.colour(), "red");
+    f("dspLocationNameEXHBox").setText("Attic");
+    click("btnSerialNrOKEhxClick");
+    ASSERT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    EXPECT_EQ(s.message.text(), "Exhaustbox added");
+    EXPECT_EQ(s.message.colour(), "lime");
+    // A refused box is no success: the refusal stays.
+    typedBox(boxSerial(1));
+    EXPECT_EQ(s.message.text(), "ERROR serial number already in use! Box not added!");
+    EXPECT_EQ(s.message.colour(), "red");
+}
+
 TEST_F(BoxesScenario, WrongModeOrKindIsRefusedAndTheListShowsAgain) {
     for (const auto& [device, message] :
          {std::pair{"old", QString("ERROR product not set to correct mode (5,6,7) : 04")},

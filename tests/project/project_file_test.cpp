@@ -210,6 +210,30 @@ TEST_F(ProjectFiles, EmptyNameIsRefused) {
     EXPECT_TRUE(projectFiles().isEmpty());
 }
 
+TEST_F(ProjectFiles, ASaveSaysSoWithTheFileAndReplacesAnEarlierError) {
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"Flat3", "Project saved: Flat3.RF"}, Case{"Flat4.RF", "Project saved: Flat4.RF"},
+          Case{"flat.rf", "Project saved: flat.rf.RF"}}) {
+        EXPECT_FALSE(save(QString()));
+        ASSERT_EQ(s().message.colour(), "red");
+        EXPECT_TRUE(save(QLatin1String(c.name))) << c.name;
+        EXPECT_EQ(s().message.text(), c.message);
+        EXPECT_EQ(s().message.colour(), "lime");
+    }
+    // Overwriting refused: nothing saved, and nothing claims it was.
+    f("dspProjectNaam").setText("Flat3");
+    app->projects().ClearRoomsClick(); // no own file any more: the name is another project's
+    dialogs.answer = false;
+    auto refused = test::start(files().btnSaveProjectClick());
+    ASSERT_TRUE(refused.done());
+    EXPECT_FALSE(refused.value());
+    EXPECT_EQ(s().message.text(), "Enter a different filename");
+}
+
 TEST_F(ProjectFiles, SavedClearedAndOpenedGivesTheSameProject) {
     fill();
     s().bProjectChanged = true;
@@ -517,6 +541,29 @@ TEST_F(ProjectFiles, FileListsAndManuals) {
     f("FileListBox3").setIndex(0);
     files().BitBtn26Click();
     EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
+}
+
+TEST_F(ProjectFiles, OpenManualSaysWhatIsMissing) {
+    files().refreshFileLists();
+    files().BitBtn26Click(); // an empty manuals folder
+    EXPECT_TRUE(launcher.files.isEmpty());
+    EXPECT_EQ(s().message.text(),
+              "No manual found: put the manuals (PDF files) in " + s().folders.sManualFolder);
+    EXPECT_EQ(s().message.colour(), "yellow");
+
+    // A manual copied in while the program runs is listed at the next press; one must be chosen.
+    dir.write("manuals/Install.pdf", "");
+    files().BitBtn26Click();
+    EXPECT_EQ(f("FileListBox3").items(), QStringList{"Install.pdf"});
+    EXPECT_TRUE(launcher.files.isEmpty());
+    EXPECT_EQ(s().message.text(), "Choose a manual in the list, then press Open manual");
+
+    f("FileListBox3").setIndex(0);
+    launcher.handled = false;
+    files().BitBtn26Click();
+    EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
+    EXPECT_EQ(s().message.text(), "No program could open Install.pdf");
+    EXPECT_EQ(s().message.colour(), "red");
 }
 
 TEST(ProjectFileFormat, FloatsInTheGeneralFormat) {

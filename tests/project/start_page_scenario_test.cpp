@@ -403,10 +403,31 @@ TEST_F(StartPage, CountryFromTheTopBarAndInstructionVideo) {
     EXPECT_EQ(f("Belgium").color(), "lime");
     EXPECT_EQ(f("Netherlands").color(), "white");
 
-    wizard().btnInstructionVideoClick();
-    EXPECT_EQ(launcher.urls, QStringList{ProjectWizard::instructionVideoDefault()});
     dir.write("inifiles/setings.ini", "[init]\nInstructionVideo=https://video.example/howto\n");
     s().settings.setPath(s().folders.settingsFile());
     wizard().btnInstructionVideoClick();
-    EXPECT_EQ(launcher.urls.last(), "https://video.example/howto");
+    EXPECT_EQ(launcher.urls, QStringList{"https://video.example/howto"});
+}
+
+TEST_F(StartPage, TheInstructionVideoWithoutAnAddressSaysWhereToSetIt) {
+    // No settings file, an empty value, and blanks only: nothing to open.
+    for (const char* ini : {"", "[init]\nInstructionVideo=\n", "[init]\nInstructionVideo=   \n"}) {
+        dir.write("inifiles/setings.ini", ini);
+        s().settings.setPath(s().folders.settingsFile());
+        s().message.clear();
+        wizard().btnInstructionVideoClick();
+        EXPECT_TRUE(launcher.urls.isEmpty()) << ini;
+        EXPECT_EQ(s().message.text(),
+                  "No instruction video set: add InstructionVideo=<web address> under [init] in " +
+                      s().folders.settingsFile())
+            << ini;
+        EXPECT_EQ(s().message.colour(), "yellow");
+    }
+    // An address the desktop has no program for is said to fail.
+    dir.write("inifiles/setings.ini", "[init]\nInstructionVideo=https://video.example/howto\n");
+    s().settings.setPath(s().folders.settingsFile());
+    launcher.handled = false;
+    wizard().btnInstructionVideoClick();
+    EXPECT_EQ(s().message.text(), "No program could open https://video.example/howto");
+    EXPECT_EQ(s().message.colour(), "red");
 }

@@ -172,6 +172,26 @@ TEST_F(Reporting, SavingAgainReplacesTheEarlierFile) {
     EXPECT_NE(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
 }
 
+TEST_F(Reporting, ASavedReportSaysWhereItWentAndReplacesAnEarlierError) {
+    dwelling();
+    struct Case {
+        const char* button;
+        const char* file;
+    };
+    for (const Case& c : {Case{"btnSaveAuditorReportClick", "Villa_Auditor_Report.pdf"},
+                          Case{"btnSaveProductReportClick", "Villa_Products_Report.pdf"}}) {
+        s.message.error(QStringLiteral("Enter a location name"));
+        ASSERT_TRUE(s.main.trigger(QLatin1String(c.button)));
+        ASSERT_TRUE(QFileInfo(reportPath(QLatin1String(c.file))).isFile()) << c.button;
+        EXPECT_EQ(s.message.text(), QStringLiteral("Report saved: ") + reportPath(QLatin1String(c.file)));
+        EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Lime));
+    }
+    // A preview saves nothing and says nothing of a save.
+    s.message.clear();
+    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnGenerateAuditorReportClick")));
+    EXPECT_EQ(s.message.text(), QString());
+}
+
 TEST_F(Reporting, AnEmptyProjectNameGivesTheBareSuffix) {
     s.frame.dspProjectNaam.setText(QString());
     reports.btnGenerateAuditorReportClick(ReportActions::kSave);

@@ -373,6 +373,21 @@ TEST_F(TestPageScenario, SavingASnapshotNamesItsFile) {
     EXPECT_EQ(p.FileListBox1.items(), QStringList{"test1.bcca"});
 }
 
+TEST_F(TestPageScenario, ASavedSnapshotSaysSoAndReplacesTheErrorOfARefusedName) {
+    start();
+    p.dspFileName.setText("../x");
+    press("btnOpenProjectClick");
+    ASSERT_EQ(s.message.colour(), "red");
+    p.dspFileName.setText("test1");
+    press("btnOpenProjectClick");
+    ASSERT_TRUE(QFile::exists(bcca("test1.bcca")));
+    EXPECT_EQ(s.message.text(), "Snapshot saved: test1.bcca");
+    EXPECT_EQ(s.message.colour(), "lime");
+    // The line the test window shows follows the main one.
+    clock.advance(1000);
+    EXPECT_EQ(s.bcca["Message"].text(), "Snapshot saved: test1.bcca");
+}
+
 TEST_F(TestPageScenario, WithNoLiveDeviceASnapshotHoldsOnlyTheSetUp) {
     start();
     p.dspFileName.setText("leeg");

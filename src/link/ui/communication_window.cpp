@@ -2,6 +2,7 @@
 
 #include "app/field.h"
 #include "app/ui/binder.h"
+#include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -86,6 +87,7 @@ CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
 
     resize(900, 560);
     bindWidgets(this, fields);
+    enableButtonKeys(this);
     connect(&m_visible, &Field::visibleChanged, this, &QWidget::setVisible);
     setVisible(m_visible.visible());
 }

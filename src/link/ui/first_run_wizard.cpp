@@ -2,6 +2,7 @@
 
 #include "app/field.h"
 #include "app/ui/binder.h"
+#include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent)
 
     resize(520, 360);
     bindWidgets(this, fields);
+    enableButtonKeys(this);
     fields.trigger(QStringLiteral("FormCreate"));
 }
 

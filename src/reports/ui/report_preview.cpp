@@ -1,5 +1,7 @@
 #include "reports/ui/report_preview.h"
 
+#include "app/ui/button_keys.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,16 +63,17 @@ ReportPreview::ReportPreview(const QByteArray& pdf, const QString& suggestedName
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    m_previous = toolButton(QStringLiteral("previewPrevious"), QStringLiteral("Previous page"), this);
-    m_next = toolButton(QStringLiteral("previewNext"), QStringLiteral("Next page"), this);
+    // Each button has its Alt+letter.
+    m_previous = toolButton(QStringLiteral("previewPrevious"), QStringLiteral("&Previous page"), this);
+    m_next = toolButton(QStringLiteral("previewNext"), QStringLiteral("&Next page"), this);
     m_pageNumber = new QLabel(this);
     m_pageNumber->setObjectName(QStringLiteral("previewPageNumber"));
-    auto* zoomIn = toolButton(QStringLiteral("previewZoomIn"), QStringLiteral("Zoom in"), this);
-    auto* zoomOut = toolButton(QStringLiteral("previewZoomOut"), QStringLiteral("Zoom out"), this);
-    auto* fitWidth = toolButton(QStringLiteral("previewFitWidth"), QStringLiteral("Fit width"), this);
-    auto* print = toolButton(QStringLiteral("previewPrint"), QStringLiteral("Print"), this);
-    auto* save = toolButton(QStringLiteral("previewSave"), QStringLiteral("Save as PDF"), this);
-    auto* close = toolButton(QStringLiteral("previewClose"), QStringLiteral("Close"), this);
+    auto* zoomIn = toolButton(QStringLiteral("previewZoomIn"), QStringLiteral("Zoom &in"), this);
+    auto* zoomOut = toolButton(QStringLiteral("previewZoomOut"), QStringLiteral("Zoom &out"), this);
+    auto* fitWidth = toolButton(QStringLiteral("previewFitWidth"), QStringLiteral("&Fit width"), this);
+    auto* print = toolButton(QStringLiteral("previewPrint"), QStringLiteral("P&rint"), this);
+    auto* save = toolButton(QStringLiteral("previewSave"), QStringLiteral("&Save as PDF"), this);
+    auto* close = toolButton(QStringLiteral("previewClose"), QStringLiteral("&Close"), this);
     for (QWidget* w : {static_cast<QWidget*>(m_previous), static_cast<QWidget*>(m_next),
                        static_cast<QWidget*>(m_pageNumber)})
         bar->addWidget(w);
@@ -111,6 +115,19 @@ ReportPreview::ReportPreview(const QByteArray& pdf, const QString& suggestedName
     connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
             &ReportPreview::showPageNumber);
     showPageNumber();
+
+    // The keys a desktop viewer answers to. A dialog open over the preview takes its own keys first.
+    enableButtonKeys(this);
+    const auto shortcut = [this](const QKeySequence& keys, QPushButton* button) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, [button]() {
+            if (button->isEnabled()) button->click();
+        });
+    };
+    shortcut(QKeySequence(Qt::Key_Escape), close);
+    shortcut(QKeySequence::Save, save);
+    shortcut(QKeySequence::Print, print);
+    shortcut(QKeySequence::ZoomIn, zoomIn);
+    shortcut(QKeySequence::ZoomOut, zoomOut);
 }
 
 int ReportPreview::currentPage() const {

@@ -1,6 +1,7 @@
 #include "shell/ui/main_window.h"
 
 #include "app/ui/binder.h"
+#include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 #include "shell/application.h"
 #include "shell/ui/pages.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -92,6 +94,14 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     m_app.session().main.setHandler(QStringLiteral("btnResizeClick"), [this]() { btnResizeClick(); });
     bindWidgets(this, m_app.session().main);
     btnResizeClick();
+    enableButtonKeys(this);
+    // Ctrl+S saves the project from any page, as the top bar's "save" does, and only when it could
+    // be pressed.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, [this]() {
+        auto* button = findChild<QPushButton*>(QStringLiteral("btnSaveProject"));
+        if (button && button->isEnabled() && button->isVisible()) button->click();
+    });
 
     connect(&m_app.shell(), &AppShell::quitRequested, this, [this]() {
         m_mayClose = true;

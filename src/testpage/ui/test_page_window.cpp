@@ -2,6 +2,7 @@
 
 #include "app/field.h"
 #include "app/ui/binder.h"
+#include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 #include "console/ui/grid_view.h"
 #include "testpage/test_page.h"
@@ -79,6 +80,7 @@ TestPageWindow::TestPageWindow(TestPage& page, QWidget* parent)
     layout->addWidget(tabs, 1);
     resize(1300, 860);
     bindWidgets(this, m_fields);
+    enableButtonKeys(this);
 }
 
 QWidget* TestPageWindow::overviewPage(QWidget* parent) {
