@@ -2,8 +2,30 @@
 
 #include "app/scope_exit.h"
 #include "link/link_session.h"
+#include "link/protocol.h"
 
 namespace veltrix {
+
+namespace {
+// A number of exactly three digits within lo..hi, as the address edits hold it.
+bool threeDigitsWithin(const QString& text, int lo, int hi) {
+    if (text.size() != 3) return false;
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    const int value = text.toInt();
+    return value >= lo && value <= hi;
+}
+} // namespace
+
+bool couplingAddressValid(const QString& site, const QString& group, const QString& id) {
+    return threeDigitsWithin(site, 1, protocol::kMaxAgedSite) && group.size() == 1 &&
+           group[0] >= QLatin1Char('A') && group[0] <= QLatin1Char('Z') &&
+           threeDigitsWithin(id, protocol::kMinGridId, protocol::kMaxGridId);
+}
+
+QString couplingAddressError() {
+    return QStringLiteral("ERROR address not correct: site 001 to 098, group A to Z, id 001 to 254");
+}
 
 ConsoleCommands::ConsoleCommands(LinkSession& link, QObject* parent)
     : QObject(parent), m_l(link), m_attempts(link) {}

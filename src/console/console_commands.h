@@ -17,6 +17,13 @@ namespace veltrix {
 class Field;
 class LinkSession;
 
+// An address a device may be coupled to: a project site 001..098, one capital letter, an id of the
+// grids 001..254, each number as three digits. A device that has none reports 000 A 000, which a
+// connect must never hand it.
+bool couplingAddressValid(const QString& site, const QString& group, const QString& id);
+// What a refused connect says.
+QString couplingAddressError();
+
 // Runs the expert console's commands one at a time. A command that sends and waits (a repeat of up to
 // six attempts, or frames with pauses between them) holds the console while it runs: its pressed
 // button and every other console command button are disabled, because their frames would interleave

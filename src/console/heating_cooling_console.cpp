@@ -16,23 +16,6 @@ QString field(Session& s, const char* name) {
     return s.main[QLatin1String(name)].text();
 }
 
-// A number of exactly three digits within lo..hi, as the address edits hold it.
-bool threeDigits(const QString& text, int lo, int hi) {
-    if (text.size() != 3) return false;
-    for (const QChar ch : text)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
-    const int value = text.toInt();
-    return value >= lo && value <= hi;
-}
-
-// An address a unit may be given: a project site, one capital letter, an id of the grid. A unit that
-// has none reports 000 A 000, which a connect must not hand it.
-bool couplingAddressValid(const QString& site, const QString& group, const QString& id) {
-    return threeDigits(site, 1, protocol::kMaxAgedSite) && group.size() == 1 &&
-           group[0] >= QLatin1Char('A') && group[0] <= QLatin1Char('Z') &&
-           threeDigits(id, protocol::kMinGridId, protocol::kMaxGridId);
-}
-
 } // namespace
 
 HeatingCoolingConsole::HeatingCoolingConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent)
@@ -160,8 +143,7 @@ void HeatingCoolingConsole::coupling(const QString& handler, Field& pressed, boo
         // unit that holds a wrong address must still be freed of it.
         if (couple &&
             !couplingAddressValid(field(m_s, "iSITEHKC"), field(m_s, "iGROUPHKC"), field(m_s, "iIDHKC"))) {
-            m_s.message.error(
-                QStringLiteral("ERROR address not correct: site 001 to 098, group A to Z, id 001 to 254"));
+            m_s.message.error(couplingAddressError());
             co_return;
         }
         auto held = m_commands.hold(pressed);

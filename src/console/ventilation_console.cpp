@@ -184,8 +184,15 @@ void VentilationConsole::BitBtn56Click() {
 // ---- coupling ----
 
 QCoro::Task<> VentilationConsole::connectBody(Sequencer::Run& run, Coupling c, bool couple, Field& pressed) {
-    auto held = m_commands.hold(pressed);
     FieldRegistry& f = m_s.main;
+    // Refused before anything is sent, the button left as it was. A release is never refused: a device
+    // that holds a wrong address must still be freed of it.
+    if (couple && !couplingAddressValid(f[QLatin1String(c.site)].text(), f[QLatin1String(c.group)].text(),
+                                        f[QLatin1String(c.id)].text())) {
+        m_s.message.error(couplingAddressError());
+        co_return;
+    }
+    auto held = m_commands.hold(pressed);
     f[QLatin1String(c.couple)].setText(couple ? QStringLiteral("1") : QStringLiteral("0"));
     *c.connectUid = f[QLatin1String(c.uid)].text();
     *c.state = couple ? 0 : 1;

@@ -373,6 +373,47 @@ TEST_F(VentilationCommands, StartAllAndStopAllNameThemselvesInAnAddressError) {
     }
 }
 
+TEST_F(VentilationCommands, AConnectRefusesAnAddressADeviceMayNotHoldBeforeSendingAnything) {
+    start();
+    struct Block {
+        const char* handler;
+        const char* button;
+        const char* uid;
+        const char* site;
+        const char* group;
+        const char* id;
+        QString device;
+    };
+    const Block blocks[] = {
+        {"ConnectREFClick", "ConnectREF", "iUID", "iSITE", "iGROUP", "iID", kUnit},
+        {"BitBtn8Click", "BitBtn8", "iUIDEXH", "iSITEEXH", "iGROUPEXH", "iIDEXH", kBox},
+    };
+    // What a click on an uncoupled device in the lists fills in, and other addresses out of range.
+    const char* const refused[][3] = {{"000", "A", "000"}, {"099", "A", "001"}, {"001", "A", "255"},
+                                      {"1", "A", "001"},   {"001", "a", "001"}, {"001", "", "001"}};
+    for (const Block& b : blocks) {
+        f(b.uid).setText(b.device);
+        for (const auto& address : refused) {
+            SCOPED_TRACE(std::string(b.handler) + " " + address[0] + "/" + address[1] + "/" + address[2]);
+            f(b.site).setText(address[0]);
+            f(b.group).setText(address[1]);
+            f(b.id).setText(address[2]);
+            press(b.handler);
+            EXPECT_TRUE(heardWith("WDA").isEmpty());
+            EXPECT_EQ(message(), "ERROR address not correct: site 001 to 098, group A to Z, id 001 to 254");
+            EXPECT_EQ(colour(), "red");
+            EXPECT_TRUE(f(b.button).enabled());
+        }
+        // The highest address of every range is still given.
+        f(b.site).setText("098");
+        f(b.group).setText("Z");
+        f(b.id).setText("254");
+        press(b.handler);
+        EXPECT_EQ(heardWith("WDA"), QStringList{frame::byUid(b.device, "WDA1098Z254")});
+        heard.clear();
+    }
+}
+
 TEST_F(VentilationCommands, ReleasingADeviceFromTheUsbPage) {
     start();
     press("Button1Click"); // no UID: nothing
