@@ -7,10 +7,7 @@
 namespace veltrix {
 
 std::optional<int> typedRoomFlow(const QString& text, int minimum, int maximum) {
-    // A decimal comma is what many technicians' keyboards give; the flow is kept with "." anyway.
-    QString number = text.trimmed();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::optional<double> value = toReal(number);
+    const std::optional<double> value = toTypedReal(text);
     if (!value) return std::nullopt;
     // Far outside any range before rounding, so that the conversion to int cannot overflow.
     if (*value < minimum - 1 || *value > maximum + 1) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "support/coro.h"
 #include "support/temp_folder.h"
+#include "support/two_room_flat.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,6 @@ using namespace veltrix;
 namespace {
 
 using test::waitUntil;
-
-sim::SimDevice device(sim::DeviceKind kind, const QString& label, const QString& uid) {
-    sim::SimDevice d;
-    d.kind = kind;
-    d.label = label;
-    d.uid = uid;
-    if (kind == sim::DeviceKind::ExhaustBox) d.setCell(sim::cell::BoxType, 3);
-    return d;
-}
 
 struct Replugged : ::testing::Test {
     test::TempFolder dir;
@@ -43,11 +35,7 @@ struct Replugged : ::testing::Test {
 
     void SetUp() override {
         s.folders.create();
-        sim::Scenario sc;
-        sc.devices = {device(sim::DeviceKind::RefreshUnit, "u1", "1024000000000101"),
-                      device(sim::DeviceKind::RefreshUnit, "u2", "1024000000000102"),
-                      device(sim::DeviceKind::ExhaustBox, "box", "2048000000000201")};
-        net.load(sc);
+        net.load(test::twoRoomFlatDevices());
         // As in demo mode: the module is known by a fixed link to its pty, stored as the port.
         module.setLinkPath(dir.file("veltrix-sim-module"));
         QString error;
@@ -65,19 +53,8 @@ struct Replugged : ::testing::Test {
 
         Project& p = app.project();
         s.main["dspProjectNaam"].setText("Flat5");
-        p.nSiteNr = 3;
-        p.Ruimte[0].sRuimteNaam = "Living";
-        p.Ruimte[0].fQTheroretical = 150;
-        p.Ruimte[0].Toestel[0].sSerialNr = "1024000000000101";
-        p.Ruimte[1].sRuimteNaam = "Bed";
-        p.Ruimte[1].fQTheroretical = 72;
-        p.Ruimte[1].Toestel[0].sSerialNr = "1024000000000102";
-        p.ExhBox[0].sSerialNr = "2048000000000201";
-        p.ExhBox[0].Ruimte[0] = p.Ruimte[0];
-        p.ExhBox[0].Ruimte[1] = p.Ruimte[1];
-        s.main["Rooms"].setItems({"Living", "Bed"});
-        s.main["ExhBoxes"].setItems({"EXH-Box 1"});
-        s.main["Wizzard"].setIndex(3);
+        test::fillTwoRoomFlat(p);
+        test::showUploadPage(s.main);
     }
     void TearDown() override { s.seq.close(); }
 

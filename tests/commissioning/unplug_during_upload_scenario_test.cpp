@@ -8,6 +8,7 @@
 #include "support/coro.h"
 #include "support/file_bytes.h"
 #include "support/sim_harness.h"
+#include "support/two_room_flat.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +21,9 @@ using namespace veltrix;
 
 namespace {
 
-const QString kUnit1 = QStringLiteral("1024000000000101");
-const QString kUnit2 = QStringLiteral("1024000000000102");
-const QString kBox = QStringLiteral("2048000000000201");
-
-sim::SimDevice device(sim::DeviceKind kind, const QString& label, const QString& uid) {
-    sim::SimDevice d;
-    d.kind = kind;
-    d.label = label;
-    d.uid = uid;
-    if (kind == sim::DeviceKind::ExhaustBox) d.setCell(sim::cell::BoxType, 3);
-    return d;
-}
+const QString& kUnit1 = test::kFlatUnit1;
+const QString& kUnit2 = test::kFlatUnit2;
+const QString& kBox = test::kFlatBox;
 
 struct Unplug : ::testing::Test, test::SimHarness {
     Project& p = app.project();
@@ -40,30 +32,15 @@ struct Unplug : ::testing::Test, test::SimHarness {
 
     Unplug() {
         s.folders.create();
-        sim::Scenario sc;
-        sc.devices = {device(sim::DeviceKind::RefreshUnit, "u1", kUnit1),
-                      device(sim::DeviceKind::RefreshUnit, "u2", kUnit2),
-                      device(sim::DeviceKind::ExhaustBox, "box", kBox)};
-        startWith(sc);
+        startWith(test::twoRoomFlatDevices());
         QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
         // Two units in two rooms, one box extracting from both, saved and packed for the upload.
         f("dspProjectNaam").setText("Flat5");
-        p.nSiteNr = 3;
-        p.Ruimte[0].sRuimteNaam = "Living";
-        p.Ruimte[0].fQTheroretical = 150;
-        p.Ruimte[0].Toestel[0].sSerialNr = kUnit1;
-        p.Ruimte[1].sRuimteNaam = "Bed";
-        p.Ruimte[1].fQTheroretical = 72;
-        p.Ruimte[1].Toestel[0].sSerialNr = kUnit2;
-        p.ExhBox[0].sSerialNr = kBox;
-        p.ExhBox[0].Ruimte[0] = p.Ruimte[0];
-        p.ExhBox[0].Ruimte[1] = p.Ruimte[1];
+        test::fillTwoRoomFlat(p);
         auto saved = test::start(app.projects().btnSaveProjectClick());
         EXPECT_TRUE(saved.done() && saved.value());
         EXPECT_TRUE(s.settings.setValue("Communication", "Comport", "mem"));
-        f("Rooms").setItems({"Living", "Bed"});
-        f("ExhBoxes").setItems({"EXH-Box 1"});
-        f("Wizzard").setIndex(3);
+        test::showUploadPage(s.main);
         clock.advance(0);
     }
     QStringList log() { return f("RFLog").items(); }

@@ -5,6 +5,7 @@
 #include "project/project_records.h"
 #include "support/coro.h"
 #include "support/sim_harness.h"
+#include "support/two_room_flat.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,9 @@ using namespace veltrix;
 
 namespace {
 
-const QString kUnit1 = QStringLiteral("1024000000000101");
-const QString kUnit2 = QStringLiteral("1024000000000102");
-const QString kBox = QStringLiteral("2048000000000201");
-
-sim::SimDevice device(sim::DeviceKind kind, const QString& label, const QString& uid) {
-    sim::SimDevice d;
-    d.kind = kind;
-    d.label = label;
-    d.uid = uid;
-    if (kind == sim::DeviceKind::ExhaustBox) d.setCell(sim::cell::BoxType, 3);
-    return d;
-}
+const QString& kUnit1 = test::kFlatUnit1;
+const QString& kUnit2 = test::kFlatUnit2;
+const QString& kBox = test::kFlatBox;
 
 struct UploadRun : ::testing::Test, test::SimHarness {
     Project& p = app.project();
@@ -34,11 +26,7 @@ struct UploadRun : ::testing::Test, test::SimHarness {
     QStringList heard; // frames as the devices received them
 
     UploadRun() {
-        sim::Scenario sc;
-        sc.devices = {device(sim::DeviceKind::RefreshUnit, "u1", kUnit1),
-                      device(sim::DeviceKind::RefreshUnit, "u2", kUnit2),
-                      device(sim::DeviceKind::ExhaustBox, "box", kBox)};
-        startWith(sc);
+        startWith(test::twoRoomFlatDevices());
         QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
         f("dspProjectNaam").setText("Flat5");
         p.nSiteNr = 3;

@@ -5,12 +5,10 @@
 #include "shell/ui/main_window.h"
 
 #include "support/app_harness.h"
+#include "support/widget_helpers.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,26 +21,8 @@ using namespace veltrix;
 
 namespace {
 
-// A PDF of `pages` pages, each saying its number.
-QByteArray pdfOf(int pages) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    for (int i = 1; i <= pages; ++i) {
-        if (i > 1) writer.newPage();
-        painter.drawText(QPointF(500, 500), QStringLiteral("page %1").arg(i));
-    }
-    painter.end();
-    return bytes;
-}
-
-template <typename W = QWidget> W* child(QWidget* parent, const char* name) {
-    W* w = parent->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using test::child;
+using test::pdfOf;
 
 QString pageNumber(ui::ReportPreview& preview) {
     return child<QLabel>(&preview, "previewPageNumber")->text();

@@ -7,14 +7,12 @@
 #include "testpage/ui/test_page_window.h"
 
 #include "support/app_harness.h"
+#include "support/widget_helpers.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPdfView>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -26,25 +24,8 @@ using namespace veltrix;
 
 namespace {
 
-QByteArray pdfOf(int pages) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    for (int i = 1; i <= pages; ++i) {
-        if (i > 1) writer.newPage();
-        painter.drawText(QPointF(500, 500), QStringLiteral("page %1").arg(i));
-    }
-    painter.end();
-    return bytes;
-}
-
-template <typename W = QWidget> W* child(QWidget* parent, const char* name) {
-    W* w = parent->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using test::child;
+using test::pdfOf;
 
 // Keys reach a window, and its shortcuts match, only while it is the active one.
 void activate(QWidget& window) {
