@@ -176,6 +176,22 @@ void Field::clear() {
 
 const QString FieldRegistry::kNotAvailable = QStringLiteral("Not available yet");
 
+const char* eventName(Event e) {
+    switch (e) {
+    case Event::Click:
+        return "Click";
+    case Event::DblClick:
+        return "DblClick";
+    case Event::Change:
+        return "Change";
+    case Event::Exit:
+        return "Exit";
+    case Event::KeyPress:
+        return "KeyPress";
+    }
+    return "";
+}
+
 FieldRegistry::FieldRegistry(const QString& window, QObject* parent) : QObject(parent) {
     setObjectName(window);
 }
@@ -197,24 +213,17 @@ Field& FieldRegistry::declare(const QString& name, Control control, const FieldI
     return *f;
 }
 
-void FieldRegistry::declareEvent(const QString& handlerName) {
+WindowEvent FieldRegistry::declareEvent(const QString& handlerName) {
     m_events << handlerName.toLower();
+    return {handlerName};
 }
 
-void FieldRegistry::declareInert(const QString& name, const QString& reason) {
-    (*this)[name]; // must be declared
-    m_inert.insert(name.toLower(), reason);
-}
-
-void FieldRegistry::declareNotAvailable(const QString& name) {
-    Field& f = (*this)[name];
-    f.setEnabled(false);
-    f.setToolTip(kNotAvailable);
-    m_inert.insert(name.toLower(), kNotAvailable);
+bool FieldRegistry::owns(const Field& f) const {
+    return lookup(f.name()) == &f;
 }
 
 Field& FieldRegistry::operator[](const QString& name) const {
-    Field* f = m_fields.value(name.toLower());
+    Field* f = lookup(name);
     if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
     return *f;
 }
@@ -222,10 +231,8 @@ Field& FieldRegistry::operator[](const QString& name) const {
 void FieldRegistry::setHandler(const QString& handlerName, std::function<void()> handler) {
     const QString key = handlerName.toLower();
     bool known = m_events.contains(key);
-    // "<control><event>": the control must be declared.
-    static const char* const kEvents[] = {"dblclick", "click", "change", "exit", "keypress"};
-    for (const char* e : kEvents) {
-        const QLatin1String event(e);
+    for (Event e : {Event::DblClick, Event::Click, Event::Change, Event::Exit, Event::KeyPress}) {
+        const QString event = QString::fromLatin1(eventName(e)).toLower();
         if (!known && key.endsWith(event) && m_fields.contains(key.left(key.size() - event.size())))
             known = true;
     }
@@ -235,7 +242,56 @@ void FieldRegistry::setHandler(const QString& handlerName, std::function<void()>
     m_handlers.insert(key, std::move(handler));
 }
 
-bool FieldRegistry::trigger(const QString& handlerName) {
+void FieldRegistry::declareInert(const QString& name, const QString& reason) {
+    Field* f = lookup(name);
+    if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
+    declareInert(*f, reason);
+}
+
+void FieldRegistry::declareNotAvailable(const QString& name) {
+    Field* f = lookup(name);
+    if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
+    declareNotAvailable(*f);
+}
+
+void FieldRegistry::declareInert(Field& button, const QString& reason) {
+    if (!owns(button))
+        qFatal("%s: %s is not a control of this window", qPrintable(window()), qPrintable(button.name()));
+    m_inert.insert(button.name().toLower(), reason);
+}
+
+void FieldRegistry::declareNotAvailable(Field& button) {
+    declareInert(button, kNotAvailable);
+    button.setEnabled(false);
+    button.setToolTip(kNotAvailable);
+}
+
+void FieldRegistry::on(Field& control, Event event, std::function<void()> handler) {
+    if (!owns(control))
+        qFatal("%s: %s is not a control of this window", qPrintable(window()), qPrintable(control.name()));
+    m_handlers.insert((control.name() + QLatin1String(eventName(event))).toLower(), std::move(handler));
+}
+
+void FieldRegistry::on(const WindowEvent& event, std::function<void()> handler) {
+    const QString key = event.name.toLower();
+    if (!m_events.contains(key))
+        qFatal("%s: %s is not an event of this window", qPrintable(window()), qPrintable(event.name));
+    m_handlers.insert(key, std::move(handler));
+}
+
+bool FieldRegistry::hasHandler(const Field& control, Event event) const {
+    return m_handlers.contains((control.name() + QLatin1String(eventName(event))).toLower());
+}
+
+bool FieldRegistry::trigger(const Field& control, Event event) {
+    return triggerNamed(control.name() + QLatin1String(eventName(event)));
+}
+
+bool FieldRegistry::trigger(const WindowEvent& event) {
+    return triggerNamed(event.name);
+}
+
+bool FieldRegistry::triggerNamed(const QString& handlerName) {
     auto it = m_handlers.constFind(handlerName.toLower());
     if (it == m_handlers.constEnd()) return false;
     auto handler = *it; // a handler may replace itself while it runs

@@ -145,10 +145,32 @@ private:
     int m_position = 0;
 };
 
+// The events a control routes to a handler, named after the control and the event
+// ("btnScanClick", "SiteFilterExit").
+enum class Event {
+    Click,    // buttons and check boxes; lists: any change of the current item
+    DblClick, // lists and memos
+    Change,   // edits (typed), combos, page controls, sliders
+    Exit,     // edits: editing finished
+    KeyPress, // edits: Enter
+};
+
+const char* eventName(Event e);
+
+// A window-level event that has a handler but no control ("FormShow", "FormClose"), declared by a
+// page model as a typed member.
+struct WindowEvent {
+    QString name;
+};
+
+class FieldLookup;
+
 // The declared fields and handlers of one window. Page models declare the fields (each subsystem its
-// own pages); views look them up by objectName and route control events to handlers named after the
-// control and the event ("btnScanClick", "SiteFilterExit"). A name that was never declared is a
-// programming error and stops the program at once, so a typo can never make a new, unseen field.
+// own pages) and the logic reaches them only through those typed members, so a misspelt field does
+// not compile. Handlers are registered against a declared control and one of its events. Looking a
+// field or a handler up by its name is for the view's binder and the window contract alone
+// (FieldLookup, app/ui). Declaring a name twice, or a handler for a control of another window, stops
+// the program at once.
 class FieldRegistry : public QObject {
     Q_OBJECT
 public:
@@ -159,33 +181,55 @@ public:
     // Declares a field; declaring a name twice is an error.
     Field& declare(const QString& name, Control control, const FieldInit& init = {});
     // A window-level event that has a handler but no control ("FormCreate", "FormShow").
-    void declareEvent(const QString& handlerName);
+    WindowEvent declareEvent(const QString& handlerName);
     // A push button that needs no handler: it is there for its caption or its state.
-    void declareInert(const QString& name, const QString& reason);
+    void declareInert(Field& button, const QString& reason);
     // A button whose feature is not built yet: disabled, with the tooltip "Not available yet".
-    void declareNotAvailable(const QString& name);
+    void declareNotAvailable(Field& button);
 
-    // The declared field of this name (any case); an undeclared name stops the program.
-    Field& operator[](const QString& name) const;
-    Field* find(const QString& name) const { return m_fields.value(name.toLower()); }
     QList<Field*> all() const { return m_fields.values(); }
+    // Whether the field is one of this window's.
+    bool owns(const Field& f) const;
 
-    // Registers the handler of a declared control's event (or of a declared window event); anything
-    // else stops the program.
-    void setHandler(const QString& handlerName, std::function<void()> handler);
-    bool hasHandler(const QString& handlerName) const { return m_handlers.contains(handlerName.toLower()); }
-    // Runs the handler if one is registered; returns whether one ran.
-    bool trigger(const QString& handlerName);
-    // Why a push button has no handler, or an empty text when it should have one.
-    QString inertReason(const QString& name) const { return m_inert.value(name.toLower()); }
+    // Registers the handler of one of this window's controls for one event (or of a declared window
+    // event); a control of another window stops the program.
+    void on(Field& control, Event event, std::function<void()> handler);
+    void on(const WindowEvent& event, std::function<void()> handler);
+    bool hasHandler(const Field& control, Event event) const;
+    // Runs the handler if one is registered, as the control's event would; returns whether one ran.
+    bool trigger(const Field& control, Event event);
+    bool trigger(const WindowEvent& event);
 
     static const QString kNotAvailable;
+
+    // By-name access, being retired from the logic: every use outside app/ui moves to typed members.
+    [[deprecated("use the page model's typed member")]] Field& operator[](const QString& name) const;
+    [[deprecated("use the page model's typed member")]] Field* find(const QString& name) const {
+        return lookup(name);
+    }
+    [[deprecated("use on(field, event, handler)")]] void setHandler(const QString& handlerName,
+                                                                   std::function<void()> handler);
+    [[deprecated("use trigger(field, event)")]] bool trigger(const QString& handlerName) {
+        return triggerNamed(handlerName);
+    }
+    [[deprecated("use hasHandler(field, event)")]] bool hasHandler(const QString& handlerName) const {
+        return m_handlers.contains(handlerName.toLower());
+    }
+    [[deprecated("use the page model's typed member")]] QString inertReason(const QString& name) const {
+        return m_inert.value(name.toLower());
+    }
+    [[deprecated("use the typed member")]] void declareInert(const QString& name, const QString& reason);
+    [[deprecated("use the typed member")]] void declareNotAvailable(const QString& name);
 
 signals:
     // Any aspect of any field of this window changed (waiting conditions may look at it).
     void fieldChanged();
 
 private:
+    friend class FieldLookup;
+    Field* lookup(const QString& name) const { return m_fields.value(name.toLower()); }
+    bool triggerNamed(const QString& handlerName);
+
     QHash<QString, Field*> m_fields;
     QHash<QString, std::function<void()>> m_handlers;
     QHash<QString, QString> m_inert;
@@ -208,6 +252,7 @@ protected:
     Field& declare(const char* name, Control control, const FieldInit& init = {}) {
         return m_window.declare(QLatin1String(name), control, init);
     }
+    WindowEvent declareEvent(const char* name) { return m_window.declareEvent(QLatin1String(name)); }
 
 private:
     FieldRegistry& m_window;
@@ -215,5 +260,8 @@ private:
 
 #define VELTRIX_FIELD(name, kind, ...)                                                                       \
     Field& name = declare(#name, ::veltrix::Control::kind __VA_OPT__(, ::veltrix::FieldInit{__VA_ARGS__}))
+
+// A window-level event of the page's window, as a typed member named like its handler.
+#define VELTRIX_EVENT(name) const ::veltrix::WindowEvent name = declareEvent(#name)
 
 } // namespace veltrix

@@ -1,5 +1,7 @@
 #include "app/ui/binder.h"
 
+#include "app/ui/field_lookup.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -76,16 +78,16 @@ private:
 // Forwards double clicks on memos to "<name>DblClick".
 class DoubleClickFilter : public QObject {
 public:
-    DoubleClickFilter(FieldRegistry& fields, QString handler, QObject* parent)
-        : QObject(parent), m_fields(fields), m_handler(std::move(handler)) {}
+    DoubleClickFilter(FieldRegistry& fields, Field& field, QObject* parent)
+        : QObject(parent), m_fields(fields), m_field(field) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick) m_fields.trigger(m_handler);
+        if (event->type() == QEvent::MouseButtonDblClick) m_fields.trigger(m_field, Event::DblClick);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     FieldRegistry& m_fields;
-    QString m_handler;
+    Field& m_field;
 };
 
 void applyColours(QWidget* w, const Field& f) {
@@ -236,19 +238,18 @@ QColor readableTextOn(const QColor& background) {
 void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
     if (w->property(kBoundProperty).toBool()) return;
     w->setProperty(kBoundProperty, true);
-    const QString name = f.name();
     bindCommon(w, f);
 
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         syncText(edit, f, false);
-        QObject::connect(edit, &QLineEdit::textEdited, &f, [&f, &fields, name](const QString& t) {
+        QObject::connect(edit, &QLineEdit::textEdited, &f, [&f, &fields](const QString& t) {
             f.setText(t);
-            fields.trigger(name + QStringLiteral("Change"));
+            fields.trigger(f, Event::Change);
         });
         QObject::connect(edit, &QLineEdit::editingFinished, &f,
-                         [&fields, name]() { fields.trigger(name + QStringLiteral("Exit")); });
+                         [&f, &fields]() { fields.trigger(f, Event::Exit); });
         QObject::connect(edit, &QLineEdit::returnPressed, &f,
-                         [&fields, name]() { fields.trigger(name + QStringLiteral("KeyPress")); });
+                         [&f, &fields]() { fields.trigger(f, Event::KeyPress); });
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         syncText(label, f, true);
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
@@ -260,40 +261,40 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         });
         QObject::connect(check, &QCheckBox::toggled, &f, [&f](bool c) { f.setChecked(c); });
         QObject::connect(check, &QCheckBox::clicked, &f,
-                         [&fields, name]() { fields.trigger(name + QStringLiteral("Click")); });
+                         [&f, &fields]() { fields.trigger(f, Event::Click); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         syncText(button, f, true);
         QObject::connect(button, &QAbstractButton::clicked, &f,
-                         [&fields, name]() { fields.trigger(name + QStringLiteral("Click")); });
+                         [&f, &fields]() { fields.trigger(f, Event::Click); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         auto* lines = new MemoLines(memo, f);
         QObject::connect(&f, &Field::itemsChanged, lines, &MemoLines::reset);
         QObject::connect(&f, &Field::appended, lines, &MemoLines::append);
         memo->viewport()->installEventFilter(
-            new DoubleClickFilter(fields, name + QStringLiteral("DblClick"), memo));
+            new DoubleClickFilter(fields, f, memo));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         syncItems(list, f);
         // Any change of the current item chooses it, by mouse or by keyboard; a click on the item
         // that was already current chooses it again.
-        QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f, &fields, name](int row) {
+        QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f, &fields](int row) {
             f.setIndex(row);
-            fields.trigger(name + QStringLiteral("Click"));
+            fields.trigger(f, Event::Click);
         });
         auto* press = new RowAtPress(list);
         list->viewport()->installEventFilter(press);
         QObject::connect(list, &QListWidget::itemClicked, &f,
-                         [&fields, list, press, name](QListWidgetItem* item) {
+                         [&f, &fields, list, press](QListWidgetItem* item) {
                              if (list->row(item) == press->row)
-                                 fields.trigger(name + QStringLiteral("Click"));
+                                 fields.trigger(f, Event::Click);
                          });
         QObject::connect(list, &QListWidget::itemDoubleClicked, &f,
-                         [&fields, name]() { fields.trigger(name + QStringLiteral("DblClick")); });
+                         [&f, &fields]() { fields.trigger(f, Event::DblClick); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         syncItems(combo, f);
-        QObject::connect(combo, &QComboBox::currentIndexChanged, &f, [&f, &fields, combo, name](int i) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, &f, [&f, &fields, combo](int i) {
             f.setIndex(i);
             f.setText(combo->currentText());
-            fields.trigger(name + QStringLiteral("Change"));
+            fields.trigger(f, Event::Change);
         });
         QObject::connect(combo, &QComboBox::editTextChanged, &f, [&f](const QString& t) { f.setText(t); });
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -301,9 +302,9 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         QObject::connect(&f, &Field::indexChanged, tabs, [tabs](int i) {
             if (i >= 0) tabs->setCurrentIndex(i);
         });
-        QObject::connect(tabs, &QTabWidget::currentChanged, &f, [&f, &fields, name](int i) {
+        QObject::connect(tabs, &QTabWidget::currentChanged, &f, [&f, &fields](int i) {
             f.setIndex(i);
-            fields.trigger(name + QStringLiteral("Change"));
+            fields.trigger(f, Event::Change);
         });
     } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
         // The field's text is the bar's caption ("Connect all: device 2 of 8 ...").
@@ -326,9 +327,9 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
             slider->setValue(v);
         });
         // The logic sees every move, by mouse, wheel or arrow keys, as the slider's change.
-        QObject::connect(slider, &QAbstractSlider::valueChanged, &f, [&f, &fields, name](int v) {
+        QObject::connect(slider, &QAbstractSlider::valueChanged, &f, [&f, &fields](int v) {
             f.setPosition(v);
-            fields.trigger(name + QStringLiteral("Change"));
+            fields.trigger(f, Event::Change);
         });
     } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
         text->setPlainText(f.text());
@@ -355,7 +356,7 @@ void bindWidgets(QWidget* root, FieldRegistry& fields) {
     for (QWidget* w : widgets) {
         if (w->objectName().isEmpty() || isQtInternal(w)) continue;
         // Only declared controls are bound; the window's contract test names any other.
-        if (Field* f = fields.find(w->objectName())) bindWidget(w, *f, fields);
+        if (Field* f = FieldLookup(fields).find(w->objectName())) bindWidget(w, *f, fields);
     }
 }
 

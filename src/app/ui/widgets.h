@@ -68,11 +68,11 @@ inline void focusWhenShown(Field& panelField, QWidget* panel, QWidget* target) {
     });
 }
 
-// The same for a step panel and its control found by name among the page's children.
-inline void focusWhenShown(QWidget* page, FieldRegistry& fields, const char* panelName, const char* target) {
-    auto* panel = page->findChild<QWidget*>(QLatin1String(panelName));
+// The same for a step panel and its control, both found among the page's children.
+inline void focusWhenShown(QWidget* page, Field& panelField, const char* target) {
+    auto* panel = page->findChild<QWidget*>(panelField.name());
     auto* widget = page->findChild<QWidget*>(QLatin1String(target));
-    if (panel && widget) focusWhenShown(fields[QLatin1String(panelName)], panel, widget);
+    if (panel && widget) focusWhenShown(panelField, panel, widget);
 }
 
 // The heartbeat shape: a small square whose background the worker toggles.
