@@ -208,7 +208,7 @@ public:
         return lookup(name);
     }
     [[deprecated("use on(field, event, handler)")]] void setHandler(const QString& handlerName,
-                                                                   std::function<void()> handler);
+                                                                    std::function<void()> handler);
     [[deprecated("use trigger(field, event)")]] bool trigger(const QString& handlerName) {
         return triggerNamed(handlerName);
     }

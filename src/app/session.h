@@ -8,43 +8,45 @@
 #include "app/sequencer.h"
 #include "app/settings.h"
 #include "app/tasks.h"
+#include "app/windows.h"
 
 #include <QObject>
 
 namespace veltrix {
 
-// Owns, for the life of the process, the state every subsystem shares: folders and settings, the
-// declared fields of every window, the message line, the clock and the sequencer. What belongs to one
-// subsystem (the radio link, a project) lives with that subsystem. Lives on the UI thread.
+// Owns, for the life of the process, what every floor shares: the clock and the sequencer, folders
+// and settings, the message line and the owner of the handlers' tasks. The windows' fields belong to
+// the shell (Windows) and each subsystem's state to that subsystem. Lives on the UI thread.
 class Session : public QObject {
     Q_OBJECT
 public:
-    Session(Clock& clock, const Folders& folders, QObject* parent = nullptr);
+    // The message line is the main window's; a waiting handler is woken by a change of any window's
+    // fields.
+    Session(Clock& clock, const Folders& folders, Windows& windows, QObject* parent = nullptr);
 
     Clock& clock;
     Sequencer seq;
     Folders folders;
     Settings settings;
-
-    // Fields per window, named like the controls: the main window TSerialPortMonitor, the
-    // communication window TRS232, the first-time-run wizard TForm3, the splash and about window TForm1
-    // and the test page TBCCAF.
-    FieldRegistry main{QStringLiteral("TSerialPortMonitor")};
-    FieldRegistry rs232{QStringLiteral("TRS232")};
-    FieldRegistry form3{QStringLiteral("TForm3")};
-    FieldRegistry form1{QStringLiteral("TForm1")};
-    FieldRegistry bcca{QStringLiteral("TBCCAF")};
-    MainFrame frame{main};
-    TestPageFrame testPageFrame{bcca};
-
     MessageLine message;
     // Every handler that runs as a coroutine is started through this owner.
     TaskOwner tasks;
 
+    bool bClosing() const { return seq.closing(); }
+
+    // Leaving: the windows' registries, while controllers still reach them through the session
+    // instead of the page models they are given.
+    Windows& windows;
+    FieldRegistry& main = windows.main;
+    FieldRegistry& rs232 = windows.rs232;
+    FieldRegistry& form3 = windows.form3;
+    FieldRegistry& form1 = windows.form1;
+    FieldRegistry& bcca = windows.bcca;
+    MainFrame& frame = windows.frame;
+    TestPageFrame& testPageFrame = windows.testPageFrame;
     QString sStartKey;
     bool bRestartAfterUpdate = false;
     bool bProjectChanged = false;
-    bool bClosing() const { return seq.closing(); }
 };
 
 } // namespace veltrix

@@ -40,6 +40,7 @@ public:
     ~Application() override;
 
     Session& session() { return m_session; }
+    Windows& windows() { return m_windows; }
     LinkSession& link() { return *m_link; }
     AppShell& shell() { return m_shell; }
     Dialogs& dialogs() { return m_dialogs; }
@@ -79,6 +80,7 @@ private:
     void hideSplash() override;
 
     Dialogs& m_dialogs;
+    Windows m_windows;
     Session m_session;
     // The large tables (device answers, the project's records) live on the heap: the application is
     // often a local of main() or of a test.

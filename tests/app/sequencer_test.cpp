@@ -78,7 +78,8 @@ TEST_F(SequencerTest, ADecodedFrameEndsAWaitAtTheTopOfTheLoopNotInsideTheDeliver
 
 TEST_F(SequencerTest, AWaitForAFieldEndsWhenTheFieldChangesWithoutAnyNotify) {
     test::TempFolder dir;
-    Session s(clock, Folders::fromStart(dir.path()));
+    Windows windows;
+    Session s(clock, Folders::fromStart(dir.path()), windows);
     Field& window = s.testPageFrame.TBCCAF;
     window.setVisible(true);
     auto waiting = [&]() -> QCoro::Task<WaitOutcome> {
@@ -194,7 +195,8 @@ TEST_F(SequencerTest, SixAttemptRetryOfEighteenSecondsRunsInVirtualTime) {
 
 TEST_F(SequencerTest, AHandlerThatThrowsIsReportedInRedAndStillCountedAsEnded) {
     test::TempFolder dir;
-    Session s(clock, Folders::fromStart(dir.path()));
+    Windows windows;
+    Session s(clock, Folders::fromStart(dir.path()), windows);
     auto failing = [&]() -> QCoro::Task<> {
         auto run = s.seq.begin();
         (void)co_await run.sleep(500);

@@ -35,7 +35,8 @@ QByteArray versionPage(const QByteArray& version, const QByteArray& digest) {
 struct UpdateTest : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
-    Session s{clock, Folders::fromStart(dir.path())};
+    Windows windows;
+    Session s{clock, Folders::fromStart(dir.path()), windows};
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     SoftwareUpdate update{s, dialogs, launcher};

@@ -33,7 +33,8 @@ const QString kZero = QStringLiteral("0000000000000000");
 struct DecoderTest : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
-    Session s{clock, Folders::fromStart(dir.path())};
+    Windows windows;
+    Session s{clock, Folders::fromStart(dir.path()), windows};
     LinkSession l{s};
     Decoder dec{l};
     // The addresses the decoder reported, in order: records written, heating/cooling answers.

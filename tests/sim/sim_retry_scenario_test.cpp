@@ -23,7 +23,8 @@ const QString kUnit = QStringLiteral("1000000000000001");
 struct SimRetryTest : ::testing::Test {
     test::TempFolder dir;
     VirtualClock clock;
-    Session s{clock, Folders::fromStart(dir.path())};
+    Windows windows;
+    Session s{clock, Folders::fromStart(dir.path()), windows};
     LinkSession l{s};
     MemorySerialPort port;
     SimNetwork net{clock};

@@ -270,8 +270,7 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         auto* lines = new MemoLines(memo, f);
         QObject::connect(&f, &Field::itemsChanged, lines, &MemoLines::reset);
         QObject::connect(&f, &Field::appended, lines, &MemoLines::append);
-        memo->viewport()->installEventFilter(
-            new DoubleClickFilter(fields, f, memo));
+        memo->viewport()->installEventFilter(new DoubleClickFilter(fields, f, memo));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         syncItems(list, f);
         // Any change of the current item chooses it, by mouse or by keyboard; a click on the item
@@ -284,8 +283,7 @@ void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
         list->viewport()->installEventFilter(press);
         QObject::connect(list, &QListWidget::itemClicked, &f,
                          [&f, &fields, list, press](QListWidgetItem* item) {
-                             if (list->row(item) == press->row)
-                                 fields.trigger(f, Event::Click);
+                             if (list->row(item) == press->row) fields.trigger(f, Event::Click);
                          });
         QObject::connect(list, &QListWidget::itemDoubleClicked, &f,
                          [&f, &fields]() { fields.trigger(f, Event::DblClick); });
