@@ -248,6 +248,14 @@ public:
     explicit PageModel(FieldRegistry& window) : m_window(window) {}
     FieldRegistry& window() const { return m_window; }
 
+    // Registers the handler of one of the page's controls (any control of its window) for one event.
+    void on(Field& control, Event event, std::function<void()> handler) const {
+        m_window.on(control, event, std::move(handler));
+    }
+    void on(const WindowEvent& event, std::function<void()> handler) const {
+        m_window.on(event, std::move(handler));
+    }
+
 protected:
     Field& declare(const char* name, Control control, const FieldInit& init = {}) {
         return m_window.declare(QLatin1String(name), control, init);
