@@ -122,21 +122,21 @@ QString userName() {
 
 } // namespace
 
-SoftwareUpdate::SoftwareUpdate(Session& session, Dialogs& dialogs, Launcher& launcher, QObject* parent)
-    : QObject(parent), fields(session.form1), m_s(session), m_dialogs(dialogs), m_launcher(launcher),
-      m_http(m_network, session.seq) {
+SoftwareUpdate::SoftwareUpdate(Session& session, AboutWindowModel& about, Field& mainWindow, Dialogs& dialogs,
+                               Launcher& launcher, QObject* parent)
+    : QObject(parent), fields(about), m_s(session), m_mainWindow(mainWindow), m_dialogs(dialogs),
+      m_launcher(launcher), m_http(m_network, session.seq) {
     m_http.timeoutMs = kHttpTimeoutMs;
-    FieldRegistry& w = session.form1;
-    w.setHandler(QStringLiteral("CloseClick"), [this]() { CloseClick(); });
-    w.setHandler(QStringLiteral("GetDHKCSoftwareVersionWebPageClick"), [this]() {
+    about.on(about.Close, Event::Click, [this]() { CloseClick(); });
+    about.on(about.GetDHKCSoftwareVersionWebPage, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("GetDHKCSoftwareVersionWebPageClick"),
                         GetDHKCSoftwareVersionWebPageClick());
     });
-    w.setHandler(QStringLiteral("UpdateDHKCSoftwareVersionWebPageClick"), [this]() {
+    about.on(about.UpdateDHKCSoftwareVersionWebPage, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("UpdateDHKCSoftwareVersionWebPageClick"),
                         UpdateDHKCSoftwareVersionWebPageClick());
     });
-    w.setHandler(QStringLiteral("btnCancelDownloadClick"), [this]() { btnCancelDownloadClick(); });
+    about.on(about.btnCancelDownload, Event::Click, [this]() { btnCancelDownloadClick(); });
     m_fillTimer = m_s.clock.callAfter(kFillDelayMs, [this]() {
         m_fillTimer = 0;
         Timer1Timer();
@@ -209,13 +209,13 @@ void SoftwareUpdate::BitBtn65Click() {
     // The address follows the settings, which may have been edited by hand since the start.
     fields.DownloadURL.setText(programUrl());
     showAboutControls(true);
-    m_s.frame.TSerialPortMonitor.setVisible(false);
+    m_mainWindow.setVisible(false);
     fields.TForm1.setVisible(true);
 }
 
 void SoftwareUpdate::CloseClick() {
     fields.TForm1.setVisible(false);
-    m_s.frame.TSerialPortMonitor.setVisible(true);
+    m_mainWindow.setVisible(true);
 }
 
 void SoftwareUpdate::btnCancelDownloadClick() {
@@ -292,7 +292,7 @@ QCoro::Task<> SoftwareUpdate::GetDHKCSoftwareVersionWebPageClick() {
     // The system's browser takes the archive over.
     m_launcher.openUrl(archiveUrl());
     fields.TForm1.setVisible(false);
-    m_s.frame.TSerialPortMonitor.setVisible(true);
+    m_mainWindow.setVisible(true);
 }
 
 QCoro::Task<bool> SoftwareUpdate::retryFor(Sequencer::Run& run, qint64 ms, std::function<bool()> attempt) {
@@ -401,7 +401,7 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
     const bool restart = co_await m_dialogs.askYesNo(
         QStringLiteral("Update complete, do you want to restart?"), QStringLiteral("Attention"));
     if (!restart || m_s.bClosing()) co_return;
-    m_s.bRestartAfterUpdate = true;
+    bRestartAfterUpdate = true;
     fields.TForm1.setVisible(false);
     emit closeRequested();
 }

@@ -22,10 +22,14 @@ public:
     // Where the update is: for the tests and for whoever waits on it.
     enum class State { Idle, Downloading, Finishing, Done, Failed };
 
-    SoftwareUpdate(Session& session, Dialogs& dialogs, Launcher& launcher, QObject* parent = nullptr);
+    // `mainWindow` is hidden while the about page shows.
+    SoftwareUpdate(Session& session, AboutWindowModel& about, Field& mainWindow, Dialogs& dialogs,
+                   Launcher& launcher, QObject* parent = nullptr);
     ~SoftwareUpdate() override;
 
-    AboutWindowModel fields;
+    AboutWindowModel& fields;
+    // Set when the new program is in place and the user wants it: the main window's close starts it.
+    bool bRestartAfterUpdate = false;
     // The running executable: the about page offers it for replacement.
     QString executablePath;
 
@@ -83,6 +87,7 @@ private:
     void showAboutControls(bool shown);
 
     Session& m_s;
+    Field& m_mainWindow;
     Dialogs& m_dialogs;
     Launcher& m_launcher;
     QNetworkAccessManager m_network;

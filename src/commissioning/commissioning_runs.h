@@ -31,6 +31,7 @@ public:
 
     CommissioningSteps& steps() { return m_steps; }
     UploadPageModel& uploadPage() { return m_upload; }
+    FineTuningPagesModel& fineTuningPages() { return m_fineTuning; }
     bool busy() const { return m_busy; }
     // Another part of the program sends and waits (an expert console command): no run or step may
     // start meanwhile.

@@ -13,8 +13,9 @@ constexpr qint64 kWizardWaitMs = 3600 * 1000;
 constexpr qint64 kSplashMs = 3000;
 } // namespace
 
-AppShell::AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent)
-    : QObject(parent), m_s(session), m_dialogs(dialogs), m_parts(parts) {}
+AppShell::AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, const ShellFields& fields,
+                   QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs), m_parts(parts), m_fields(fields) {}
 
 AppShell::~AppShell() {
     if (m_timer1) m_s.clock.cancel(m_timer1);
@@ -23,8 +24,8 @@ AppShell::~AppShell() {
 }
 
 void AppShell::FormCreate() {
-    m_s.bRestartAfterUpdate = false;
-    m_s.bProjectChanged = false;
+    (void)m_parts.takeRestartAfterUpdate();
+    m_parts.forgetProjectChanges();
     folderErrors = m_s.folders.create();
     if (folderErrors.isEmpty()) {
         m_s.message.success(QStringLiteral("Welcome"));
@@ -79,18 +80,17 @@ QCoro::Task<> AppShell::StartupTimerTimer() {
     m_parts.clearProject();
     m_parts.resizePages();
     m_parts.setSiteNr(2);
-    MainFrame& frame = m_s.frame;
+    MainFrame& frame = m_fields.frame;
     frame.SiteFilter.setText(QStringLiteral("2"));
-    for (Field* f :
-         {&frame.btnScan, &frame.clearids, &frame.ClearDevicesGrid, &m_s.main[QStringLiteral("btnBCCATest")]})
+    for (Field* f : {&frame.btnScan, &frame.clearids, &frame.ClearDevicesGrid, &m_fields.btnBCCATest})
         f->setVisible(true);
     frame.PageControl2.setIndex(0);
     frame.Wizzard.setIndex(0);
-    m_s.sStartKey = m_s.settings.start();
+    const QString startKey = m_s.settings.start();
 
-    Field& wizard = m_s.form3[QStringLiteral("TForm3")];
+    Field& wizard = m_fields.wizard;
     Field& mainWindow = frame.TSerialPortMonitor;
-    if (m_s.sStartKey == QLatin1String("1")) {
+    if (startKey == QLatin1String("1")) {
         wizard.setVisible(true);
         mainWindow.setVisible(false);
     } else {
@@ -124,29 +124,30 @@ void AppShell::scheduleTimer1() {
 
 void AppShell::Timer1Timer() {
     m_parts.refreshDevices();
-    Field& own = m_s.frame.Message;
-    Field& testPage = m_s.testPageFrame.Message;
+    Field& own = m_fields.frame.Message;
+    Field& testPage = m_fields.testPageFrame.Message;
     testPage.setText(own.text());
     testPage.setColor(own.color());
     m_s.message.tick();
 }
 
 QCoro::Task<bool> AppShell::FormClose() {
-    m_s.form3[QStringLiteral("TForm3")].setVisible(false);
+    m_fields.wizard.setVisible(false);
     m_timer1Enabled = false;
     if (m_timer1) m_s.clock.cancel(m_timer1);
     m_timer1 = 0;
     // With nothing to ask, the stop and the close come together: a sequence resumed by the stop alone
     // would go on to its next step (a run to its next phase) and put frames on the air after the
     // close. With a question, the stop ends what runs while the window waits for the answer.
-    if (!m_s.bProjectChanged) m_s.seq.close();
+    const bool changed = m_parts.projectChanged();
+    if (!changed) m_s.seq.close();
     m_s.seq.requestStop();
-    if (m_s.bProjectChanged) {
+    if (changed) {
         const bool save = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to save your changes?"),
                                                       QStringLiteral("Attention0"));
         if (save) {
-            Field& name = m_s.frame.dspProjectNaam;
-            m_s.main[QStringLiteral("dspFileName")].setText(name.text());
+            Field& name = m_fields.frame.dspProjectNaam;
+            m_parts.setProjectFileName(name.text());
             if (name.text().isEmpty()) {
                 m_s.message.error(QStringLiteral("Please enter a filename"));
                 // The window stays open and keeps running.
@@ -164,10 +165,7 @@ QCoro::Task<bool> AppShell::FormClose() {
             }
         }
     }
-    if (m_s.bRestartAfterUpdate) {
-        m_s.bRestartAfterUpdate = false;
-        emit restartRequested();
-    }
+    if (m_parts.takeRestartAfterUpdate()) emit restartRequested();
     // Every running wait ends now and its sequence unwinds before anything is destroyed.
     m_s.seq.close();
     emit quitRequested();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/main_frame.h"
 #include "app/session.h"
 
 #include <QCoro/QCoroTask>
@@ -25,16 +26,34 @@ public:
     virtual void refreshDevices() = 0;
     // Saves the project; false when nothing was written.
     virtual QCoro::Task<bool> saveProject() = 0;
+    // Whether the project has changes not yet saved; forgetting them is for a fresh start.
+    virtual bool projectChanged() const = 0;
+    virtual void forgetProjectChanges() = 0;
+    // The name the project is saved under when closing asks to save it.
+    virtual void setProjectFileName(const QString& name) = 0;
+    // Whether a finished self-update asked for a restart; asking clears it.
+    virtual bool takeRestartAfterUpdate() = 0;
     // The about window as the splash: the picture only.
     virtual void showSplash() = 0;
     virtual void hideSplash() = 0;
+};
+
+// What start-up and closing show and hide, each declared by the page model that owns it.
+struct ShellFields {
+    MainFrame& frame;
+    TestPageFrame& testPageFrame;
+    // The first-time-run wizard's window.
+    Field& wizard;
+    // The USB page's button that opens the test page.
+    Field& btnBCCATest;
 };
 
 // Start-up, the one-second housekeeping timer and closing of the main window. UI thread.
 class AppShell : public QObject {
     Q_OBJECT
 public:
-    AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, QObject* parent = nullptr);
+    AppShell(Session& session, Dialogs& dialogs, ShellParts& parts, const ShellFields& fields,
+             QObject* parent = nullptr);
     ~AppShell() override;
 
     // Main window created: folders, welcome message, start-up timer in one second (held back while a
@@ -74,6 +93,7 @@ private:
     Session& m_s;
     Dialogs& m_dialogs;
     ShellParts& m_parts;
+    ShellFields m_fields;
     Clock::TimerId m_timer1 = 0;
     Clock::TimerId m_startupTimer = 0;
     Clock::TimerId m_splashTimer = 0;

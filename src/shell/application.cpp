@@ -1,21 +1,27 @@
 #include "shell/application.h"
 
+#include <utility>
+
 namespace veltrix {
 
 Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs, Launcher& launcher,
                          QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders, m_windows), m_linkController(*m_link, dialogs),
-      m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
-      m_refreshUnits(*m_link, m_projects, dialogs), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
-      m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
-      m_measurements(m_session, m_projects), m_reports(m_session, m_projects, launcher, dialogs),
-      m_shell(m_session, dialogs, *this), m_update(m_session, dialogs, launcher) {
+    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders, m_windows),
+      m_linkController(*m_link, dialogs), m_projects(m_session, dialogs, *m_project, launcher),
+      m_projectWizard(*m_link, m_projects, launcher), m_refreshUnits(*m_link, m_projects, dialogs),
+      m_exhaustBoxes(*m_link, m_projects, m_refreshUnits), m_valveRooms(m_session, m_projects),
+      m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs), m_measurements(m_session, m_projects),
+      m_reports(m_session, m_projects, launcher, dialogs),
+      m_shell(m_session, dialogs, *this,
+              ShellFields{m_windows.frame, m_windows.testPageFrame, m_link->wizard.TForm3,
+                          m_link->fields.btnBCCATest}),
+      m_update(m_session, m_about, m_windows.frame.TSerialPortMonitor, dialogs, launcher) {
     // "bcca test" on the page "USB Veltrix info" opens the test page.
-    m_session.main.setHandler(QStringLiteral("btnBCCATestClick"),
-                              [this]() { m_testPage.btnBCCATestClick(); });
+    m_link->fields.on(m_link->fields.btnBCCATest, Event::Click, [this]() { m_testPage.btnBCCATestClick(); });
 
     // "Info about the software" on the start page opens the about page.
-    m_session.main.setHandler(QStringLiteral("BitBtn65Click"), [this]() { m_update.BitBtn65Click(); });
+    StartPageModel& start = m_projects.page();
+    start.on(start.BitBtn65, Event::Click, [this]() { m_update.BitBtn65Click(); });
     // A finished update restarts the program through the main window's close; a close that is
     // cancelled (the project still needs a name) brings the main window back.
     connect(&m_update, &SoftwareUpdate::closeRequested, this, [this]() {
@@ -99,7 +105,7 @@ void Application::clearProject() {
 
 void Application::resizePages() {
     // The view lays the pages out; without a window nothing needs doing.
-    m_session.main.trigger(QStringLiteral("btnResizeClick"));
+    emit pagesLayoutRequested();
 }
 
 void Application::setSiteNr(int site) {
@@ -135,6 +141,22 @@ void Application::showSplash() {
 
 void Application::hideSplash() {
     m_update.hideSplash();
+}
+
+bool Application::projectChanged() const {
+    return m_session.bProjectChanged;
+}
+
+void Application::forgetProjectChanges() {
+    m_session.bProjectChanged = false;
+}
+
+void Application::setProjectFileName(const QString& name) {
+    m_projects.page().dspFileName.setText(name);
+}
+
+bool Application::takeRestartAfterUpdate() {
+    return std::exchange(m_update.bRestartAfterUpdate, false);
 }
 
 } // namespace veltrix

@@ -41,6 +41,7 @@ public:
 
     Session& session() { return m_session; }
     Windows& windows() { return m_windows; }
+    AboutWindowModel& about() { return m_about; }
     LinkSession& link() { return *m_link; }
     AppShell& shell() { return m_shell; }
     Dialogs& dialogs() { return m_dialogs; }
@@ -64,6 +65,10 @@ public:
     void setExecutablePath(const QString& path);
     TestPage& testPage() { return m_testPage; }
 
+signals:
+    // The pages are to be laid out again for the window's size (start-up does it once).
+    void pagesLayoutRequested();
+
 private:
     // ShellParts
     void refreshFileLists() override;
@@ -78,6 +83,10 @@ private:
     QCoro::Task<bool> saveProject() override;
     void showSplash() override;
     void hideSplash() override;
+    bool projectChanged() const override;
+    void forgetProjectChanges() override;
+    void setProjectFileName(const QString& name) override;
+    bool takeRestartAfterUpdate() override;
 
     Dialogs& m_dialogs;
     Windows m_windows;
@@ -104,6 +113,7 @@ private:
     MeasurementPages m_measurements;
     ReportActions m_reports;
     AppShell m_shell;
+    AboutWindowModel m_about{m_windows.form1};
     SoftwareUpdate m_update;
 };
 

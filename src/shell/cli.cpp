@@ -237,7 +237,7 @@ int CliCommands::report(bool auditor, QString project, QString outDir) {
     if (!openProject(project)) return 2;
     Session& s = m_app.session();
     ReportActions& reports = m_app.reports();
-    const QString name = s.frame.dspProjectNaam.text();
+    const QString name = m_app.windows().frame.dspProjectNaam.text();
     const QString file =
         auditor ? ReportActions::auditorReportName(name) : ReportActions::productReportName(name);
     // The window saves into the reports folder; another folder stands in for it for this save only.
@@ -267,7 +267,7 @@ int CliCommands::report(bool auditor, QString project, QString outDir) {
 bool CliCommands::loadProject(const QString& name) {
     if (!openProject(name)) return false;
     // The upload page's product list and packed configuration are made by the page change.
-    m_app.session().main[QStringLiteral("Wizzard")].setIndex(3);
+    m_app.windows().frame.Wizzard.setIndex(3);
     return true;
 }
 
@@ -312,7 +312,8 @@ QCoro::Task<int> CliCommands::upload(QString project) {
 QCoro::Task<int> CliCommands::finetune(bool on, QString project) {
     if (!loadProject(project)) co_return 2;
     CommissioningRuns& runs = m_app.commissioning();
-    Field& memo = m_app.session().main[on ? QStringLiteral("RFLog2") : QStringLiteral("RFLog3")];
+    FineTuningPagesModel& pages = runs.fineTuningPages();
+    Field& memo = on ? pages.RFLog2 : pages.RFLog3;
     const QMetaObject::Connection live =
         connect(&memo, &Field::appended, this, [this](const QString& line) { m_out(line); });
     if (on)
@@ -350,7 +351,7 @@ QCoro::Task<int> CliCommands::send(QString text, int waitMs) {
 
 QCoro::Task<int> CliCommands::scan(int site, bool json) {
     Session& s = m_app.session();
-    if (site >= 0) s.frame.SiteFilter.setText(QString::number(site));
+    if (site >= 0) m_app.windows().frame.SiteFilter.setText(QString::number(site));
     if (!m_app.link().link.bConnected()) {
         m_err(QStringLiteral("Nothing was sent: no radio module is connected"));
         co_return 1;

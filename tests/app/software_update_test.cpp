@@ -39,7 +39,8 @@ struct UpdateTest : ::testing::Test {
     Session s{clock, Folders::fromStart(dir.path()), windows};
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
-    SoftwareUpdate update{s, dialogs, launcher};
+    AboutWindowModel about{windows.form1};
+    SoftwareUpdate update{s, about, windowwindows.frame.TSerialPortMonitor, dialogs, launcher};
     test::LoopbackHttp server;
     QString exe = dir.file(QStringLiteral("veltrix"));
     QString newFile = dir.file(QStringLiteral("veltrix.new"));
@@ -201,19 +202,19 @@ TEST_F(UpdateTest, AboutPageAndExit) {
     EXPECT_FALSE(update.fields.UpdateDHKCSoftwareVersionWebPage.visible());
     update.hideSplash();
 
-    s.frame.TSerialPortMonitor.setVisible(true);
+    windows.frame.TSerialPortMonitor.setVisible(true);
     update.BitBtn65Click();
     EXPECT_TRUE(update.fields.TForm1.visible());
-    EXPECT_FALSE(s.frame.TSerialPortMonitor.visible());
+    EXPECT_FALSE(windows.frame.TSerialPortMonitor.visible());
     for (Field* f :
          {&update.fields.VersionInfo, &update.fields.Close, &update.fields.GetDHKCSoftwareVersionWebPage,
           &update.fields.UpdateDHKCSoftwareVersionWebPage})
         EXPECT_TRUE(f->visible()) << f->name().toStdString();
     EXPECT_EQ(update.fields.dspLocalFileName.text(), exe);
     EXPECT_EQ(update.fields.DownloadURL.text(), server.base() + "/downloads/software/Veltrix.exe");
-    s.form1.trigger(QStringLiteral("CloseClick"));
+    windows.form1.trigger(about.Close, Event::Click);
     EXPECT_FALSE(update.fields.TForm1.visible());
-    EXPECT_TRUE(s.frame.TSerialPortMonitor.visible());
+    EXPECT_TRUE(windows.frame.TSerialPortMonitor.visible());
 }
 
 TEST_F(UpdateTest, VersionCheckComparesTheWebVersionWithThisOne) {
@@ -273,7 +274,7 @@ TEST_F(UpdateTest, NoVersionPageAsksTheNoNewVersionQuestion) {
     EXPECT_EQ(dialogs.asked, QStringList{kNoNewerQuestion});
     // Yes sends the browser to the installation archive and returns to the main window.
     EXPECT_EQ(launcher.urls, QStringList{server.base() + "/downloads/software/Veltrix.zip"});
-    EXPECT_TRUE(s.frame.TSerialPortMonitor.visible());
+    EXPECT_TRUE(windows.frame.TSerialPortMonitor.visible());
     EXPECT_FALSE(update.fields.TForm1.visible());
 }
 
@@ -318,7 +319,7 @@ TEST_F(UpdateTest, AGoodUpdateReplacesTheProgramAndAsksToRestart) {
     EXPECT_EQ(read(oldFile), kOldProgram);
     EXPECT_FALSE(QFileInfo::exists(newFile));
     EXPECT_EQ(dialogs.asked, QStringList{"Attention: Update complete, do you want to restart?"});
-    EXPECT_TRUE(s.bRestartAfterUpdate);
+    EXPECT_TRUE(update.bRestartAfterUpdate);
     EXPECT_TRUE(closeRequested);
     EXPECT_FALSE(update.fields.TForm1.visible());
     // The progress bar counted the whole file and is hidden again; the button is back.
@@ -335,7 +336,7 @@ TEST_F(UpdateTest, NoRestartWhenTheAnswerIsNo) {
     dialogs.answer = false;
     runUpdate();
     EXPECT_EQ(read(exe), kNewProgram);
-    EXPECT_FALSE(s.bRestartAfterUpdate);
+    EXPECT_FALSE(update.bRestartAfterUpdate);
     EXPECT_FALSE(closeRequested);
 }
 
@@ -416,7 +417,7 @@ TEST_F(UpdateTest, CancelEndsTheDownloadAndInstallsNothing) {
     server.stall(QStringLiteral("/downloads/software/Veltrix.exe"), {100000, QByteArray(40000, 'x')});
     QObject::connect(&update.fields.dspDownLoadProgress, &Field::positionChanged, [this](int position) {
         if (position > 0 && update.fields.btnCancelDownload.visible())
-            s.form1.trigger(QStringLiteral("btnCancelDownloadClick"));
+            windows.form1.trigger(about.btnCancelDownload, Event::Click);
     });
     runUpdate();
     EXPECT_EQ(status(), "Download cancelled");

@@ -22,11 +22,11 @@ namespace {
 
 struct AboutWindow : ::testing::Test, test::AppHarness {
     ui::MainWindow main{app};
-    ui::SplashWindow about{s.form1};
+    ui::SplashWindow about{app.about()};
     AboutWindow() {
         clock.advance(10); // the about text is filled right after the window is created
         app.setExecutablePath(QStringLiteral("/opt/veltrix/veltrix"));
-        QObject::connect(&s.frame.TSerialPortMonitor, &Field::visibleChanged, &main, &QWidget::setVisible);
+        QObject::connect(&win.frame.TSerialPortMonitor, &Field::visibleChanged, &main, &QWidget::setVisible);
         main.show();
     }
     template <typename W = QWidget> W* control(const char* name) {
@@ -64,7 +64,7 @@ TEST_F(AboutWindow, InfoAboutTheSoftwareOpensTheAboutPageAndExitReturns) {
     EXPECT_TRUE(text.startsWith("ProductName : Veltrix\nFileVersion : " + fileVersionText() + "\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\nVersion 1.5.0.0\n"));
-    EXPECT_EQ(about.windowTitle(), s.form1[QStringLiteral("TForm1")].text());
+    EXPECT_EQ(about.windowTitle(), app.about().TForm1.text());
     EXPECT_EQ(control<QLineEdit>("dspLocalFileName")->text(), "/opt/veltrix/veltrix");
     EXPECT_EQ(control<QLineEdit>("dspSofwareVersionAvaialbleOnWebPage")->text(), "0.0");
     const std::pair<const char*, const char*> buttons[] = {
@@ -85,7 +85,7 @@ TEST_F(AboutWindow, InfoAboutTheSoftwareOpensTheAboutPageAndExitReturns) {
 }
 
 TEST_F(AboutWindow, UpdateWithoutAHostSaysSoInTheStatusLine) {
-    s.main.trigger(QStringLiteral("BitBtn65Click"));
+    win.main.trigger(app.projects().page().BitBtn65, Event::Click);
     QTest::mouseClick(control<QPushButton>("UpdateDHKCSoftwareVersionWebPage"), Qt::LeftButton);
     clock.advance(100);
     auto* status = control<QLabel>("dspDownloadStatus");

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace veltrix;
 
@@ -47,12 +48,22 @@ struct FakeParts : ShellParts {
         ++saves;
         co_return saveWrites;
     }
+    bool changed = false;
+    QString fileName;
+    bool restartAfterUpdate = false;
+    bool projectChanged() const override { return changed; }
+    void forgetProjectChanges() override { changed = false; }
+    void setProjectFileName(const QString& name) override { fileName = name; }
+    bool takeRestartAfterUpdate() override { return std::exchange(restartAfterUpdate, false); }
 };
 
 struct World {
     World(Clock& clock, const QString& dir, Dialogs& dialogs)
-        : session(clock, Folders::fromStart(dir)), link(session), startPage(session.main),
-          shell(session, dialogs, parts) {}
+        : session(clock, Folders::fromStart(dir), windows), link(session), startPage(windows.main),
+          shell(session, dialogs, parts,
+                ShellFields{windows.frame, windows.testPageFrame, link.wizard.TForm3,
+                            link.fields.btnBCCATest}) {}
+    Windows windows;
     Session session;
     LinkSession link;
     StartPageModel startPage;
@@ -66,6 +77,7 @@ struct Shell : ::testing::Test {
     ScriptedDialogs dialogs;
     std::unique_ptr<World> world;
     Session& s() { return world->session; }
+    MainFrame& frame() { return world->windows.frame; }
     AppShell& shell() { return world->shell; }
     FakeParts& parts() { return world->parts; }
     void make() {
@@ -118,17 +130,17 @@ TEST_F(Shell, StartKeyChoosesBetweenWizardAndOpeningTheLink) {
         dir.write("inifiles/setings.ini", c.ini);
         make();
         parts().connects = c.connects;
-        Field& wizard = s().form3["TForm3"];
+        Field& wizard = world->link.wizard.TForm3;
         wizard.setVisible(false);
         shell().FormCreate();
         clock.advance(1000);
         EXPECT_EQ(wizard.visible(), c.wizardShown) << c.ini.constData();
-        EXPECT_EQ(s().main["TSerialPortMonitor"].visible(), !c.wizardShown) << c.ini.constData();
+        EXPECT_EQ(frame().TSerialPortMonitor.visible(), !c.wizardShown) << c.ini.constData();
         EXPECT_EQ(parts().opens, c.opens) << c.ini.constData();
         EXPECT_EQ(parts().siteNr, 2);
         EXPECT_EQ(parts().deviceClears, 1);
         EXPECT_EQ(parts().projectClears, 1);
-        EXPECT_EQ(s().main["SiteFilter"].text(), "2");
+        EXPECT_EQ(frame().SiteFilter.text(), "2");
         if (c.opens && !c.connects) {
             // Start-up waits for the wizard before it finishes.
             EXPECT_EQ(parts().closes, 1);
@@ -159,7 +171,7 @@ TEST_F(Shell, StartUpWorkRunsOneSecondAfterTheMainWindowIsShown) {
         settings(c.ini);
         make();
         QStringList& timeline = parts().timeline;
-        Field& wizard = s().form3["TForm3"];
+        Field& wizard = world->link.wizard.TForm3;
         wizard.setVisible(false);
         QObject::connect(&wizard, &Field::visibleChanged, [&](bool shown) {
             if (shown) timeline << QString::number(clock.nowMs()) + " wizard";
@@ -211,7 +223,7 @@ TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
 
 TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
     make();
-    s().bProjectChanged = true;
+    parts().changed = true;
     dialogs.answer = true;
     auto refused = test::start(shell().FormClose());
     ASSERT_TRUE(refused.done());
@@ -221,12 +233,12 @@ TEST_F(Shell, CloseAsksToSaveAndRefusesWithoutAName) {
     EXPECT_FALSE(s().bClosing());
     EXPECT_EQ(dialogs.asked, QStringList{"Attention0: Do you want to save your changes?"});
 
-    s().main["dspProjectNaam"].setText("Flat3");
+    frame().dspProjectNaam.setText("Flat3");
     auto closed = test::start(shell().FormClose());
     ASSERT_TRUE(closed.done());
     EXPECT_TRUE(closed.value());
     EXPECT_EQ(parts().saves, 1);
-    EXPECT_EQ(s().main["dspFileName"].text(), "Flat3");
+    EXPECT_EQ(parts().fileName, "Flat3");
     EXPECT_TRUE(s().bClosing());
 }
 

@@ -294,7 +294,7 @@ TEST_F(CliScan, ASiteChoosesTheFilterAndTheDevicesAsJson) {
     finish(run);
     EXPECT_EQ(run.value(), 0);
     EXPECT_EQ(heard.size(), 6);
-    EXPECT_EQ(s.frame.SiteFilter.text(), "3");
+    EXPECT_EQ(win.frame.SiteFilter.text(), "3");
     ASSERT_EQ(out.size(), 1);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(out.first().toUtf8(), &error);

@@ -37,7 +37,7 @@ void activate(QWidget& window) {
 struct Keyboard : ::testing::Test, test::AppHarness {
     Keyboard() {
         s.folders.create();
-        s.frame.dspProjectNaam.setText(QStringLiteral("Flat3"));
+        win.frame.dspProjectNaam.setText(QStringLiteral("Flat3"));
     }
     QString projectFile() const { return s.folders.sProjectFolder + QStringLiteral("Flat3.RF"); }
 };
@@ -67,7 +67,7 @@ TEST_F(Keyboard, EnterOrSpaceOnAFocusedButtonClicksItInTheMainWindow) {
     // Enter in an edit stays the edit's: the button that had the focus before is not pressed.
     QFile::remove(projectFile());
     auto* siteName = child<QLineEdit>(&window, "dspProjectName");
-    s.main[QStringLiteral("pProjectName")].setVisible(true);
+    app.projects().page().pProjectName.setVisible(true);
     siteName->setFocus();
     QTest::keyClick(siteName, Qt::Key_Return);
     EXPECT_FALSE(QFile::exists(projectFile()));
@@ -76,7 +76,7 @@ TEST_F(Keyboard, EnterOrSpaceOnAFocusedButtonClicksItInTheMainWindow) {
 TEST_F(Keyboard, ControlSSavesTheProjectFromAnyPageOnlyWhenSaveCanBePressed) {
     ui::MainWindow window(app);
     activate(window);
-    s.main[QStringLiteral("PageControl2")].setIndex(1);
+    win.frame.PageControl2.setIndex(1);
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : &window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(projectFile()));
@@ -84,7 +84,7 @@ TEST_F(Keyboard, ControlSSavesTheProjectFromAnyPageOnlyWhenSaveCanBePressed) {
     EXPECT_EQ(s.message.colour(), "lime");
 
     QFile::remove(projectFile());
-    s.main[QStringLiteral("btnSaveProject")].setEnabled(false);
+    win.frame.btnSaveProject.setEnabled(false);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(QFile::exists(projectFile()));
 }

@@ -58,12 +58,13 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     auto* message = window.findChild<QLineEdit*>("Message");
     EXPECT_EQ(message->text(), "Please enter a filename");
     EXPECT_TRUE(message->styleSheet().contains("red"));
-    s.main["PageControl2"].setIndex(4);
+    MainFrame& frame = app.windows().frame;
+    frame.PageControl2.setIndex(4);
     EXPECT_EQ(pages->currentIndex(), 4);
 
-    // A click reaches the handler registered under the control's event name.
+    // A click reaches the handler registered for the control's click.
     int scans = 0;
-    s.main.setHandler("btnScanClick", [&]() { ++scans; });
+    frame.on(frame.btnScan, Event::Click, [&]() { ++scans; });
     window.findChild<QPushButton*>("btnScan")->click();
     EXPECT_EQ(scans, 1);
 }

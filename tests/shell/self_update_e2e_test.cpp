@@ -43,9 +43,9 @@ struct SelfUpdate : ::testing::Test, test::AppHarness {
     // "Info about the software", then "Update software", answering Yes to the restart.
     void updateAndRestart() {
         dialogs.answer = true;
-        s.main.trigger(QStringLiteral("BitBtn65Click"));
+        win.main.trigger(app.projects().page().BitBtn65, Event::Click);
         ASSERT_TRUE(app.update().fields.TForm1.visible());
-        s.form1.trigger(QStringLiteral("UpdateDHKCSoftwareVersionWebPageClick"));
+        win.form1.trigger(app.about().UpdateDHKCSoftwareVersionWebPage, Event::Click);
         ASSERT_TRUE(test::driveUntil(
             clock, [this]() { return quit; }, [this]() { return app.update().transferring(); }))
             << app.update().fields.dspDownloadStatus.text().toStdString();
@@ -67,7 +67,7 @@ TEST_F(SelfUpdate, TheNextStartDeletesTheOldProgram) {
     publish(after);
     updateAndRestart();
     EXPECT_EQ(restarts, 1);
-    EXPECT_FALSE(s.bRestartAfterUpdate) << "the close clears the flag it acted on";
+    EXPECT_FALSE(app.update().bRestartAfterUpdate) << "the close clears the flag it acted on";
     EXPECT_EQ(read(exe), after);
     EXPECT_EQ(read(oldFile), before);
 

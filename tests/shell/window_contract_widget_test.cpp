@@ -2,6 +2,7 @@
 // field of the kind the model says, every push button has a handler or a declared reason not to, and
 // every declared field has its control (but those whose page is still to come).
 #include "app/ui/binder.h"
+#include "app/ui/field_lookup.h"
 #include "app/ui/splash_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
@@ -66,8 +67,29 @@ bool kindFits(Control kind, QWidget* w) {
     return false;
 }
 
+// Whether the widget has the event a handler is registered for.
+bool hasEvent(Event event, QWidget* w) {
+    const bool pushButton = qobject_cast<QAbstractButton*>(w) != nullptr;
+    const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
+    const bool list = qobject_cast<QListWidget*>(w) != nullptr;
+    switch (event) {
+    case Event::Click:
+        return pushButton || list;
+    case Event::DblClick:
+        return list || qobject_cast<QPlainTextEdit*>(w);
+    case Event::Change:
+        return edit || qobject_cast<QComboBox*>(w) || qobject_cast<QTabWidget*>(w) ||
+               (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QProgressBar*>(w));
+    case Event::Exit:
+    case Event::KeyPress:
+        return edit;
+    }
+    return false;
+}
+
 // Every breach of the contract, one line each.
-std::string breaches(QWidget* window, const FieldRegistry& fields) {
+std::string breaches(QWidget* window, FieldRegistry& registry) {
+    const FieldLookup fields(registry);
     QStringList found;
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -78,79 +100,110 @@ std::string breaches(QWidget* window, const FieldRegistry& fields) {
         controls << name.toLower();
         Field* f = fields.find(name);
         if (!f) {
-            found << QStringLiteral("%1: control %2 has no declared field").arg(fields.window(), name);
+            found << QStringLiteral("%1: control %2 has no declared field").arg(registry.window(), name);
             continue;
         }
         if (!kindFits(f->control(), w))
             found << QStringLiteral("%1: %2 is declared a %3 but is a %4")
-                         .arg(fields.window(), name, QLatin1String(controlName(f->control())),
+                         .arg(registry.window(), name, QLatin1String(controlName(f->control())),
                               QLatin1String(w->metaObject()->className()));
         if (f->pendingControl())
             found << QStringLiteral("%1: %2 has its control now: it is no longer pending")
-                         .arg(fields.window(), name);
+                         .arg(registry.window(), name);
         const bool pushButton = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w);
         if (pushButton && !fields.hasHandler(name + QStringLiteral("Click")) &&
             fields.inertReason(name).isEmpty())
-            found << QStringLiteral("%1: button %2 has no handler").arg(fields.window(), name);
+            found << QStringLiteral("%1: button %2 has no handler").arg(registry.window(), name);
         if (fields.inertReason(name) == FieldRegistry::kNotAvailable &&
             (w->isEnabled() || w->toolTip() != FieldRegistry::kNotAvailable))
-            found
-                << QStringLiteral("%1: %2 is not available yet but is clickable").arg(fields.window(), name);
+            found << QStringLiteral("%1: %2 is not available yet but is clickable")
+                         .arg(registry.window(), name);
     }
-    for (Field* f : fields.all())
+    for (Field* f : registry.all())
         if (!f->pendingControl() && !controls.contains(f->name().toLower()))
-            found << QStringLiteral("%1: field %2 has no control").arg(fields.window(), f->name());
+            found << QStringLiteral("%1: field %2 has no control").arg(registry.window(), f->name());
+    // Every handler belongs to a control that has its event (or is a window's own event).
+    const Event kEvents[] = {Event::DblClick, Event::Click, Event::Change, Event::Exit, Event::KeyPress};
+    for (const QString& handler : fields.handlerNames()) {
+        if (fields.isWindowEvent(handler)) continue;
+        for (Event e : kEvents) {
+            const QString suffix = QString::fromLatin1(eventName(e)).toLower();
+            if (!handler.endsWith(suffix)) continue;
+            const QString control = handler.left(handler.size() - suffix.size());
+            Field* f = fields.find(control);
+            if (!f || f->pendingControl()) break;
+            QWidget* w = nullptr;
+            for (QWidget* candidate : widgets)
+                if (candidate->objectName().compare(control, Qt::CaseInsensitive) == 0 &&
+                    !ui::isQtInternal(candidate))
+                    w = candidate;
+            if (w && !hasEvent(e, w))
+                found << QStringLiteral("%1: %2 has a %3 handler but its %4 has no such event")
+                             .arg(registry.window(), f->name(), QLatin1String(eventName(e)),
+                                  QLatin1String(w->metaObject()->className()));
+            break;
+        }
+    }
     found.sort();
     return found.join(QLatin1Char('\n')).toStdString();
 }
 
-struct Windows : ::testing::Test, test::AppHarness {};
+struct WindowContract : ::testing::Test, test::AppHarness {};
 
 } // namespace
 
-TEST_F(Windows, EveryWindowKeepsItsContract) {
+TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
-    ui::CommunicationWindow rs232(s.rs232);
-    ui::FirstRunWizard wizard(s.form3);
+    ui::CommunicationWindow rs232(win.rs232);
+    ui::FirstRunWizard wizard(win.form3);
     ui::TestPageWindow testPage(app.testPage());
-    ui::SplashWindow about(s.form1);
-    EXPECT_EQ(breaches(&main, s.main), "");
-    EXPECT_EQ(breaches(&about, s.form1), "");
-    EXPECT_EQ(breaches(&rs232, s.rs232), "");
-    EXPECT_EQ(breaches(&wizard, s.form3), "");
-    EXPECT_EQ(breaches(&testPage, s.bcca), "");
+    ui::SplashWindow about(app.about());
+    EXPECT_EQ(breaches(&main, win.main), "");
+    EXPECT_EQ(breaches(&about, win.form1), "");
+    EXPECT_EQ(breaches(&rs232, win.rs232), "");
+    EXPECT_EQ(breaches(&wizard, win.form3), "");
+    EXPECT_EQ(breaches(&testPage, win.bcca), "");
 }
 
-TEST_F(Windows, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
+TEST_F(WindowContract, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
     ui::TestPageWindow testPage(app.testPage());
-    EXPECT_EQ(breaches(&testPage, s.bcca), "");
+    EXPECT_EQ(breaches(&testPage, win.bcca), "");
     // "bcca test" is built now: live, with its handler.
-    EXPECT_TRUE(s.main["btnBCCATest"].enabled());
-    EXPECT_TRUE(s.main.inertReason("btnBCCATest").isEmpty());
-    ASSERT_TRUE(s.main.trigger("btnBCCATestClick"));
-    EXPECT_TRUE(s.testPageFrame.TBCCAF.visible());
+    Field& button = l.fields.btnBCCATest;
+    EXPECT_TRUE(button.enabled());
+    EXPECT_TRUE(FieldLookup(win.main).inertReason("btnBCCATest").isEmpty());
+    ASSERT_TRUE(win.main.trigger(button, Event::Click));
+    EXPECT_TRUE(win.testPageFrame.TBCCAF.visible());
 }
 
-TEST_F(Windows, ABreachIsFound) {
+TEST_F(WindowContract, ABreachIsFound) {
     // The check itself: a button without a handler, a control nobody declared, and a declared field
     // without its control are each named.
     ui::MainWindow main(app);
     auto* stray = new QPushButton(QStringLiteral("stray"), &main);
     stray->setObjectName(QStringLiteral("btnStray"));
-    s.main.declare(QStringLiteral("btnOrphan"), Control::Button);
+    win.main.declare(QStringLiteral("btnOrphan"), Control::Button);
     auto* unhandled = new QPushButton(QStringLiteral("unhandled"), &main);
     unhandled->setObjectName(QStringLiteral("btnUnhandled"));
-    s.main.declare(QStringLiteral("btnUnhandled"), Control::Button);
-    EXPECT_EQ(breaches(&main, s.main), "TSerialPortMonitor: button btnUnhandled has no handler\n"
-                                       "TSerialPortMonitor: control btnStray has no declared field\n"
-                                       "TSerialPortMonitor: field btnOrphan has no control");
+    win.main.declare(QStringLiteral("btnUnhandled"), Control::Button);
+    // A handler for an event its control does not have: a button that "changes", an edit "clicked".
+    win.main.on(win.frame.btnScan, Event::Change, []() {});
+    win.main.on(win.frame.dspProjectNaam, Event::DblClick, []() {});
+    EXPECT_EQ(
+        breaches(&main, win.main),
+        "TSerialPortMonitor: btnScan has a Change handler but its QPushButton has no such event\n"
+        "TSerialPortMonitor: button btnUnhandled has no handler\n"
+        "TSerialPortMonitor: control btnStray has no declared field\n"
+        "TSerialPortMonitor: dspProjectNaam has a DblClick handler but its QLineEdit has no such event\n"
+        "TSerialPortMonitor: field btnOrphan has no control");
 }
 
-TEST_F(Windows, EveryButtonIsBuilt) {
+TEST_F(WindowContract, EveryButtonIsBuilt) {
     // A feature still to come would be a disabled button saying so; none is left.
     ui::MainWindow main(app);
     for (QPushButton* b : main.findChildren<QPushButton*>())
         EXPECT_NE(b->toolTip(), "Not available yet") << b->objectName().toStdString();
-    for (Field* field : s.main.all())
-        EXPECT_NE(s.main.inertReason(field->name()), "Not available yet") << field->name().toStdString();
+    for (Field* field : win.main.all())
+        EXPECT_NE(FieldLookup(win.main).inertReason(field->name()), "Not available yet")
+            << field->name().toStdString();
 }

@@ -18,6 +18,7 @@ struct AppHarness {
     RecordingLauncher launcher;
     Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     Session& s = app.session();
+    Windows& win = app.windows();
     LinkSession& l = app.link();
 };
 

@@ -21,6 +21,10 @@ public:
     bool trigger(const QString& handlerName) const { return m_window.triggerNamed(handlerName); }
     // Every handler registered, by its name in lower case.
     QStringList handlerNames() const { return m_window.m_handlers.keys(); }
+    // Whether a handler name is a window-level event's rather than a control's.
+    bool isWindowEvent(const QString& handlerName) const {
+        return m_window.m_events.contains(handlerName.toLower());
+    }
 
 private:
     FieldRegistry& m_window;

@@ -50,7 +50,7 @@ QLabel* caption(const QString& text, QWidget* parent) {
 
 } // namespace
 
-SplashWindow::SplashWindow(FieldRegistry& fields, QWidget* parent)
+SplashWindow::SplashWindow(AboutWindowModel& fields, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fields(fields) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Veltrix"));
@@ -106,13 +106,13 @@ SplashWindow::SplashWindow(FieldRegistry& fields, QWidget* parent)
     status->setFrameShape(QFrame::StyledPanel);
     outer->addWidget(status);
 
-    bindWidgets(this, m_fields);
-    Field& window = m_fields[QStringLiteral("TForm1")];
+    bindWidgets(this, m_fields.window());
+    Field& window = m_fields.TForm1;
     // The caption names the computer and the user.
     QObject::connect(&window, &Field::textChanged, this, [this](const QString& t) { setWindowTitle(t); });
     QObject::connect(&window, &Field::visibleChanged, this, &QWidget::setVisible);
     // Splash and about page differ in size: the window fits what it shows.
-    Field& versionText = m_fields[QStringLiteral("VersionInfo")];
+    Field& versionText = m_fields.VersionInfo;
     aboutBox->setVisible(versionText.visible());
     QObject::connect(&versionText, &Field::visibleChanged, aboutBox, [this, aboutBox](bool shown) {
         aboutBox->setVisible(shown);
@@ -122,7 +122,7 @@ SplashWindow::SplashWindow(FieldRegistry& fields, QWidget* parent)
 }
 
 void SplashWindow::fitToContent() {
-    const bool aboutPage = m_fields[QStringLiteral("VersionInfo")].visible();
+    const bool aboutPage = m_fields.VersionInfo.visible();
     if (aboutPage)
         resize(1180, 640);
     else

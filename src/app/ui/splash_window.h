@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/field.h"
+#include "app/about_window_model.h"
 
 #include <QWidget>
 
@@ -12,12 +12,12 @@ namespace veltrix::ui {
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(FieldRegistry& fields, QWidget* parent = nullptr);
+    explicit SplashWindow(AboutWindowModel& fields, QWidget* parent = nullptr);
 
 private:
     void fitToContent();
 
-    FieldRegistry& m_fields;
+    AboutWindowModel& m_fields;
 };
 
 } // namespace veltrix::ui

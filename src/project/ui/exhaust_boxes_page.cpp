@@ -159,8 +159,8 @@ void buildExhaustBoxesPage(QWidget* page, FieldRegistry& fields) {
     layout->addStretch(1);
     // While the box is being found the technician types where it is.
     focusWhenShown(fields[QStringLiteral("pFindEXHBox")], findPanel, locationEdit);
-    focusWhenShown(page, fields, "pExhBoxes", "ExhBoxes");
-    focusWhenShown(page, fields, "pRoomListToAdd", "RoomListForExhBox");
+    focusWhenShown(page, fields[QStringLiteral("pExhBoxes")], "ExhBoxes");
+    focusWhenShown(page, fields[QStringLiteral("pRoomListToAdd")], "RoomListForExhBox");
 }
 
 } // namespace veltrix::ui

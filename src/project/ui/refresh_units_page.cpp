@@ -205,10 +205,10 @@ void buildRefreshUnitsPage(QWidget* page, FieldRegistry& fields) {
     layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first
     // picture (arrows and Tab move between them, Space chooses), the flow slider.
-    focusWhenShown(page, fields, "pRooms", "Rooms");
-    focusWhenShown(page, fields, "pEnterRoomName", "dspRoomName");
-    focusWhenShown(page, fields, "pRoomTypes", "Image1");
-    focusWhenShown(page, fields, "pRoomFlow", "ScrollBar1");
+    focusWhenShown(page, fields[QStringLiteral("pRooms")], "Rooms");
+    focusWhenShown(page, fields[QStringLiteral("pEnterRoomName")], "dspRoomName");
+    focusWhenShown(page, fields[QStringLiteral("pRoomTypes")], "Image1");
+    focusWhenShown(page, fields[QStringLiteral("pRoomFlow")], "ScrollBar1");
 }
 
 } // namespace veltrix::ui

@@ -194,10 +194,10 @@ void buildValvesPage(QWidget* page, FieldRegistry& fields) {
     layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first
     // picture, the flow slider.
-    focusWhenShown(page, fields, "pexvalves", "exvalves");
-    focusWhenShown(page, fields, "pEnterValvesRoomName", "dspValvesRoomName");
-    focusWhenShown(page, fields, "pvalvesroomfunction", "Image9");
-    focusWhenShown(page, fields, "pValvesRoomNameM3H", "ScrollBar2");
+    focusWhenShown(page, fields[QStringLiteral("pexvalves")], "exvalves");
+    focusWhenShown(page, fields[QStringLiteral("pEnterValvesRoomName")], "dspValvesRoomName");
+    focusWhenShown(page, fields[QStringLiteral("pvalvesroomfunction")], "Image9");
+    focusWhenShown(page, fields[QStringLiteral("pValvesRoomNameM3H")], "ScrollBar2");
 }
 
 } // namespace veltrix::ui

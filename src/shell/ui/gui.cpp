@@ -75,13 +75,12 @@ int runGui(QApplication& qapp, const Options& given) {
     app.linkController().discovery().setModulePath(options.module);
 
     // The windows in their fixed order; creating the main window runs its FormCreate.
-    Session& s = app.session();
     MainWindow mainWindow(app);
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
-    CommunicationWindow rs232(s.rs232);
-    SplashWindow splash(s.form1);
-    FirstRunWizard wizard(s.form3);
+    CommunicationWindow rs232(app.windows().rs232);
+    SplashWindow splash(app.about());
+    FirstRunWizard wizard(app.windows().form3);
     TestPageWindow testPage(app.testPage());
     // The simulator's questions open over its own window.
     QtDialogs simulatorDialogs;
@@ -99,9 +98,11 @@ int runGui(QApplication& qapp, const Options& given) {
 
     // Top-level windows follow their visibility fields.
     Field& wizardShown = app.link().wizard.TForm3;
-    QObject::connect(&s.frame.TSerialPortMonitor, &Field::visibleChanged, &mainWindow, &QWidget::setVisible);
+    QObject::connect(&app.windows().frame.TSerialPortMonitor, &Field::visibleChanged, &mainWindow,
+                     &QWidget::setVisible);
     QObject::connect(&wizardShown, &Field::visibleChanged, &wizard, &QWidget::setVisible);
-    QObject::connect(&s.testPageFrame.TBCCAF, &Field::visibleChanged, &testPage, &QWidget::setVisible);
+    QObject::connect(&app.windows().testPageFrame.TBCCAF, &Field::visibleChanged, &testPage,
+                     &QWidget::setVisible);
 
     // After a self-update the executable at this path is the new program.
     QObject::connect(&app.shell(), &AppShell::restartRequested, [&]() {

@@ -91,8 +91,10 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     // lost" clears after a few seconds, and the USB page is rarely the one on screen.
     statusBar()->addPermanentWidget(named<QLabel>(QStringLiteral("linkState"), statusBar()));
     buildPages(*this, m_app);
-    m_app.session().main.setHandler(QStringLiteral("btnResizeClick"), [this]() { btnResizeClick(); });
-    bindWidgets(this, m_app.session().main);
+    MainFrame& frame = m_app.windows().frame;
+    frame.on(frame.btnResize, Event::Click, [this]() { btnResizeClick(); });
+    connect(&m_app, &Application::pagesLayoutRequested, this, &MainWindow::btnResizeClick);
+    bindWidgets(this, m_app.windows().main);
     btnResizeClick();
     enableButtonKeys(this);
     // Ctrl+S saves the project from any page, as the top bar's "save" does, and only when it could
