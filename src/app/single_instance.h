@@ -15,7 +15,6 @@ public:
     explicit SingleInstance(const QString& executableName, const QString& lockFolder = {});
     // waitMs: how long to wait for a copy that is ending (a restart after an update) to let go.
     bool acquire(int waitMs = 0);
-    QString lockPath() const { return m_path; }
 
 private:
     QString m_path;

@@ -61,9 +61,6 @@ public:
 
     float currentVersion() const { return m_currentVersion; }
     float webVersion() const { return m_webVersion; }
-    QString fileVersion() const { return m_fileVersion; }
-    QString publishedSha256() const { return m_publishedSha256; }
-    QString workFileName() const { return m_workFileName; }
     State state() const { return m_state; }
     bool transferring() const { return m_http.running(); }
 

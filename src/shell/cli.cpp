@@ -446,13 +446,13 @@ void CliCommands::startMonitor(bool csv) {
     });
 }
 
-int runCli(QCoreApplication& qapp) {
-    QCoreApplication::setApplicationName(QStringLiteral("veltrix-cli"));
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
-    auto err = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+namespace {
 
-    const CliArguments args = CliArguments::parse(QCoreApplication::arguments());
+using Printer = CliCommands::Printer;
+
+// --help, --version and bad usage are answered without a working folder; -1 when there is a command to
+// run.
+int answerWithoutRunning(const CliArguments& args, const Printer& out, const Printer& err) {
     if (args.help && args.error.isEmpty()) {
         out(CliArguments::usage(args.command));
         return 0;
@@ -466,6 +466,115 @@ int runCli(QCoreApplication& qapp) {
         err(CliArguments::usage());
         return 2;
     }
+    return -1;
+}
+
+// The simulated module on a pty, its devices remembered between runs; the pty's path, or an empty
+// text when it could not start.
+QString startSimulator(sim::DemoMode& demo, const QString& scenario, const Folders& folders,
+                       const Printer& err) {
+    // An upload in one run and fine-tuning in the next find the devices as the upload left them.
+    demo.setMemoryFile(folders.sSettingsFolder + QLatin1String(sim::DemoMode::kMemoryFileName));
+    QString error;
+    if (!demo.start(scenario, &error)) {
+        err(QStringLiteral("simulator: ") + error);
+        return {};
+    }
+    err(QStringLiteral("simulator: ") + demo.memoryNote());
+    QObject::connect(&demo.memory(), &sim::DeviceMemoryFile::noted,
+                     [err](const QString& line) { err(QStringLiteral("simulator: ") + line); });
+    err(QStringLiteral("simulator: module at ") + demo.portPath());
+    return demo.portPath();
+}
+
+// A port given on the command line is used for this run only: the stored settings are read from a
+// copy, so the window keeps the port it was set up with.
+void usePortForThisRun(Application& app, const QString& port, const QTemporaryDir& settingsCopy) {
+    Settings& settings = app.session().settings;
+    const QString copy = settingsCopy.filePath(QStringLiteral("setings.ini"));
+    QFile::copy(settings.path(), copy);
+    settings.setPath(copy);
+    settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port);
+    app.linkController().discovery().setModulePath(port);
+}
+
+// SIGINT and SIGTERM end the program through the event loop: the handler only writes a byte to a
+// pipe, which the loop reads. Lives as long as the loop runs.
+class StopSignals {
+public:
+    StopSignals(QCoreApplication& qapp, std::function<void()> stopped) {
+        if (::pipe(m_fds) != 0) return;
+        stopPipeWrite = m_fds[1];
+        struct sigaction action = {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, nullptr);
+        ::sigaction(SIGTERM, &action, nullptr);
+        m_notifier = std::make_unique<QSocketNotifier>(m_fds[0], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &qapp, [this, stopped]() {
+            char byte = 0;
+            [[maybe_unused]] const auto n = ::read(m_fds[0], &byte, 1);
+            stopped();
+        });
+    }
+    ~StopSignals() {
+        if (m_fds[0] < 0) return;
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        stopPipeWrite = -1;
+        m_notifier.reset();
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    int m_fds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+// Opens the port, runs the command and ends the event loop (but for a monitor, which runs until it
+// is stopped); `status` is the program's exit status.
+QCoro::Task<> runOnPort(QCoreApplication& qapp, Application& app, CliCommands& commands,
+                        const CliArguments& args, const Printer& err, int& status) {
+    Clock& clock = app.session().clock;
+    co_await app.linkController().OpenRelaisBoxCommunictionPortClick();
+    for (int waited = 0; !app.link().link.bConnected() && waited < 3000; waited += 50)
+        co_await After{clock, 50};
+    const QString& command = args.command;
+    if (!app.link().link.bConnected()) {
+        err(QStringLiteral("cannot open the port ") + app.session().settings.comport());
+        status = 1;
+    } else if (command == QLatin1String("upload")) {
+        status = co_await commands.upload(args.operands.at(0));
+    } else if (command == QLatin1String("finetune")) {
+        status = co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
+    } else if (command == QLatin1String("send")) {
+        status = co_await commands.send(args.operands.at(0), args.waitMs);
+    } else if (command == QLatin1String("scan")) {
+        status = co_await commands.scan(args.site, args.json);
+    } else if (command == QLatin1String("monitor")) {
+        // Runs until SIGINT or SIGTERM ends the event loop.
+        commands.startMonitor(args.csv);
+        status = 0;
+        co_return;
+    }
+    QTimer::singleShot(0, &qapp, &QCoreApplication::quit);
+}
+
+} // namespace
+
+int runCli(QCoreApplication& qapp) {
+    QCoreApplication::setApplicationName(QStringLiteral("veltrix-cli"));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Printer out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
+    const Printer err = [](const QString& line) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    };
+
+    const CliArguments args = CliArguments::parse(QCoreApplication::arguments());
+    if (const int answered = answerWithoutRunning(args, out, err); answered >= 0) return answered;
 
     // The working folder is made when it is not there; its subfolders are made by the start-up.
     const QString start = args.workdir.isEmpty() ? QDir::currentPath() : QDir(args.workdir).absolutePath();
@@ -479,23 +588,12 @@ int runCli(QCoreApplication& qapp) {
     QString port = args.port;
     if (args.simulate) {
         demo = std::make_unique<sim::DemoMode>(clock);
-        // An upload in one run and fine-tuning in the next find the devices as the upload left them.
-        demo->setMemoryFile(folders.sSettingsFolder + QLatin1String(sim::DemoMode::kMemoryFileName));
-        QString error;
-        if (!demo->start(args.scenario, &error)) {
-            err(QStringLiteral("simulator: ") + error);
-            return 2;
-        }
-        err(QStringLiteral("simulator: ") + demo->memoryNote());
-        QObject::connect(&demo->memory(), &sim::DeviceMemoryFile::noted,
-                         [err](const QString& line) { err(QStringLiteral("simulator: ") + line); });
-        port = demo->portPath();
-        err(QStringLiteral("simulator: module at ") + port);
+        port = startSimulator(*demo, args.scenario, folders, err);
+        if (port.isEmpty()) return 2;
     }
     CliDialogs dialogs(err);
     RecordingLauncher launcher;
     Application app(clock, folders, dialogs, launcher);
-    Session& s = app.session();
     CliCommands commands(app, out, err);
     commands.startUp();
     // A report needs the project file only, no port.
@@ -503,18 +601,10 @@ int runCli(QCoreApplication& qapp) {
         return commands.report(args.operands.at(0) == QLatin1String("auditor"), args.operands.at(1),
                                args.outDir);
 
-    // A port given on the command line is used for this run only: the stored settings are read from a
-    // copy, so the window keeps the port it was set up with.
     QTemporaryDir settingsCopy;
-    if (!port.isEmpty()) {
-        const QString copy = settingsCopy.filePath(QStringLiteral("setings.ini"));
-        QFile::copy(s.settings.path(), copy);
-        s.settings.setPath(copy);
-        s.settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port);
-        app.linkController().discovery().setModulePath(port);
-    }
+    if (!port.isEmpty()) usePortForThisRun(app, port, settingsCopy);
     if (args.command == QLatin1String("ports")) return commands.ports();
-    if (s.settings.comport().isEmpty()) {
+    if (app.session().settings.comport().isEmpty()) {
         err(QStringLiteral("veltrix-cli: no port stored; give --port PATH or --simulate"));
         return 2;
     }
@@ -529,61 +619,14 @@ int runCli(QCoreApplication& qapp) {
         return 2;
     }
     int status = 2;
-    auto run = [&]() -> QCoro::Task<> {
-        co_await app.linkController().OpenRelaisBoxCommunictionPortClick();
-        for (int waited = 0; !app.link().link.bConnected() && waited < 3000; waited += 50)
-            co_await After{clock, 50};
-        if (!app.link().link.bConnected()) {
-            err(QStringLiteral("cannot open the port ") + s.settings.comport());
-            status = 1;
-        } else if (args.command == QLatin1String("upload")) {
-            status = co_await commands.upload(args.operands.at(0));
-        } else if (args.command == QLatin1String("finetune")) {
-            status =
-                co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
-        } else if (args.command == QLatin1String("send")) {
-            status = co_await commands.send(args.operands.at(0), args.waitMs);
-        } else if (args.command == QLatin1String("scan")) {
-            status = co_await commands.scan(args.site, args.json);
-        } else if (args.command == QLatin1String("monitor")) {
-            // Runs until SIGINT or SIGTERM ends the event loop.
-            commands.startMonitor(args.csv);
-            status = 0;
-            co_return;
-        }
-        QTimer::singleShot(0, &qapp, &QCoreApplication::quit);
-    };
-    // SIGINT and SIGTERM end the program through the event loop: the handler only writes a byte to a
-    // pipe, which the loop reads.
-    int pipeFds[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> stopNotifier;
-    if (::pipe(pipeFds) == 0) {
-        stopPipeWrite = pipeFds[1];
-        struct sigaction action = {};
-        action.sa_handler = onStopSignal;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(SIGINT, &action, nullptr);
-        ::sigaction(SIGTERM, &action, nullptr);
-        stopNotifier = std::make_unique<QSocketNotifier>(pipeFds[0], QSocketNotifier::Read);
-        QObject::connect(stopNotifier.get(), &QSocketNotifier::activated, &qapp, [&]() {
-            char byte = 0;
-            [[maybe_unused]] const auto n = ::read(pipeFds[0], &byte, 1);
-            err(QStringLiteral("veltrix-cli: stopped"));
-            // Only a running monitor is meant to be ended so; anything else was cut short.
-            if (args.command != QLatin1String("monitor") || status != 0) status = 1;
-            QCoreApplication::quit();
-        });
-    }
-    auto task = run();
+    const StopSignals stopSignals(qapp, [&]() {
+        err(QStringLiteral("veltrix-cli: stopped"));
+        // Only a running monitor is meant to be ended so; anything else was cut short.
+        if (args.command != QLatin1String("monitor") || status != 0) status = 1;
+        QCoreApplication::quit();
+    });
+    auto task = runOnPort(qapp, app, commands, args, err, status);
     qapp.exec();
-    if (pipeFds[0] >= 0) {
-        ::signal(SIGINT, SIG_DFL);
-        ::signal(SIGTERM, SIG_DFL);
-        stopPipeWrite = -1;
-        stopNotifier.reset();
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-    }
     return status;
 }
 
