@@ -4,7 +4,8 @@ namespace veltrix {
 
 Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs, Launcher& launcher,
                          QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders, m_windows), m_linkController(*m_link, dialogs),
+    : QObject(parent), m_dialogs(dialogs), m_session(clock, folders, m_windows),
+      m_linkController(*m_link, m_windows.frame, m_windows.testPageFrame, dialogs),
       m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
       m_refreshUnits(*m_link, m_projects, dialogs), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
       m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),

@@ -110,8 +110,8 @@ struct Windows : ::testing::Test, test::AppHarness {};
 
 TEST_F(Windows, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
-    ui::CommunicationWindow rs232(s.rs232);
-    ui::FirstRunWizard wizard(s.form3);
+    ui::CommunicationWindow rs232(l.comWindow);
+    ui::FirstRunWizard wizard(l.wizard);
     ui::TestPageWindow testPage(app.testPage());
     ui::SplashWindow about(s.form1);
     EXPECT_EQ(breaches(&main, s.main), "");

@@ -79,9 +79,9 @@ int runGui(QApplication& qapp, const Options& given) {
     MainWindow mainWindow(app);
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
-    CommunicationWindow rs232(s.rs232);
+    CommunicationWindow rs232(app.link().comWindow);
     SplashWindow splash(s.form1);
-    FirstRunWizard wizard(s.form3);
+    FirstRunWizard wizard(app.link().wizard);
     TestPageWindow testPage(app.testPage());
     // The simulator's questions open over its own window.
     QtDialogs simulatorDialogs;
