@@ -20,7 +20,7 @@ void setCombo(Field& f, const QStringList& items, const QString& value) {
 
 LinkController::LinkController(LinkSession& link, MainFrame& mainFrame, TestPageFrame& testPageFrame,
                                Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_usb(link.fields), m_com(link.comWindow),
+    : QObject(parent), m_s(link.app), m_l(link), m_fields(link.fields), m_com(link.comWindow),
       m_wizard(link.wizard), m_frame(mainFrame), m_testPageFrame(testPageFrame), m_dialogs(dialogs) {
     initFields();
     registerHandlers();
@@ -50,15 +50,15 @@ void LinkController::initFields() {
     c.SerialCommandEdit.setText(QStringLiteral("PCU999HKC999ZPEE"));
     c.TRS232.setVisible(false);
 
-    m_usb.dspCurrentComportUser.setText(QStringLiteral("N/A"));
-    m_usb.comEdit.setText(QStringLiteral("Init"));
+    m_fields.dspCurrentComportUser.setText(QStringLiteral("N/A"));
+    m_fields.comEdit.setText(QStringLiteral("Init"));
     // The console's sample frames: disabled, sent as they stand.
-    if (m_usb.Edit1.text().isEmpty())
-        m_usb.Edit1.setText(QStringLiteral("<00002PCU999VNU001ARCL1440\?\?\?>"));
-    m_usb.Edit1.setEnabled(false);
-    if (m_usb.Edit3.text().isEmpty())
-        m_usb.Edit3.setText(QStringLiteral("<00002PCU999HKC004CRLC1440\?\?\?>"));
-    m_usb.Edit3.setEnabled(false);
+    if (m_fields.Edit1.text().isEmpty())
+        m_fields.Edit1.setText(QStringLiteral("<00002PCU999VNU001ARCL1440\?\?\?>"));
+    m_fields.Edit1.setEnabled(false);
+    if (m_fields.Edit3.text().isEmpty())
+        m_fields.Edit3.setText(QStringLiteral("<00002PCU999HKC004CRLC1440\?\?\?>"));
+    m_fields.Edit3.setEnabled(false);
 
     m_wizard.BitBtn1.setEnabled(false);
     showLinkState();
@@ -68,7 +68,7 @@ void LinkController::initFields() {
 
 void LinkController::registerHandlers() {
     RadioLink& link = m_l.link;
-    LinkMainFields& m = m_usb;
+    LinkMainFields& m = m_fields;
     m.on(m.btnSendCommand1, Event::Click, [&link]() { link.btnSendCommand1Click(); });
     m.on(m.btnSendCommandHC, Event::Click, [&link]() { link.btnSendCommandHCClick(); });
     m.on(m.btnSendManualCommand, Event::Click, [&link]() { link.btnSendManualCommandClick(); });
@@ -83,10 +83,10 @@ void LinkController::registerHandlers() {
     m.on(m.BitBtn51, Event::Click,
          [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn51Click"), BitBtn51Click()); });
     m.on(m.btnShowSimulator, Event::Click, [this]() { emit simulatorWindowRequested(); });
-    m.on(m.ComLog, Event::DblClick, [this]() { m_usb.ComLog.clear(); });
-    m.on(m.Memo1, Event::DblClick, [this]() { m_usb.Memo1.clear(); });
+    m.on(m.ComLog, Event::DblClick, [this]() { m_fields.ComLog.clear(); });
+    m.on(m.Memo1, Event::DblClick, [this]() { m_fields.Memo1.clear(); });
     // The heating/cooling memo empties itself, not the ventilation one.
-    m.on(m.Memo3, Event::DblClick, [this]() { m_usb.Memo3.clear(); });
+    m.on(m.Memo3, Event::DblClick, [this]() { m_fields.Memo3.clear(); });
 
     CommunicationWindowModel& c = m_com;
     c.on(c.FormShow, [this]() { FormShow(); });
@@ -141,7 +141,7 @@ void LinkController::registerHandlers() {
 
 void LinkController::showStatus(const QString& text, const QString& colour) {
     // The port's state shows in the communication window and on the USB page alike.
-    for (Field* f : {&m_com.comEdit, &m_usb.comEdit}) {
+    for (Field* f : {&m_com.comEdit, &m_fields.comEdit}) {
         f->setText(text);
         f->setTextColor(colour);
     }
@@ -192,7 +192,7 @@ QCoro::Task<> LinkController::openLink() {
 bool LinkController::choosePort() {
     const QString configured = m_s.settings.comport();
     m_com.dspCurrentComport.setText(configured);
-    m_usb.dspCurrentComportUser.setText(configured);
+    m_fields.dspCurrentComportUser.setText(configured);
 
     // The module must be on the configured port; use the module's own spelling of the name, since
     // device names on Linux are case-sensitive while the comparison is not.
@@ -203,7 +203,7 @@ bool LinkController::choosePort() {
 
     m_com.dspComport.setText(configured);
     sPortPath = PortDiscovery::portPath(found ? modulePort : configured);
-    m_usb.dspCurrentComportUser.setText(sPortPath);
+    m_fields.dspCurrentComportUser.setText(sPortPath);
     const CommunicationWindowModel& c = m_com;
     sPortSettings = c.dspBaudrate.text() + QLatin1Char(',') + c.dspParity.text() + QLatin1Char(',') +
                     c.dspDatabits.text() + QLatin1Char(',') + c.dspStopBits.text();
@@ -231,7 +231,7 @@ SerialComTread* LinkController::startWorker() {
         if (!isCurrent(worker)) return; // a replaced worker beats until its loop has ended
         const QString colour = green ? QStringLiteral("green") : QStringLiteral("purple");
         m_com.ComStatus.setColor(colour);
-        m_usb.ComStatus.setColor(colour);
+        m_fields.ComStatus.setColor(colour);
         if (connected)
             showStatus(QStringLiteral("connected"), QStringLiteral("green"));
         else

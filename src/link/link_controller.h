@@ -94,7 +94,7 @@ private:
 
     Session& m_s;
     LinkSession& m_l;
-    LinkMainFields& m_usb;
+    LinkMainFields& m_fields;
     CommunicationWindowModel& m_com;
     FirstRunWizardModel& m_wizard;
     MainFrame& m_frame;

@@ -9,7 +9,7 @@ namespace veltrix {
 void LinkController::FormShow() {
     const QString configured = m_s.settings.comport();
     m_com.dspCurrentComport.setText(configured);
-    m_usb.dspCurrentComportUser.setText(configured);
+    m_fields.dspCurrentComportUser.setText(configured);
     QStringList ports = m_discovery.systemNames();
     ports.sort(Qt::CaseInsensitive); // "Comport list" is a sorted list
     m_com.ListBox1.setItems(ports);
@@ -35,7 +35,7 @@ QCoro::Task<> LinkController::btnDebugClick() {
         co_return;
     }
     m_com.dspCurrentComport.setText(port);
-    m_usb.dspCurrentComportUser.setText(port);
+    m_fields.dspCurrentComportUser.setText(port);
     m_com.dspComport.setText(port);
     co_await CloseRelaisBoxCommunictionPortClick();
     co_await OpenRelaisBoxCommunictionPortClick();
@@ -129,12 +129,12 @@ QString LinkController::manualInstallationText() {
 // Page "USB Veltrix info" ----------------------------------------------------------------------------
 
 void LinkController::txtManualCommandKeyUp() {
-    Field& box = m_usb.txtManualCommand;
+    Field& box = m_fields.txtManualCommand;
     if (!box.text().isEmpty() && box.text() == m_s.settings.testpage()) {
         // The access word opens the test page; it is neither sent nor echoed, and leaves the box.
         box.setText(QString());
         m_testPageFrame.TBCCAF.setVisible(true);
-        m_usb.btnBCCATest.setVisible(true);
+        m_fields.btnBCCATest.setVisible(true);
         return;
     }
     m_l.link.btnSendManualCommandClick();

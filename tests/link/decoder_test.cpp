@@ -309,10 +309,11 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
         SCOPED_TRACE(c.name);
         // Every case starts from an empty state.
         l.answers = AnswerState();
-        for (const char* name :
-             {"Memo1", "Memo3", "ComLog", "UIDSCOUPLEDREF", "UIDSNOTCOUPLEDREF", "UIDSCOUPLEDEXH",
-              "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDHKC", "UIDSNOTCOUPLEDHKC", "SiteNrsInUse", "dspQnom"})
-            field(name).clear();
+        LinkMainFields& m = l.fields;
+        for (Field* f : m.uidLists())
+            f->clear();
+        for (Field* f : {&m.Memo1, &m.Memo3, &m.ComLog, &m.SiteNrsInUse, &m.dspQnom})
+            f->clear();
         l.fields.EXHBoxType.setIndex(-1);
         s.message.clear();
         changed.clear();
@@ -757,14 +758,16 @@ TEST_F(DecoderTest, DamagedFramesNeverCrashAndStayInsideTheTables) {
     EXPECT_GT(used, 1);
 
     // A UID is at most once in a list, and never in both lists of a kind.
-    for (const auto& [notCoupledName, coupledName] :
-         {std::pair{"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"}, std::pair{"UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
-          std::pair{"UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}}) {
-        const QStringList notCoupled = list(notCoupledName), coupled = list(coupledName);
+    // The lists come in kind order, not coupled then coupled.
+    const auto lists = l.fields.uidLists();
+    for (std::size_t k = 0; k < lists.size(); k += 2) {
+        const Field& notCoupledList = *lists[k];
+        const Field& coupledList = *lists[k + 1];
+        const QStringList notCoupled = notCoupledList.items(), coupled = coupledList.items();
         const QSet<QString> n(notCoupled.begin(), notCoupled.end()), c(coupled.begin(), coupled.end());
-        EXPECT_EQ(n.size(), notCoupled.size()) << notCoupledName;
-        EXPECT_EQ(c.size(), coupled.size()) << coupledName;
-        EXPECT_FALSE(n.intersects(c)) << coupledName;
+        EXPECT_EQ(n.size(), notCoupled.size()) << qPrintable(notCoupledList.name());
+        EXPECT_EQ(c.size(), coupled.size()) << qPrintable(coupledList.name());
+        EXPECT_FALSE(n.intersects(c)) << qPrintable(coupledList.name());
     }
 
     // And the decoder still reads a sound frame as before.

@@ -99,7 +99,7 @@ TEST(PortDiscovery, SysfsRootFromTheEnvironment) {
 
 namespace {
 
-struct Windows : ::testing::Test {
+struct LinkWindows : ::testing::Test {
     test::TempFolder dir;
     test::TempFolder sysfs;
     SysfsFixture sys{sysfs.path()};
@@ -121,7 +121,7 @@ struct Windows : ::testing::Test {
 
 } // namespace
 
-TEST_F(Windows, WizardScanPreselectsTheLastModuleAndFollowsPlugging) {
+TEST_F(LinkWindows, WizardScanPreselectsTheLastModuleAndFollowsPlugging) {
     sys.platformUart("ttyS0");
     make();
     link().TForm3FormCreate();
@@ -138,7 +138,7 @@ TEST_F(Windows, WizardScanPreselectsTheLastModuleAndFollowsPlugging) {
     EXPECT_TRUE(l().wizard.BitBtn1.enabled());
 }
 
-TEST_F(Windows, SaveAndExitWritesTheChoiceAndNothingWithoutOne) {
+TEST_F(LinkWindows, SaveAndExitWritesTheChoiceAndNothingWithoutOne) {
     make();
     l().wizard.TForm3.setVisible(true);
     w().frame.TSerialPortMonitor.setVisible(false);
@@ -171,7 +171,7 @@ TEST_F(Windows, SaveAndExitWritesTheChoiceAndNothingWithoutOne) {
     EXPECT_FALSE(l().wizard.TForm3.visible());
 }
 
-TEST_F(Windows, OpenNeedsAModuleOnTheConfiguredPort) {
+TEST_F(LinkWindows, OpenNeedsAModuleOnTheConfiguredPort) {
     sys.ftdi("ttyUSB0", "FT232R USB UART");
     make();
     dir.write("inifiles/setings.ini", "[Communication]\nComport=TTYUSB0\n");
@@ -191,7 +191,7 @@ TEST_F(Windows, OpenNeedsAModuleOnTheConfiguredPort) {
     EXPECT_TRUE(close.done());
 }
 
-TEST_F(Windows, UseSelectedPortWithoutSelectionAsksFirst) {
+TEST_F(LinkWindows, UseSelectedPortWithoutSelectionAsksFirst) {
     make();
     auto t = test::start(link().btnDebugClick());
     EXPECT_TRUE(t.done());
@@ -199,7 +199,7 @@ TEST_F(Windows, UseSelectedPortWithoutSelectionAsksFirst) {
     EXPECT_FALSE(QFile::exists(s().settings.path()));
 }
 
-TEST_F(Windows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
+TEST_F(LinkWindows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
     make();
     // A module on an in-memory port, opened from the configured port.
     link().discovery().setModulePath("/dev/pts/41");
@@ -233,7 +233,7 @@ TEST_F(Windows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
     EXPECT_TRUE(l().comWindow.TRS232.visible());
 }
 
-TEST_F(Windows, CommunicationWindowShowsSortedSystemListAndDefaults) {
+TEST_F(LinkWindows, CommunicationWindowShowsSortedSystemListAndDefaults) {
     sys.ftdi("ttyUSB1", "AMB84");
     sys.platformUart("ttyS0");
     make();
@@ -252,7 +252,7 @@ TEST_F(Windows, CommunicationWindowShowsSortedSystemListAndDefaults) {
     EXPECT_TRUE(dialogs.asked[0].contains("/dev/ttyUSB1   AMB84")) << dialogs.asked[0].toStdString();
 }
 
-TEST_F(Windows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
+TEST_F(LinkWindows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
     sys.platformUart("ttyS0");
     make();
     Field& window = l().comWindow.TRS232;
@@ -280,7 +280,7 @@ TEST_F(Windows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
     EXPECT_EQ(l().comWindow.dspCurrentComport.text(), "ttyUSB1");
 }
 
-TEST_F(Windows, TestPageWordComesFromTheSettingsAndIsNeverSent) {
+TEST_F(LinkWindows, TestPageWordComesFromTheSettingsAndIsNeverSent) {
     make();
     EXPECT_EQ(s().settings.testpage().size(), 4);
     dir.write("inifiles/setings.ini", "[init]\ntestpage=wxyz\n");
