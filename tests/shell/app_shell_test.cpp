@@ -51,8 +51,9 @@ struct FakeParts : ShellParts {
 
 struct World {
     World(Clock& clock, const QString& dir, Dialogs& dialogs)
-        : session(clock, Folders::fromStart(dir)), link(session), startPage(session.main),
+        : session(clock, Folders::fromStart(dir), windows), link(session, windows), startPage(windows.main),
           shell(session, dialogs, parts) {}
+    Windows windows;
     Session session;
     LinkSession link;
     StartPageModel startPage;

@@ -104,11 +104,11 @@ std::string breaches(QWidget* window, const FieldRegistry& fields) {
     return found.join(QLatin1Char('\n')).toStdString();
 }
 
-struct Windows : ::testing::Test, test::AppHarness {};
+struct WindowContract : ::testing::Test, test::AppHarness {};
 
 } // namespace
 
-TEST_F(Windows, EveryWindowKeepsItsContract) {
+TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
     ui::CommunicationWindow rs232(l.comWindow);
     ui::FirstRunWizard wizard(l.wizard);
@@ -121,7 +121,7 @@ TEST_F(Windows, EveryWindowKeepsItsContract) {
     EXPECT_EQ(breaches(&testPage, s.bcca), "");
 }
 
-TEST_F(Windows, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
+TEST_F(WindowContract, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
     ui::TestPageWindow testPage(app.testPage());
     EXPECT_EQ(breaches(&testPage, s.bcca), "");
     // "bcca test" is built now: live, with its handler.
@@ -131,7 +131,7 @@ TEST_F(Windows, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
     EXPECT_TRUE(s.testPageFrame.TBCCAF.visible());
 }
 
-TEST_F(Windows, ABreachIsFound) {
+TEST_F(WindowContract, ABreachIsFound) {
     // The check itself: a button without a handler, a control nobody declared, and a declared field
     // without its control are each named.
     ui::MainWindow main(app);
@@ -146,7 +146,7 @@ TEST_F(Windows, ABreachIsFound) {
                                        "TSerialPortMonitor: field btnOrphan has no control");
 }
 
-TEST_F(Windows, EveryButtonIsBuilt) {
+TEST_F(WindowContract, EveryButtonIsBuilt) {
     // A feature still to come would be a disabled button saying so; none is left.
     ui::MainWindow main(app);
     for (QPushButton* b : main.findChildren<QPushButton*>())
