@@ -50,35 +50,35 @@ void tick(World& w, int seconds) {
     }
 }
 
-void checkLists(Session& s, const LinkSession& l) {
-    for (const Field* f : s.main.all()) {
+void checkLists(const LinkSession& l) {
+    const LinkMainFields& m = l.fields;
+    for (const Field* f : m.window().all()) {
         // A page control's index is its page, not a row of items.
         if (f->control() == Control::Pages) continue;
         if (f->index() < -1 || f->index() >= f->count()) fail("list index out of range", f->name());
     }
-    for (const char* memo : {"ComLog", "Memo1", "Memo3"}) {
-        if (s.main[QLatin1String(memo)].count() > protocol::kLogMemoLines)
-            fail("memo beyond its bound", memo);
+    for (const Field* memo : {&m.ComLog, &m.Memo1, &m.Memo3}) {
+        if (memo->count() > protocol::kLogMemoLines) fail("memo beyond its bound", memo->name());
     }
-    if (s.rs232[QStringLiteral("ComInfo")].count() > protocol::kLogMemoLines)
-        fail("ComInfo beyond its bound", QString::number(s.rs232[QStringLiteral("ComInfo")].count()));
-    // A UID is in at most one list of a kind, and at most once.
-    static const char* const pairs[][2] = {{"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
-                                           {"UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
-                                           {"UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}};
-    for (const auto& pair : pairs) {
-        const QStringList notCoupled = s.main[QLatin1String(pair[0])].items();
-        const QStringList coupled = s.main[QLatin1String(pair[1])].items();
+    if (l.comWindow.ComInfo.count() > protocol::kLogMemoLines)
+        fail("ComInfo beyond its bound", QString::number(l.comWindow.ComInfo.count()));
+    // A UID is in at most one list of a kind, and at most once; the lists come in kind order, not
+    // coupled then coupled.
+    const auto lists = m.uidLists();
+    for (std::size_t k = 0; k < lists.size(); k += 2) {
+        const Field& notCoupledList = *lists[k];
+        const Field& coupledList = *lists[k + 1];
+        const QStringList notCoupled = notCoupledList.items();
+        const QStringList coupled = coupledList.items();
         if (QSet<QString>(notCoupled.begin(), notCoupled.end()).size() != notCoupled.size())
-            fail("UID twice in a list", QLatin1String(pair[0]));
+            fail("UID twice in a list", notCoupledList.name());
         if (QSet<QString>(coupled.begin(), coupled.end()).size() != coupled.size())
-            fail("UID twice in a list", QLatin1String(pair[1]));
+            fail("UID twice in a list", coupledList.name());
         for (const QString& uid : coupled)
             if (notCoupled.contains(uid)) fail("UID both coupled and not coupled", uid);
     }
     const AnswerState& a = l.answers;
-    if (s.main[QStringLiteral("SiteNrsInUse")].count() != a.SiteNrsInUse.size() ||
-        s.main[QStringLiteral("SiteNrsInUse2")].count() != a.SiteNrsInUse2.size())
+    if (m.SiteNrsInUse.count() != a.SiteNrsInUse.size() || m.SiteNrsInUse2.count() != a.SiteNrsInUse2.size())
         fail("site lists out of step", QString::number(a.SiteNrsInUse.size()));
 }
 
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     world->app = std::make_unique<Application>(world->clock, Folders::fromStart(world->dir.path()),
                                                world->dialogs, world->launcher);
     // The grids show the site most seeds talk from, drawn once as the timer would.
-    world->app->session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1"));
+    world->app->windows().frame.SiteFilter.setText(QStringLiteral("1"));
     world->app->deviceConsole().btnUpdateGridClick();
     return 0;
 }
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Noise reaches at most a million addresses, each a record of some kilobytes under the
     // sanitizers: the fuzzer starts on an empty table now and then to stay within its memory limit.
     if (l.answers.sProduct.size() > 20000) l.answers.sProduct.clear();
-    checkLists(s, l);
+    checkLists(l);
     checkTable(l.answers);
     return 0;
 }

@@ -19,12 +19,6 @@ const QString kVnu = QStringLiteral("VNU");
 const QString kExh = QStringLiteral("EXH");
 const QString kHkc = QStringLiteral("HKC");
 
-// Appends a line to a log memo and clears the memo once it holds more than `limit` lines.
-void appendBounded(Field& memo, const QString& line, int limit) {
-    memo.append(line);
-    if (memo.count() > limit) memo.clear();
-}
-
 // Writes a text field only when it changes: a device repeats its status, and an unchanged field then
 // costs a comparison instead of an allocation.
 void assign(QString& to, QStringView from) {
@@ -51,26 +45,18 @@ bool isAsciiDigit(QChar c) {
 
 } // namespace
 
-// One frame being decoded: views on the header fields of the handed-over text, and the record the
-// frame writes to. Lives for one DecodeData call, as does the text it looks at.
-struct Decoder::Frame {
-    explicit Frame(const QString& t) : text(t) {}
+// One frame being decoded: the header fields of the handed-over text, and the record the frame
+// writes to. Lives for one DecodeData call, as does the text it looks at.
+struct Decoder::Frame : Header {
+    explicit Frame(const QString& t) : Header(splitHeader(t)), text(t) {}
 
     const QString& text;
-    QStringView siteText;
-    QStringView senderType;
-    QStringView senderId;
-    QStringView addresseeType;
-    QStringView addresseeId;
-    QStringView group;
-    QStringView command;
-    QStringView data;
     // The header's record, written by every frame; a scan answer then moves on to the device's own
     // record at the address it reports (scanSite, scanGroup, scanId).
     int headerSite = 0;
     int headerId = 0;
-    int site = 0;
-    int id = 0;
+    int recordSite = 0;
+    int recordId = 0;
     DeviceRecord* record = nullptr;
     QString scanSite;
     QString scanGroup;
@@ -91,7 +77,7 @@ struct Decoder::Frame {
 };
 
 Decoder::Decoder(LinkSession& link, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_a(link.answers),
+    : QObject(parent), m_message(link.app.message), m_l(link), m_a(link.answers),
       m_refNotCoupled(link.fields.UIDSNOTCOUPLEDREF), m_refCoupled(link.fields.UIDSCOUPLEDREF),
       m_exhNotCoupled(link.fields.UIDSNOTCOUPLEDEXH), m_exhCoupled(link.fields.UIDSCOUPLEDEXH),
       m_hkcNotCoupled(link.fields.UIDSNOTCOUPLEDHKC), m_hkcCoupled(link.fields.UIDSCOUPLEDHKC) {}
@@ -138,31 +124,21 @@ Decoder::Header Decoder::splitHeader(QStringView text) {
 
 void Decoder::DecodeData(const QString& text) {
     ++m_framesDecoded;
-    appendBounded(m_l.fields.ComLog, text, kLogMemoLines);
+    m_l.fields.ComLog.append(text);
     if (text == QLatin1String("OK")) m_a.bOkReceived = true;
     if (!hasHeader(text)) return;
 
     Frame f(text);
-    const Header h = splitHeader(text);
-    f.siteText = h.site;
-    f.senderType = h.senderType;
-    f.senderId = h.senderId;
-    f.addresseeType = h.addresseeType;
-    f.addresseeId = h.addresseeId;
-    f.group = h.group;
-    f.command = h.command;
-    f.data = h.data;
-
-    const auto site = integer(f, f.siteText);
+    const auto site = integer(f, f.site);
     if (!site) return;
     m_a.nCurrentSite = *site;
     const auto id = integer(f, f.senderId);
     if (!id || !DeviceTable::validAddress(*site, *id)) return;
-    f.headerSite = f.site = *site;
-    f.headerId = f.id = *id;
+    f.headerSite = f.recordSite = *site;
+    f.headerId = f.recordId = *id;
     f.record = &m_a.sProduct.at(*site, *id);
     DeviceRecord& r = *f.record;
-    assign(r.sSite, f.siteText);
+    assign(r.sSite, f.site);
     assignSenderType(r.sProductType, f.senderType);
     assign(r.sGroupNr, f.group);
     assign(r.sID, f.senderId);
@@ -176,7 +152,8 @@ void Decoder::DecodeData(const QString& text) {
 
     // Every record the frame wrote, also when its decoding stopped early: what was written stays.
     emit devicesChanged(f.headerSite, f.headerId);
-    if (f.site != f.headerSite || f.id != f.headerId) emit devicesChanged(f.site, f.id);
+    if (f.recordSite != f.headerSite || f.recordId != f.headerId)
+        emit devicesChanged(f.recordSite, f.recordId);
 }
 
 void Decoder::touch(Frame& f, DeviceKind kind) {
@@ -185,7 +162,7 @@ void Decoder::touch(Frame& f, DeviceKind kind) {
 }
 
 bool Decoder::decodeHkc(Frame& f) {
-    appendBounded(m_l.fields.Memo3, f.text, kLogMemoLines);
+    m_l.fields.Memo3.append(f.text);
     touch(f, DeviceKind::Hkc);
     const QStringView cmd = f.command;
     if (cmd == QLatin1String("REA")) readAddressValue(f);
@@ -237,7 +214,7 @@ bool Decoder::decodeHkc(Frame& f) {
 }
 
 bool Decoder::decodeExh(Frame& f) {
-    appendBounded(m_l.fields.Memo1, f.text, kLogMemoLines);
+    m_l.fields.Memo1.append(f.text);
     touch(f, DeviceKind::Exh);
     const QStringView cmd = f.command;
     if (cmd == QLatin1String("REA")) {
@@ -250,7 +227,7 @@ bool Decoder::decodeExh(Frame& f) {
             // selected.
             const int item = *type >= 1 && *type <= m_l.fields.EXHBoxType.count() ? *type - 1 : -1;
             m_l.fields.EXHBoxType.setIndex(item);
-            m_s.message.success(QStringLiteral("read boxtype OK"));
+            m_message.success(QStringLiteral("read boxtype OK"));
         }
     } else if (cmd == QLatin1String("ADD")) {
         if (!decodeAdd(f)) return false;
@@ -285,7 +262,7 @@ bool Decoder::decodeExh(Frame& f) {
 }
 
 bool Decoder::decodeVnu(Frame& f) {
-    appendBounded(m_l.fields.Memo1, f.text, kLogMemoLines);
+    m_l.fields.Memo1.append(f.text);
     touch(f, DeviceKind::Ref);
     const QStringView cmd = f.command;
     if (cmd == QLatin1String("RPN")) {
@@ -304,7 +281,7 @@ bool Decoder::decodeVnu(Frame& f) {
             const QString qnom = QString::number(m_a.nEepromValue[std::size_t(*cell)]);
             m_l.fields.dspQnom.setText(qnom);
             f.record->sQnom = qnom;
-            m_s.message.success(QStringLiteral("Q nom read OK"));
+            m_message.success(QStringLiteral("Q nom read OK"));
         }
         if (m_a.sEeAddress == QLatin1String("020")) f.record->sMinM3HCap = m_a.sEeValue;
     } else if (cmd == QLatin1String("UIE")) {
@@ -398,8 +375,8 @@ bool Decoder::scanPreamble(Frame& f, DeviceKind kind) {
     if (buttonOnly.checked() && m_a.sLastButton != QLatin1String("1")) return false;
 
     // The record is taken only now, so that rejected answers leave the table as it was.
-    f.site = *site;
-    f.id = *id;
+    f.recordSite = *site;
+    f.recordId = *id;
     f.scanSite = siteText.toString();
     f.scanGroup = group.toString();
     f.scanId = idText.toString();
@@ -525,10 +502,10 @@ std::optional<int> Decoder::truncated(Frame& f, QStringView text) {
 void Decoder::conversionError(const Frame& f, QStringView value) {
     const QString text =
         QStringLiteral("Error : '%1' is not a valid number in %2").arg(value.toString(), f.text);
-    appendBounded(m_l.comWindow.ComInfo, text, kLogMemoLines);
+    m_l.comWindow.ComInfo.append(text);
     // The info memo's window is usually closed: the message line shows the latest error too. A box per
     // error would flood the screen when a module picks up noise.
-    m_s.message.error(text);
+    m_message.error(text);
 }
 
 void Decoder::addSiteInUse(int site) {
@@ -549,7 +526,8 @@ void Decoder::addSiteInUse(int site) {
 
 void Decoder::hcGridChanged(const Frame& f) {
     emit hcDevicesChanged(f.headerSite, f.headerId);
-    if (f.site != f.headerSite || f.id != f.headerId) emit hcDevicesChanged(f.site, f.id);
+    if (f.recordSite != f.headerSite || f.recordId != f.headerId)
+        emit hcDevicesChanged(f.recordSite, f.recordId);
 }
 
 } // namespace veltrix

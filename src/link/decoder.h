@@ -14,7 +14,7 @@ namespace veltrix {
 
 class Field;
 class LinkSession;
-class Session;
+class MessageLine;
 struct AnswerState;
 struct DeviceRecord;
 
@@ -99,7 +99,7 @@ private:
     KindLists lists(DeviceKind kind);
     void addSiteInUse(int site);
 
-    Session& m_s;
+    MessageLine& m_message;
     LinkSession& m_l;
     AnswerState& m_a;
     // Every field the decoder writes, looked up once.

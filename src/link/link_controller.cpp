@@ -18,8 +18,10 @@ void setCombo(Field& f, const QStringList& items, const QString& value) {
 }
 } // namespace
 
-LinkController::LinkController(LinkSession& link, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_dialogs(dialogs) {
+LinkController::LinkController(LinkSession& link, MainFrame& mainFrame, TestPageFrame& testPageFrame,
+                               Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_fields(link.fields), m_com(link.comWindow),
+      m_wizard(link.wizard), m_frame(mainFrame), m_testPageFrame(testPageFrame), m_dialogs(dialogs) {
     initFields();
     registerHandlers();
 }
@@ -34,34 +36,31 @@ LinkController::~LinkController() {
 }
 
 void LinkController::initFields() {
-    FieldRegistry& c = m_s.rs232;
-    c[QStringLiteral("dspCurrentComport")].setText(QStringLiteral("N/A"));
-    setCombo(c[QStringLiteral("dspBaudrate")], kBaudRates, QStringLiteral("38400"));
-    setCombo(c[QStringLiteral("dspDatabits")], {QStringLiteral("7"), QStringLiteral("8")},
-             QStringLiteral("8"));
-    setCombo(c[QStringLiteral("dspParity")], {QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("O")},
+    CommunicationWindowModel& c = m_com;
+    c.dspCurrentComport.setText(QStringLiteral("N/A"));
+    setCombo(c.dspBaudrate, kBaudRates, QStringLiteral("38400"));
+    setCombo(c.dspDatabits, {QStringLiteral("7"), QStringLiteral("8")}, QStringLiteral("8"));
+    setCombo(c.dspParity, {QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("O")},
              QStringLiteral("N"));
-    setCombo(c[QStringLiteral("dspStopBits")], {QStringLiteral("1"), QStringLiteral("2")},
-             QStringLiteral("1"));
-    for (const char* fixed : {"dspDatabits", "dspParity", "dspStopBits"})
-        c[QLatin1String(fixed)].setEnabled(false);
-    c[QStringLiteral("dspComport")].setText(QStringLiteral("ttyUSB0"));
-    c[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(false);
-    c[QStringLiteral("SerialCommandEdit")].setText(QStringLiteral("PCU999HKC999ZPEE"));
-    c[QStringLiteral("TRS232")].setVisible(false);
+    setCombo(c.dspStopBits, {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("1"));
+    for (Field* fixed : {&c.dspDatabits, &c.dspParity, &c.dspStopBits})
+        fixed->setEnabled(false);
+    c.dspComport.setText(QStringLiteral("ttyUSB0"));
+    c.CloseRelaisBoxCommunictionPort.setEnabled(false);
+    c.SerialCommandEdit.setText(QStringLiteral("PCU999HKC999ZPEE"));
+    c.TRS232.setVisible(false);
 
-    FieldRegistry& m = m_s.main;
-    m[QStringLiteral("dspCurrentComportUser")].setText(QStringLiteral("N/A"));
-    m[QStringLiteral("comEdit")].setText(QStringLiteral("Init"));
+    m_fields.dspCurrentComportUser.setText(QStringLiteral("N/A"));
+    m_fields.comEdit.setText(QStringLiteral("Init"));
     // The console's sample frames: disabled, sent as they stand.
-    Field& edit1 = m[QStringLiteral("Edit1")];
-    if (edit1.text().isEmpty()) edit1.setText(QStringLiteral("<00002PCU999VNU001ARCL1440\?\?\?>"));
-    edit1.setEnabled(false);
-    Field& edit3 = m[QStringLiteral("Edit3")];
-    if (edit3.text().isEmpty()) edit3.setText(QStringLiteral("<00002PCU999HKC004CRLC1440\?\?\?>"));
-    edit3.setEnabled(false);
+    if (m_fields.Edit1.text().isEmpty())
+        m_fields.Edit1.setText(QStringLiteral("<00002PCU999VNU001ARCL1440\?\?\?>"));
+    m_fields.Edit1.setEnabled(false);
+    if (m_fields.Edit3.text().isEmpty())
+        m_fields.Edit3.setText(QStringLiteral("<00002PCU999HKC004CRLC1440\?\?\?>"));
+    m_fields.Edit3.setEnabled(false);
 
-    m_s.form3[QStringLiteral("BitBtn1")].setEnabled(false);
+    m_wizard.BitBtn1.setEnabled(false);
     showLinkState();
     // Whoever connects the link (a test harness too), the state in sight follows.
     connect(&m_l.link, &RadioLink::connectedChanged, this, [this]() { showLinkState(); });
@@ -69,87 +68,82 @@ void LinkController::initFields() {
 
 void LinkController::registerHandlers() {
     RadioLink& link = m_l.link;
-    FieldRegistry& m = m_s.main;
-    m.setHandler(QStringLiteral("btnSendCommand1Click"), [&link]() { link.btnSendCommand1Click(); });
-    m.setHandler(QStringLiteral("btnSendCommandHCClick"), [&link]() { link.btnSendCommandHCClick(); });
-    m.setHandler(QStringLiteral("btnSendManualCommandClick"),
-                 [&link]() { link.btnSendManualCommandClick(); });
-    m.setHandler(QStringLiteral("txtManualCommandKeyPress"), [this]() { txtManualCommandKeyUp(); });
-    m.setHandler(QStringLiteral("btnShowCopmportFormClick"), [this]() {
-        Field& window = m_s.rs232[QStringLiteral("TRS232")];
+    LinkMainFields& m = m_fields;
+    m.on(m.btnSendCommand1, Event::Click, [&link]() { link.btnSendCommand1Click(); });
+    m.on(m.btnSendCommandHC, Event::Click, [&link]() { link.btnSendCommandHCClick(); });
+    m.on(m.btnSendManualCommand, Event::Click, [&link]() { link.btnSendManualCommandClick(); });
+    m.on(m.txtManualCommand, Event::KeyPress, [this]() { txtManualCommandKeyUp(); });
+    m.on(m.btnShowCopmportForm, Event::Click, [this]() {
+        Field& window = m_com.TRS232;
         if (window.visible())
             FormShow(); // open already (perhaps behind another window): the click still lists afresh
         else
             window.setVisible(true);
     });
-    m.setHandler(QStringLiteral("BitBtn51Click"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn51Click"), BitBtn51Click()); });
-    m.setHandler(QStringLiteral("btnShowSimulatorClick"), [this]() { emit simulatorWindowRequested(); });
-    m.setHandler(QStringLiteral("ComLogDblClick"), [this]() { m_s.main[QStringLiteral("ComLog")].clear(); });
-    m.setHandler(QStringLiteral("Memo1DblClick"), [this]() { m_s.main[QStringLiteral("Memo1")].clear(); });
+    m.on(m.BitBtn51, Event::Click,
+         [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn51Click"), BitBtn51Click()); });
+    m.on(m.btnShowSimulator, Event::Click, [this]() { emit simulatorWindowRequested(); });
+    m.on(m.ComLog, Event::DblClick, [this]() { m_fields.ComLog.clear(); });
+    m.on(m.Memo1, Event::DblClick, [this]() { m_fields.Memo1.clear(); });
     // The heating/cooling memo empties itself, not the ventilation one.
-    m.setHandler(QStringLiteral("Memo3DblClick"), [this]() { m_s.main[QStringLiteral("Memo3")].clear(); });
+    m.on(m.Memo3, Event::DblClick, [this]() { m_fields.Memo3.clear(); });
 
-    FieldRegistry& c = m_s.rs232;
-    c.setHandler(QStringLiteral("FormShow"), [this]() { FormShow(); });
+    CommunicationWindowModel& c = m_com;
+    c.on(c.FormShow, [this]() { FormShow(); });
     // Whatever shows the communication window (its button, the view, a handler), it lists the ports
     // as they are now: a module plugged in since it was last open must be there to choose.
-    connect(&m_l.comWindow.TRS232, &Field::visibleChanged, this, [this](bool shown) {
+    connect(&c.TRS232, &Field::visibleChanged, this, [this](bool shown) {
         if (shown) FormShow();
     });
-    c.setHandler(QStringLiteral("btnDebugClick"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("btnDebugClick"), btnDebugClick()); });
-    c.setHandler(QStringLiteral("OpenRelaisBoxCommunictionPortClick"), [this]() {
+    c.on(c.btnDebug, Event::Click,
+         [this]() { m_s.tasks.spawn(QStringLiteral("btnDebugClick"), btnDebugClick()); });
+    c.on(c.OpenRelaisBoxCommunictionPort, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("OpenRelaisBoxCommunictionPortClick"),
                         OpenRelaisBoxCommunictionPortClick());
     });
-    c.setHandler(QStringLiteral("CloseRelaisBoxCommunictionPortClick"), [this]() {
+    c.on(c.CloseRelaisBoxCommunictionPort, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("CloseRelaisBoxCommunictionPortClick"),
                         CloseRelaisBoxCommunictionPortClick());
     });
-    c.setHandler(QStringLiteral("ComMemoDblClick"),
-                 [this]() { m_s.rs232[QStringLiteral("ComMemo")].clear(); });
-    c.setHandler(QStringLiteral("ComInfoDblClick"),
-                 [this]() { m_s.rs232[QStringLiteral("ComInfo")].clear(); });
-    c.setHandler(QStringLiteral("BitBtn1Click"), [this]() {
-        m_s.rs232[QStringLiteral("ComMemo")].clear();
-        m_s.rs232[QStringLiteral("ComInfo")].clear();
+    c.on(c.ComMemo, Event::DblClick, [this]() { m_com.ComMemo.clear(); });
+    c.on(c.ComInfo, Event::DblClick, [this]() { m_com.ComInfo.clear(); });
+    c.on(c.BitBtn1, Event::Click, [this]() {
+        m_com.ComMemo.clear();
+        m_com.ComInfo.clear();
     });
-    c.setHandler(QStringLiteral("Button2Click"), [&link]() { link.Button2Click(); });
-    c.setHandler(QStringLiteral("SerialCommandEditKeyPress"), [&link]() { link.Button2Click(); });
+    c.on(c.Button2, Event::Click, [&link]() { link.Button2Click(); });
+    c.on(c.SerialCommandEdit, Event::KeyPress, [&link]() { link.Button2Click(); });
     auto leave = [this]() {
-        m_s.main[QStringLiteral("TSerialPortMonitor")].setEnabled(true);
-        m_s.rs232[QStringLiteral("TRS232")].setVisible(false);
+        m_frame.TSerialPortMonitor.setEnabled(true);
+        m_com.TRS232.setVisible(false);
     };
-    c.setHandler(QStringLiteral("btnCancelClick"), leave);
-    c.setHandler(QStringLiteral("btnExitClick"), leave);
-    c.setHandler(QStringLiteral("BitBtn2Click"),
-                 [this]() { m_dialogs.inform(deviceManagementText(), QStringLiteral("device management")); });
-    c.setHandler(QStringLiteral("BitBtn3Click"), [this]() {
-        m_s.form3[QStringLiteral("TForm3")].setVisible(true);
-        m_s.rs232[QStringLiteral("TRS232")].setVisible(false);
+    c.on(c.btnCancel, Event::Click, leave);
+    c.on(c.btnExit, Event::Click, leave);
+    c.on(c.BitBtn2, Event::Click,
+         [this]() { m_dialogs.inform(deviceManagementText(), QStringLiteral("device management")); });
+    c.on(c.BitBtn3, Event::Click, [this]() {
+        m_wizard.TForm3.setVisible(true);
+        m_com.TRS232.setVisible(false);
     });
 
-    FieldRegistry& w = m_s.form3;
-    w.setHandler(QStringLiteral("FormCreate"), [this]() { TForm3FormCreate(); });
-    w.setHandler(QStringLiteral("BitBtn3Click"),
-                 [this]() { m_s.form3[QStringLiteral("PageControl1")].setIndex(1); });
-    w.setHandler(QStringLiteral("BitBtn4Click"),
-                 [this]() { m_s.form3[QStringLiteral("PageControl1")].setIndex(2); });
-    w.setHandler(QStringLiteral("BitBtn2Click"), [this]() {
+    FirstRunWizardModel& w = m_wizard;
+    w.on(w.FormCreate, [this]() { TForm3FormCreate(); });
+    w.on(w.BitBtn3, Event::Click, [this]() { m_wizard.PageControl1.setIndex(1); });
+    w.on(w.BitBtn4, Event::Click, [this]() { m_wizard.PageControl1.setIndex(2); });
+    w.on(w.BitBtn2, Event::Click, [this]() {
         m_dialogs.inform(manualInstallationText(), QStringLiteral("Start manual installation"));
     });
-    w.setHandler(QStringLiteral("BitBtn1Click"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn1Click"), BitBtn1Click()); });
-    w.setHandler(QStringLiteral("exitClick"), [this]() { exitClick(); });
-    w.setHandler(QStringLiteral("FormClose"), [this]() { FormClose(); });
+    w.on(w.BitBtn1, Event::Click,
+         [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn1Click"), BitBtn1Click()); });
+    w.on(w.exit, Event::Click, [this]() { exitClick(); });
+    w.on(w.FormClose, [this]() { FormClose(); });
 }
 
 void LinkController::showStatus(const QString& text, const QString& colour) {
-    for (FieldRegistry* r : {&m_s.rs232, &m_s.main}) {
-        Field& f = (*r)[QStringLiteral("comEdit")];
-        f.setText(text);
-        f.setTextColor(colour);
+    // The port's state shows in the communication window and on the USB page alike.
+    for (Field* f : {&m_com.comEdit, &m_fields.comEdit}) {
+        f->setText(text);
+        f->setTextColor(colour);
     }
 }
 
@@ -176,9 +170,29 @@ QCoro::Task<> LinkController::OpenRelaisBoxCommunictionPortClick() {
 }
 
 QCoro::Task<> LinkController::openLink() {
+    const bool found = choosePort();
+    // Guarded: a replaced worker's late signals, and this handler after its pause, must not mistake
+    // a newer worker at the same address for it.
+    const QPointer<SerialComTread> worker = startWorker();
+    // The worker's first turn; a stop request does not cut it short, only closing does.
+    (void)co_await m_s.seq.pause(100);
+    bPortOpened = false;
+    if (!isCurrent(worker)) co_return; // a newer open took over meanwhile
+    if (m_s.bClosing() || !found) {
+        worker->terminate();
+        co_return;
+    }
+    if (worker->OpenPort(sPortPath, sPortSettings))
+        showOpened(*worker);
+    else
+        showOpenFailed(*worker);
+    showLinkState();
+}
+
+bool LinkController::choosePort() {
     const QString configured = m_s.settings.comport();
-    m_s.rs232[QStringLiteral("dspCurrentComport")].setText(configured);
-    m_s.main[QStringLiteral("dspCurrentComportUser")].setText(configured);
+    m_com.dspCurrentComport.setText(configured);
+    m_fields.dspCurrentComportUser.setText(configured);
 
     // The module must be on the configured port; use the module's own spelling of the name, since
     // device names on Linux are case-sensitive while the comparison is not.
@@ -187,15 +201,16 @@ QCoro::Task<> LinkController::openLink() {
         if (!configured.isEmpty() && name.compare(configured, Qt::CaseInsensitive) == 0) modulePort = name;
     const bool found = !modulePort.isEmpty();
 
-    m_s.rs232[QStringLiteral("dspComport")].setText(configured);
+    m_com.dspComport.setText(configured);
     sPortPath = PortDiscovery::portPath(found ? modulePort : configured);
-    m_s.main[QStringLiteral("dspCurrentComportUser")].setText(sPortPath);
-    FieldRegistry& c = m_s.rs232;
-    sPortSettings = c[QStringLiteral("dspBaudrate")].text() + QLatin1Char(',') +
-                    c[QStringLiteral("dspParity")].text() + QLatin1Char(',') +
-                    c[QStringLiteral("dspDatabits")].text() + QLatin1Char(',') +
-                    c[QStringLiteral("dspStopBits")].text();
+    m_fields.dspCurrentComportUser.setText(sPortPath);
+    const CommunicationWindowModel& c = m_com;
+    sPortSettings = c.dspBaudrate.text() + QLatin1Char(',') + c.dspParity.text() + QLatin1Char(',') +
+                    c.dspDatabits.text() + QLatin1Char(',') + c.dspStopBits.text();
+    return found;
+}
 
+SerialComTread* LinkController::startWorker() {
     // Only the newest worker runs: an earlier one (not connected, or lost its device) is stopped.
     // It may be the very worker whose hand-over resumed this handler, so it is deleted from the event
     // loop, never from inside its own call.
@@ -206,79 +221,67 @@ QCoro::Task<> LinkController::openLink() {
         m_worker.release()->deleteLater();
     }
     m_worker = std::make_unique<SerialComTread>(m_portFactory);
-    // Guarded: a replaced worker's late signals, and this handler after its pause, must not mistake
-    // a newer worker at the same address for it.
     const QPointer<SerialComTread> worker = m_worker.get();
-    auto current = [this, worker]() { return worker && worker == m_worker.get(); };
     connect(worker, &SerialComTread::frameReceived, this, &LinkController::handOver);
     connect(worker, &SerialComTread::handOverFailed, this, [this](const QString& message) {
-        m_s.rs232[QStringLiteral("ComInfo")].append(QStringLiteral("Error : ") + message);
+        m_com.ComInfo.append(QStringLiteral("Error : ") + message);
         m_s.message.error(QStringLiteral("Error : ") + message);
     });
-    connect(worker, &SerialComTread::heartbeat, this, [this, current](bool green, bool connected) {
-        if (!current()) return; // a replaced worker beats until its loop has ended
+    connect(worker, &SerialComTread::heartbeat, this, [this, worker](bool green, bool connected) {
+        if (!isCurrent(worker)) return; // a replaced worker beats until its loop has ended
         const QString colour = green ? QStringLiteral("green") : QStringLiteral("purple");
-        m_s.rs232[QStringLiteral("ComStatus")].setColor(colour);
-        m_s.main[QStringLiteral("ComStatus")].setColor(colour);
+        m_com.ComStatus.setColor(colour);
+        m_fields.ComStatus.setColor(colour);
         if (connected)
             showStatus(QStringLiteral("connected"), QStringLiteral("green"));
         else
             showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
     });
-    connect(worker, &SerialComTread::readError, this, [this, current](const QString& message) {
+    connect(worker, &SerialComTread::readError, this, [this, worker](const QString& message) {
         qWarning().noquote() << "serial read error:" << message;
-        m_l.comWindow.ComMemo.append(message);
-        if (current()) onModuleLost(message);
+        m_com.ComMemo.append(message);
+        if (isCurrent(worker)) onModuleLost(message);
     });
     connect(worker, &SerialComTread::portError, this, [this](const QString& message) {
         // The port is still open and read: said in the log, not on the message line, since nothing
         // needs doing.
         qWarning().noquote() << "serial port error, reading goes on:" << message;
-        m_l.comWindow.ComMemo.append(message);
-        m_l.comWindow.ComInfo.append(QStringLiteral("Port error, still reading: ") + message);
+        m_com.ComMemo.append(message);
+        m_com.ComInfo.append(QStringLiteral("Port error, still reading: ") + message);
     });
-    connect(worker, &SerialComTread::stopped, this, [this, worker, current]() {
-        if (current()) onStopped(worker);
+    connect(worker, &SerialComTread::stopped, this, [this, worker]() {
+        if (isCurrent(worker)) onStopped(worker);
     });
+    return worker;
+}
 
-    // The worker's first turn; a stop request does not cut it short, only closing does.
-    (void)co_await m_s.seq.pause(100);
-    bPortOpened = false;
-    if (!current()) co_return; // a newer open took over meanwhile
-    if (m_s.bClosing()) {
-        worker->terminate();
-        co_return;
+void LinkController::showOpened(SerialComTread& worker) {
+    showStatus(QStringLiteral("Connected"), QStringLiteral("green"));
+    if (!worker.lowLatencyNote().isEmpty() && !m_lowLatencyLogged) {
+        m_lowLatencyLogged = true;
+        qInfo().noquote() << "low-latency mode not available on" << sPortPath << ":"
+                          << worker.lowLatencyNote();
     }
-    if (!found) {
-        worker->terminate();
-        co_return;
+    m_l.link.setPort(worker.port());
+    m_l.link.setConnected(true);
+    bPortOpened = true;
+    CommunicationWindowModel& c = m_com;
+    c.OpenRelaisBoxCommunictionPort.setEnabled(false);
+    c.CloseRelaisBoxCommunictionPort.setEnabled(true);
+    for (Field* setting : {&c.dspBaudrate, &c.dspDatabits, &c.dspParity, &c.dspStopBits, &c.dspComport})
+        setting->setEnabled(false);
+}
+
+void LinkController::showOpenFailed(const SerialComTread& worker) {
+    showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
+    if (worker.portDidNotAnswer()) {
+        // A driver stuck in its open: the window goes on, and the technician learns where the
+        // fault is (unplug the module, or choose another port).
+        const QString text = QStringLiteral("The radio module's port does not answer: ") + sPortPath;
+        qWarning().noquote() << text;
+        m_com.ComInfo.append(text);
+        m_s.message.error(text);
     }
-    if (worker->OpenPort(sPortPath, sPortSettings)) {
-        showStatus(QStringLiteral("Connected"), QStringLiteral("green"));
-        if (!worker->lowLatencyNote().isEmpty() && !m_lowLatencyLogged) {
-            m_lowLatencyLogged = true;
-            qInfo().noquote() << "low-latency mode not available on" << sPortPath << ":"
-                              << worker->lowLatencyNote();
-        }
-        m_l.link.setPort(worker->port());
-        m_l.link.setConnected(true);
-        bPortOpened = true;
-        c[QStringLiteral("OpenRelaisBoxCommunictionPort")].setEnabled(false);
-        c[QStringLiteral("CloseRelaisBoxCommunictionPort")].setEnabled(true);
-        for (const char* combo : {"dspBaudrate", "dspDatabits", "dspParity", "dspStopBits", "dspComport"})
-            c[QLatin1String(combo)].setEnabled(false);
-    } else {
-        showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
-        if (worker->portDidNotAnswer()) {
-            // A driver stuck in its open: the window goes on, and the technician learns where the
-            // fault is (unplug the module, or choose another port).
-            const QString text = QStringLiteral("The radio module's port does not answer: ") + sPortPath;
-            qWarning().noquote() << text;
-            m_l.comWindow.ComInfo.append(text);
-            m_s.message.error(text);
-        }
-    }
-    showLinkState();
 }
 
 void LinkController::onModuleLost(const QString& message) {
@@ -355,7 +358,7 @@ void LinkController::onStopped(SerialComTread* worker) {
     if (worker != m_worker.get()) return;
     m_l.link.setPort(nullptr);
     m_l.link.setConnected(false);
-    m_s.form3[QStringLiteral("ListBox1")].setItems({});
+    m_wizard.ListBox1.setItems({});
     showStatus(QStringLiteral("Not connected"), QStringLiteral("red"));
     showLinkState();
     m_s.seq.notify();

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "app/main_frame.h"
 #include "link/link_session.h"
 #include "link/port_discovery.h"
 #include "link/serial_com_tread.h"
@@ -15,7 +16,8 @@ namespace veltrix {
 
 // Opens and closes the radio link and carries the handlers of the three places where the port is
 // chosen and checked: the first-time-run wizard TForm3, the communication window TRS232 and the main
-// window's page "USB Veltrix info". Owns the newest serial worker. UI thread.
+// window's page "USB Veltrix info". Owns the newest serial worker. Besides the link's own pages it
+// shows and hides the main window and, when the access word is typed, the test page. UI thread.
 class LinkController : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +25,8 @@ public:
     // While the module is lost, its port is looked for this often and reopened once it is back.
     static constexpr int kModuleWatchMs = 1000;
 
-    LinkController(LinkSession& link, Dialogs& dialogs, QObject* parent = nullptr);
+    LinkController(LinkSession& link, MainFrame& mainFrame, TestPageFrame& testPageFrame, Dialogs& dialogs,
+                   QObject* parent = nullptr);
     ~LinkController() override;
 
     PortDiscovery& discovery() { return m_discovery; }
@@ -70,6 +73,13 @@ signals:
 
 private:
     QCoro::Task<> openLink(); // the open itself, whoever asks for it
+    // The steps of the open: the port and settings as configured (true when the module is on that
+    // port), a new worker in place of the old one, and what an open or a failed open shows.
+    bool choosePort();
+    SerialComTread* startWorker();
+    bool isCurrent(const SerialComTread* worker) const { return worker && worker == m_worker.get(); }
+    void showOpened(SerialComTread& worker);
+    void showOpenFailed(const SerialComTread& worker);
     void onModuleLost(const QString& message);
     void stopWatching();
     void scheduleModuleCheck();
@@ -84,6 +94,11 @@ private:
 
     Session& m_s;
     LinkSession& m_l;
+    LinkMainFields& m_fields;
+    CommunicationWindowModel& m_com;
+    FirstRunWizardModel& m_wizard;
+    MainFrame& m_frame;
+    TestPageFrame& m_testPageFrame;
     Dialogs& m_dialogs;
     PortDiscovery m_discovery;
     std::function<SerialPort*()> m_portFactory;

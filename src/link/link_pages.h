@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/field.h"
+#include "link/protocol.h"
 
 #include <array>
 
@@ -13,10 +14,9 @@ struct LinkMainFields : PageModel {
     explicit LinkMainFields(FieldRegistry& window) : PageModel(window) {}
 
     // Logs, bounded: a memo is emptied when a line beyond its limit arrives.
-    static constexpr int kLogLines = 2000;
-    VELTRIX_FIELD(ComLog, Memo, .lineLimit = kLogLines);
-    VELTRIX_FIELD(Memo1, Memo, .lineLimit = kLogLines);
-    VELTRIX_FIELD(Memo3, Memo, .lineLimit = kLogLines);
+    VELTRIX_FIELD(ComLog, Memo, .lineLimit = protocol::kLogMemoLines);
+    VELTRIX_FIELD(Memo1, Memo, .lineLimit = protocol::kLogMemoLines);
+    VELTRIX_FIELD(Memo3, Memo, .lineLimit = protocol::kLogMemoLines);
     VELTRIX_FIELD(Edit1, Edit);
     VELTRIX_FIELD(Edit3, Edit);
     VELTRIX_FIELD(btnSendCommand1, Button, .text = QStringLiteral("Send command"));
@@ -85,9 +85,9 @@ struct LinkMainFields : PageModel {
 
 // The communication window TRS232 "Communication box".
 struct CommunicationWindowModel : PageModel {
-    explicit CommunicationWindowModel(FieldRegistry& window) : PageModel(window) {
-        window.declareEvent(QStringLiteral("FormShow"));
-    }
+    explicit CommunicationWindowModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_EVENT(FormShow);
 
     VELTRIX_FIELD(TRS232, Window, .visible = false);
     VELTRIX_FIELD(dspCurrentComport, Edit);
@@ -102,8 +102,8 @@ struct CommunicationWindowModel : PageModel {
     VELTRIX_FIELD(CloseRelaisBoxCommunictionPort, Button);
     VELTRIX_FIELD(BitBtn2, Button);
     VELTRIX_FIELD(BitBtn3, Button);
-    VELTRIX_FIELD(ComMemo, Memo, .lineLimit = 10000);
-    VELTRIX_FIELD(ComInfo, Memo, .lineLimit = LinkMainFields::kLogLines);
+    VELTRIX_FIELD(ComMemo, Memo, .lineLimit = protocol::kComMemoLines);
+    VELTRIX_FIELD(ComInfo, Memo, .lineLimit = protocol::kLogMemoLines);
     VELTRIX_FIELD(BitBtn1, Button);
     VELTRIX_FIELD(comEdit, Edit);
     VELTRIX_FIELD(ComStatus, Shape);
@@ -115,10 +115,10 @@ struct CommunicationWindowModel : PageModel {
 
 // The first-time-run wizard TForm3: three steps to find the radio module.
 struct FirstRunWizardModel : PageModel {
-    explicit FirstRunWizardModel(FieldRegistry& window) : PageModel(window) {
-        window.declareEvent(QStringLiteral("FormCreate"));
-        window.declareEvent(QStringLiteral("FormClose"));
-    }
+    explicit FirstRunWizardModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_EVENT(FormCreate);
+    VELTRIX_EVENT(FormClose);
 
     VELTRIX_FIELD(TForm3, Window, .visible = false);
     VELTRIX_FIELD(PageControl1, Pages, .index = 0);

@@ -8,19 +8,19 @@ namespace veltrix {
 
 void LinkController::FormShow() {
     const QString configured = m_s.settings.comport();
-    m_s.rs232[QStringLiteral("dspCurrentComport")].setText(configured);
-    m_s.main[QStringLiteral("dspCurrentComportUser")].setText(configured);
+    m_com.dspCurrentComport.setText(configured);
+    m_fields.dspCurrentComportUser.setText(configured);
     QStringList ports = m_discovery.systemNames();
     ports.sort(Qt::CaseInsensitive); // "Comport list" is a sorted list
-    m_s.rs232[QStringLiteral("ListBox1")].setItems(ports);
-    Field& combo = m_s.rs232[QStringLiteral("dspComport")];
+    m_com.ListBox1.setItems(ports);
+    Field& combo = m_com.dspComport;
     const QString current = combo.text();
     combo.setItems(ports);
     combo.setIndex(int(ports.indexOf(current)));
 }
 
 QCoro::Task<> LinkController::btnDebugClick() {
-    Field& list = m_s.rs232[QStringLiteral("ListBox1")];
+    Field& list = m_com.ListBox1;
     if (list.index() < 0) {
         co_await m_dialogs.inform(QStringLiteral("No comport selected!\nFirst select an comport!"),
                                   QStringLiteral("Attention!!!"));
@@ -34,15 +34,15 @@ QCoro::Task<> LinkController::btnDebugClick() {
                           QStringLiteral(": the comport is not changed"));
         co_return;
     }
-    m_s.rs232[QStringLiteral("dspCurrentComport")].setText(port);
-    m_s.main[QStringLiteral("dspCurrentComportUser")].setText(port);
-    m_s.rs232[QStringLiteral("dspComport")].setText(port);
+    m_com.dspCurrentComport.setText(port);
+    m_fields.dspCurrentComportUser.setText(port);
+    m_com.dspComport.setText(port);
     co_await CloseRelaisBoxCommunictionPortClick();
     co_await OpenRelaisBoxCommunictionPortClick();
     if (bPortOpened) {
         co_await m_dialogs.inform(QStringLiteral("Comport opened.\nRS232 settings are changed!"),
                                   QStringLiteral("Attention!"));
-        m_s.rs232[QStringLiteral("TRS232")].setVisible(false);
+        m_com.TRS232.setVisible(false);
     } else {
         co_await m_dialogs.inform(
             QStringLiteral("Could not open selected communicationport!\nSelect a different comport!"),
@@ -67,7 +67,7 @@ void LinkController::TForm3FormCreate() {
 }
 
 void LinkController::btnInitialComportListClick() {
-    m_s.form3[QStringLiteral("ListBox1")].setItems(m_discovery.systemNames());
+    m_wizard.ListBox1.setItems(m_discovery.systemNames());
 }
 
 void LinkController::scheduleWizardScan() {
@@ -79,33 +79,33 @@ void LinkController::scheduleWizardScan() {
 }
 
 void LinkController::Timer1Timer() {
-    Field& list = m_s.form3[QStringLiteral("ListBox1")];
+    Field& list = m_wizard.ListBox1;
     const QStringList modules = m_discovery.moduleNames();
     list.setItems(modules);
     list.setIndex(int(modules.size()) - 1); // the module found last is preselected
-    m_s.form3[QStringLiteral("BitBtn1")].setEnabled(list.count() > 0 && list.index() >= 0);
+    m_wizard.BitBtn1.setEnabled(list.count() > 0 && list.index() >= 0);
 }
 
 QCoro::Task<> LinkController::BitBtn1Click() {
-    Field& list = m_s.form3[QStringLiteral("ListBox1")];
+    Field& list = m_wizard.ListBox1;
     if (list.index() >= 0) {
         const QString port = list.currentItem();
         const bool saved =
             m_s.settings.setValue(QStringLiteral("init"), QStringLiteral("start"), QStringLiteral("0")) &&
             m_s.settings.setValue(QStringLiteral("Communication"), QStringLiteral("Comport"), port);
         if (!saved) m_s.message.error(QStringLiteral("Cannot write ") + m_s.settings.path());
-        Field& theirs = m_s.rs232[QStringLiteral("ListBox1")];
+        Field& theirs = m_com.ListBox1;
         theirs.setItems(list.items());
         theirs.setIndex(int(list.items().indexOf(port)));
         co_await btnDebugClick();
     }
-    m_s.form3[QStringLiteral("TForm3")].setVisible(false);
-    m_s.main[QStringLiteral("TSerialPortMonitor")].setVisible(true);
+    m_wizard.TForm3.setVisible(false);
+    m_frame.TSerialPortMonitor.setVisible(true);
 }
 
 void LinkController::exitClick() {
-    m_s.form3[QStringLiteral("TForm3")].setVisible(false);
-    m_s.main[QStringLiteral("TSerialPortMonitor")].setVisible(true);
+    m_wizard.TForm3.setVisible(false);
+    m_frame.TSerialPortMonitor.setVisible(true);
 }
 
 void LinkController::FormClose() {
@@ -129,12 +129,12 @@ QString LinkController::manualInstallationText() {
 // Page "USB Veltrix info" ----------------------------------------------------------------------------
 
 void LinkController::txtManualCommandKeyUp() {
-    Field& box = m_s.main[QStringLiteral("txtManualCommand")];
+    Field& box = m_fields.txtManualCommand;
     if (!box.text().isEmpty() && box.text() == m_s.settings.testpage()) {
         // The access word opens the test page; it is neither sent nor echoed, and leaves the box.
         box.setText(QString());
-        m_s.bcca[QStringLiteral("TBCCAF")].setVisible(true);
-        m_s.main[QStringLiteral("btnBCCATest")].setVisible(true);
+        m_testPageFrame.TBCCAF.setVisible(true);
+        m_fields.btnBCCATest.setVisible(true);
         return;
     }
     m_l.link.btnSendManualCommandClick();
@@ -146,8 +146,8 @@ QCoro::Task<> LinkController::BitBtn51Click() {
         QStringLiteral("Attention0"));
     if (!yes) co_return;
     co_await CloseRelaisBoxCommunictionPortClick();
-    m_s.form3[QStringLiteral("TForm3")].setVisible(true);
-    m_s.main[QStringLiteral("TSerialPortMonitor")].setVisible(false);
+    m_wizard.TForm3.setVisible(true);
+    m_frame.TSerialPortMonitor.setVisible(false);
 }
 
 } // namespace veltrix

@@ -5,8 +5,11 @@
 
 namespace veltrix {
 
-class Session;
+class Sequencer;
 class SerialPort;
+class Field;
+struct LinkMainFields;
+struct CommunicationWindowModel;
 
 // The write side of the radio link, on the UI thread: raw and timed writes and the send operations
 // that build frames from the console's address edits. The reader side (the serial worker) reports
@@ -14,7 +17,10 @@ class SerialPort;
 class RadioLink : public QObject {
     Q_OBJECT
 public:
-    explicit RadioLink(Session& session, QObject* parent = nullptr);
+    // The sequencer learns of every change of the connection; the pages give the address edits, the
+    // free-text boxes and the memos the frames are echoed to.
+    RadioLink(Sequencer& seq, LinkMainFields& fields, CommunicationWindowModel& comWindow,
+              QObject* parent = nullptr);
 
     // The worker's bConnected: true while the port is open and read from.
     bool bConnected() const { return m_connected; }
@@ -54,9 +60,11 @@ signals:
     void frameWritten(const QString& frame);
 
 private:
-    void sendAddressed(const QString& frame, const char* memo, bool toComLog);
+    void sendAddressed(const QString& frame, Field& memo, bool toComLog);
 
-    Session& m_s;
+    Sequencer& m_seq;
+    LinkMainFields& m_fields;
+    CommunicationWindowModel& m_com;
     SerialPort* m_port = nullptr;
     bool m_connected = false;
 };

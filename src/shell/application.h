@@ -93,7 +93,7 @@ private:
     Session m_session;
     // The large tables (device answers, the project's records) live on the heap: the application is
     // often a local of main() or of a test.
-    std::unique_ptr<LinkSession> m_link = std::make_unique<LinkSession>(m_session);
+    std::unique_ptr<LinkSession> m_link = std::make_unique<LinkSession>(m_session, m_windows);
     Decoder m_decoder{*m_link};
     LinkController m_linkController;
     // One command of the expert console at a time, whichever console page started it.

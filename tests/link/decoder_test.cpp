@@ -35,7 +35,7 @@ struct DecoderTest : ::testing::Test {
     VirtualClock clock;
     Windows windows;
     Session s{clock, Folders::fromStart(dir.path()), windows};
-    LinkSession l{s};
+    LinkSession l{s, windows};
     Decoder dec{l};
     // The addresses the decoder reported, in order: records written, heating/cooling answers.
     QList<Address> changed;
@@ -49,13 +49,11 @@ struct DecoderTest : ::testing::Test {
         QObject::connect(&dec, &Decoder::hcDevicesChanged, [this](int site, int id) {
             hcChanged.append({site, id});
         });
-        s.main[QStringLiteral("EXHBoxType")].setItems({"250", "350", "450"});
+        l.fields.EXHBoxType.setItems({"250", "350", "450"});
     }
     void feed(const QString& text) { dec.DecodeData(text); }
     const DeviceRecord& rec(int site, int id) const { return a.sProduct.get(site, id); }
-    QStringList list(const char* name) { return s.main[QLatin1String(name)].items(); }
-    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
-    int infoLines() { return s.rs232[QStringLiteral("ComInfo")].count(); }
+    int infoLines() { return l.comWindow.ComInfo.count(); }
 };
 
 } // namespace
@@ -91,7 +89,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(r.sProductType, "VNU");
              EXPECT_TRUE(t.a.bRefStatusReceived);
              EXPECT_EQ(t.changed, (QList<Address>{{1, 3}}));
-             EXPECT_EQ(t.list("Memo1").size(), 1);
+             EXPECT_EQ(t.l.fields.Memo1.items().size(), 1);
          }},
         {"refresh unit modes",
          refStatus(1, "A", 3, 'O') + "|" + refStatus(1, "A", 4, 'B') + "|" + refStatus(1, "A", 5, '0') + "|" +
@@ -132,8 +130,8 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(r.sFanSpeed, "Y04");
              EXPECT_EQ(t.hcChanged, (QList<Address>{{2, 4}}));
              EXPECT_EQ(t.changed, (QList<Address>{{2, 4}}));
-             EXPECT_EQ(t.list("Memo3").size(), 1);
-             EXPECT_TRUE(t.list("Memo1").isEmpty());
+             EXPECT_EQ(t.l.fields.Memo3.items().size(), 1);
+             EXPECT_TRUE(t.l.fields.Memo1.items().isEmpty());
          }},
         {"heating/cooling SDI and valves",
          answer(2, "HKC", 4, "A", "SDI", "1+35.02+18.0314") + "|" +
@@ -169,7 +167,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_DOUBLE_EQ(t.a.fEeValue, 123.9);
              EXPECT_EQ(t.a.nEepromValue[21], 123);
              EXPECT_EQ(t.a.nEepromValid[21], 1);
-             EXPECT_EQ(t.field("dspQnom").text(), "123");
+             EXPECT_EQ(t.l.fields.dspQnom.text(), "123");
              EXPECT_EQ(t.rec(1, 3).sQnom, "123");
              EXPECT_EQ(t.s.message.text(), "Q nom read OK");
              EXPECT_EQ(t.s.message.colour(), "lime");
@@ -178,7 +176,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
          [](DecoderTest& t) {
              EXPECT_EQ(t.rec(1, 3).sMinM3HCap, "090");
              EXPECT_EQ(t.a.nEepromValue[20], 90);
-             EXPECT_TRUE(t.field("dspQnom").text().isEmpty());
+             EXPECT_TRUE(t.l.fields.dspQnom.text().isEmpty());
          }},
         {"fine-tuning and normal mode", answer(1, "VNU", 3, "A", "RPN", "027011"),
          [](DecoderTest& t) {
@@ -197,7 +195,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
          }},
         {"box type read", answer(1, "EXH", 7, "D", "REA", "262003"),
          [](DecoderTest& t) {
-             EXPECT_EQ(t.field("EXHBoxType").index(), 2);
+             EXPECT_EQ(t.l.fields.EXHBoxType.index(), 2);
              EXPECT_EQ(t.s.message.text(), "read boxtype OK");
              EXPECT_EQ(t.s.message.colour(), "lime");
          }},
@@ -247,7 +245,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
          [](DecoderTest& t) {
              EXPECT_TRUE(t.a.bOkReceived);
              EXPECT_EQ(t.a.sProduct.size(), 0);
-             EXPECT_EQ(t.list("ComLog"), QStringList{"OK"});
+             EXPECT_EQ(t.l.fields.ComLog.items(), QStringList{"OK"});
          }},
         {"refresh unit scan", refScan(kUidA, "1", 1, "A", 3),
          [](DecoderTest& t) {
@@ -269,11 +267,11 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(t.a.sLastUnitFanType, r.sFanType);
              EXPECT_EQ(t.a.sLastCoupled, "1");
              EXPECT_EQ(t.a.sLastButton, "0");
-             EXPECT_EQ(t.list("UIDSCOUPLEDREF"), QStringList{kUidA});
-             EXPECT_TRUE(t.list("UIDSNOTCOUPLEDREF").isEmpty());
+             EXPECT_EQ(t.l.fields.UIDSCOUPLEDREF.items(), QStringList{kUidA});
+             EXPECT_TRUE(t.l.fields.UIDSNOTCOUPLEDREF.items().isEmpty());
              EXPECT_EQ(t.a.SiteNrsInUse, QList<int>{1});
              EXPECT_EQ(t.a.SiteNrsInUse2, QList<int>{1});
-             EXPECT_EQ(t.list("SiteNrsInUse"), QStringList{"001"});
+             EXPECT_EQ(t.l.fields.SiteNrsInUse.items(), QStringList{"001"});
              const int e = t.a.sIDDATA.FindDeviceIDFromSlist(kUidA);
              ASSERT_EQ(e, 1);
              EXPECT_EQ(t.a.sIDDATA[e].sSite, "001");
@@ -292,7 +290,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              EXPECT_EQ(t.a.sLastExhModeLetter, "B");
              EXPECT_EQ(t.a.sLastExhBoxType, "2");
              EXPECT_EQ(t.a.nLastUnitKind, 2);
-             EXPECT_EQ(t.list("UIDSNOTCOUPLEDEXH"), QStringList{kUidB});
+             EXPECT_EQ(t.l.fields.UIDSNOTCOUPLEDEXH.items(), QStringList{kUidB});
              EXPECT_TRUE(t.a.SiteNrsInUse.isEmpty());
              EXPECT_EQ(t.changed, (QList<Address>{{1, 7}})); // header and device's own address agree
          }},
@@ -301,7 +299,7 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
              const DeviceRecord& r = t.rec(4, 9);
              EXPECT_EQ(r.nKind, DeviceKind::Hkc);
              EXPECT_EQ(r.sHkcScanChar, "X");
-             EXPECT_EQ(t.list("UIDSCOUPLEDHKC"), QStringList{kUidA});
+             EXPECT_EQ(t.l.fields.UIDSCOUPLEDHKC.items(), QStringList{kUidA});
              EXPECT_EQ(t.a.sLastButton, "1");
              EXPECT_EQ(t.a.SiteNrsInUse, QList<int>{4});
              EXPECT_EQ(t.hcChanged, (QList<Address>{{4, 9}}));
@@ -311,11 +309,12 @@ TEST_F(DecoderTest, EveryAnswerKindSetsItsFields) {
         SCOPED_TRACE(c.name);
         // Every case starts from an empty state.
         l.answers = AnswerState();
-        for (const char* name :
-             {"Memo1", "Memo3", "ComLog", "UIDSCOUPLEDREF", "UIDSNOTCOUPLEDREF", "UIDSCOUPLEDEXH",
-              "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDHKC", "UIDSNOTCOUPLEDHKC", "SiteNrsInUse", "dspQnom"})
-            field(name).clear();
-        field("EXHBoxType").setIndex(-1);
+        LinkMainFields& m = l.fields;
+        for (Field* f : m.uidLists())
+            f->clear();
+        for (Field* f : {&m.Memo1, &m.Memo3, &m.ComLog, &m.SiteNrsInUse, &m.dspQnom})
+            f->clear();
+        l.fields.EXHBoxType.setIndex(-1);
         s.message.clear();
         changed.clear();
         hcChanged.clear();
@@ -334,7 +333,7 @@ TEST_F(DecoderTest, UidOfZerosWritesTheRecordButNoList) {
     EXPECT_EQ(r.nAliveTime, 3600);
     EXPECT_EQ(r.sUID, kZero);
     EXPECT_EQ(r.sProductType, "man co2");
-    EXPECT_TRUE(list("UIDSNOTCOUPLEDREF").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDREF.items().isEmpty());
     EXPECT_TRUE(a.bCaptureNextUID);
     EXPECT_FALSE(a.bUIDCaptured);
     EXPECT_EQ(a.sIDDATA.FindDeviceIDFromSlist(kZero), -1);
@@ -344,43 +343,43 @@ TEST_F(DecoderTest, UidOfZerosWritesTheRecordButNoList) {
 TEST_F(DecoderTest, ButtonStateAndTheFilterBox) {
     // Without the filter a pressed button is just "not coupled".
     feed(refScan(kUidA, "2", 1, "A", 1));
-    EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUidA});
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUidA});
     EXPECT_EQ(a.sLastCoupled, "0");
     EXPECT_EQ(a.sLastButton, "1");
 
     // With the filter only states 2 and 3 are admitted.
-    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    l.fields.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
     feed(refScan(kUidB, "0", 1, "A", 2));
     feed(refScan(QStringLiteral("1111111111111111"), "1", 1, "A", 3));
     EXPECT_EQ(rec(1, 2).nKind,
               DeviceKind::Ref); // the header record: the device's own address is the same here
     EXPECT_TRUE(rec(1, 2).sUID.isEmpty());
     EXPECT_TRUE(rec(1, 3).sUID.isEmpty());
-    EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUidA});
-    EXPECT_TRUE(list("UIDSCOUPLEDREF").isEmpty());
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUidA});
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDREF.items().isEmpty());
     feed(refScan(QStringLiteral("2222222222222222"), "3", 1, "A", 4));
-    EXPECT_EQ(list("UIDSCOUPLEDREF"), QStringList{"2222222222222222"});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(), QStringList{"2222222222222222"});
     EXPECT_EQ(rec(1, 4).sUID, "2222222222222222");
     // The filter of one kind does not apply to the others.
     feed(exhScan(kUidB, "0", 1, "D", 7));
-    EXPECT_EQ(list("UIDSNOTCOUPLEDEXH"), QStringList{kUidB});
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDEXH.items(), QStringList{kUidB});
 }
 
 TEST_F(DecoderTest, CoupledSiteIsAddedEvenWhenTheFilterRejects) {
-    field("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(true);
+    l.fields.cbxAddOnlyFromButtonConfirmEXHUnits.setChecked(true);
     // The header comes from site 9 id 9; the device reports itself at site 6 id 7.
     feed("00009EXH009ALL999DUID" + kUidB + "05A21" + "006D007" + "000");
     EXPECT_EQ(a.SiteNrsInUse, QList<int>{6});
-    EXPECT_EQ(list("SiteNrsInUse"), QStringList{"006"});
-    EXPECT_EQ(list("SiteNrsInUse2"), QStringList{"006"});
+    EXPECT_EQ(l.fields.SiteNrsInUse.items(), QStringList{"006"});
+    EXPECT_EQ(l.fields.SiteNrsInUse2.items(), QStringList{"006"});
     EXPECT_EQ(a.nCurrentSite, 6);
     EXPECT_EQ(rec(9, 9).nKind, DeviceKind::Exh);
     EXPECT_EQ(rec(6, 7).nKind, DeviceKind::None);
     EXPECT_TRUE(rec(6, 7).sUID.isEmpty());
-    EXPECT_TRUE(list("UIDSCOUPLEDEXH").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDEXH.items().isEmpty());
     EXPECT_EQ(changed, (QList<Address>{{9, 9}})); // the device's own record was left alone
     // Accepted, the same answer writes both records, and both are reported.
-    field("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(false);
+    l.fields.cbxAddOnlyFromButtonConfirmEXHUnits.setChecked(false);
     changed.clear();
     feed("00009EXH009ALL999DUID" + kUidB + "05A21" + "006D007" + "000");
     EXPECT_EQ(rec(6, 7).sUID, kUidB);
@@ -389,7 +388,7 @@ TEST_F(DecoderTest, CoupledSiteIsAddedEvenWhenTheFilterRejects) {
     feed(exhScan(kUidA, "1", 2, "D", 8));
     feed(exhScan(kUidA, "3", 6, "D", 8));
     EXPECT_EQ(a.SiteNrsInUse, (QList<int>{6, 2}));
-    EXPECT_EQ(list("SiteNrsInUse2"), (QStringList{"002", "006"}));
+    EXPECT_EQ(l.fields.SiteNrsInUse2.items(), (QStringList{"002", "006"}));
 }
 
 TEST_F(DecoderTest, SameUidFromNewAddressUpdatesItsEntryAndOldRecordAgesOut) {
@@ -404,8 +403,8 @@ TEST_F(DecoderTest, SameUidFromNewAddressUpdatesItsEntryAndOldRecordAgesOut) {
     EXPECT_EQ(a.sIDDATA[2].sUID, kUidB);
     EXPECT_EQ(a.sIDDATA[3].sUID, "");
     // Moved from "Assigned" to "Not assigned".
-    EXPECT_EQ(list("UIDSCOUPLEDREF"), QStringList{kUidB});
-    EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUidA});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(), QStringList{kUidB});
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUidA});
     // The old record still holds the UID and keeps ageing.
     a.sProduct.age();
     EXPECT_EQ(rec(1, 3).sUID, kUidA);
@@ -428,8 +427,8 @@ TEST_F(DecoderTest, UnknownStateCharacterTouchesNoList) {
     feed(refScan(kUidB, "7", 1, "A", 4));
     EXPECT_EQ(a.sLastCoupled, "7");
     EXPECT_EQ(a.sLastButton, "1"); // kept from the answer before
-    EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUidA});
-    EXPECT_TRUE(list("UIDSCOUPLEDREF").isEmpty());
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUidA});
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDREF.items().isEmpty());
     const int e = a.sIDDATA.FindDeviceIDFromSlist(kUidB);
     ASSERT_GT(e, 0);
     EXPECT_EQ(a.sIDDATA[e].sCoupled, "7");
@@ -463,17 +462,17 @@ TEST_F(DecoderTest, CaptureAndConnectState) {
 TEST_F(DecoderTest, ComLogIsClearedBeyondTwoThousandLines) {
     for (int i = 0; i < 2000; ++i)
         feed(QStringLiteral("noise"));
-    EXPECT_EQ(field("ComLog").count(), 2000);
+    EXPECT_EQ(l.fields.ComLog.count(), 2000);
     feed(QStringLiteral("one more"));
-    EXPECT_EQ(field("ComLog").count(), 0);
+    EXPECT_EQ(l.fields.ComLog.count(), 0);
     feed(QStringLiteral("next"));
-    EXPECT_EQ(field("ComLog").items(), QStringList{"next"});
+    EXPECT_EQ(l.fields.ComLog.items(), QStringList{"next"});
     // The console memos are bounded the same way.
     for (int i = 0; i < 2000; ++i)
         feed(exhStatus(1, "D", 7));
-    EXPECT_EQ(field("Memo1").count(), 2000);
+    EXPECT_EQ(l.fields.Memo1.count(), 2000);
     feed(refStatus(1, "A", 3, 'A'));
-    EXPECT_EQ(field("Memo1").count(), 0);
+    EXPECT_EQ(l.fields.Memo1.count(), 0);
 }
 
 TEST_F(DecoderTest, ConversionErrorsAreBoundedInComInfo) {
@@ -486,7 +485,7 @@ TEST_F(DecoderTest, ConversionErrorsAreBoundedInComInfo) {
     EXPECT_EQ(infoLines(), 0);
     feed(answer(1, "VNU", 3, "A", "REA", "02112x"));
     ASSERT_EQ(infoLines(), 1);
-    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().at(0).contains("12x"));
+    EXPECT_TRUE(l.comWindow.ComInfo.items().at(0).contains("12x"));
 }
 
 TEST_F(DecoderTest, TextsThatAreNotFramesAreOnlyLogged) {
@@ -494,7 +493,7 @@ TEST_F(DecoderTest, TextsThatAreNotFramesAreOnlyLogged) {
          {QString(), QStringLiteral("00"), QStringLiteral("001"), QStringLiteral("01001VNU003PCU999AMSA"),
           QStringLiteral("ok"), QStringLiteral("<>")})
         feed(text);
-    EXPECT_EQ(field("ComLog").count(), 6);
+    EXPECT_EQ(l.fields.ComLog.count(), 6);
     EXPECT_EQ(a.sProduct.size(), 0);
     EXPECT_FALSE(a.bOkReceived);
     EXPECT_EQ(infoLines(), 0);
@@ -505,22 +504,22 @@ TEST_F(DecoderTest, ConversionErrorsEndTheFrameWhereTheyStood) {
     feed("000A1VNU003PCU999AMSA" + QString(28, '1') + "000");
     EXPECT_EQ(a.sProduct.size(), 0);
     EXPECT_EQ(infoLines(), 1);
-    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().at(0).contains("0A1"));
+    EXPECT_TRUE(l.comWindow.ComInfo.items().at(0).contains("0A1"));
 
     // Value not a number: address and value texts stay written, the numbers and Q nom do not.
-    field("dspQnom").setText("55");
+    l.fields.dspQnom.setText("55");
     feed(answer(1, "VNU", 3, "A", "REA", "02112x"));
     EXPECT_EQ(a.sEeAddress, "021");
     EXPECT_EQ(a.sEeValue, "12x");
     EXPECT_EQ(a.nEepromValid[21], 0);
-    EXPECT_EQ(field("dspQnom").text(), "55");
+    EXPECT_EQ(l.fields.dspQnom.text(), "55");
     EXPECT_EQ(rec(1, 3).nKind, DeviceKind::Ref); // written before the value was needed
     EXPECT_EQ(infoLines(), 2);
 
     // A scan answer whose product type does not convert: the record is written, no list is.
     feed("00001VNU004ALL999AUID" + kUidA + "x4111" + "001A004" + "000");
     EXPECT_EQ(rec(1, 4).sUID, kUidA);
-    EXPECT_TRUE(list("UIDSCOUPLEDREF").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDREF.items().isEmpty());
     EXPECT_EQ(infoLines(), 3);
 
     // ADD with an id that does not convert; box type not a number.
@@ -533,7 +532,7 @@ TEST_F(DecoderTest, ConversionErrorsEndTheFrameWhereTheyStood) {
     // A truncated scan answer: the device address is missing.
     feed("00001EXH007ALL999DUID" + kUidB);
     EXPECT_EQ(infoLines(), 6);
-    EXPECT_TRUE(list("UIDSNOTCOUPLEDEXH").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDEXH.items().isEmpty());
 }
 
 TEST_F(DecoderTest, ConversionErrorsShowTheLatestOnTheMessageLine) {
@@ -551,7 +550,7 @@ TEST_F(DecoderTest, ConversionErrorsShowTheLatestOnTheMessageLine) {
     for (const auto& c : cases) {
         s.message.success(QStringLiteral("Q nom read OK"));
         feed(c.frame);
-        const QStringList info = s.rs232[QStringLiteral("ComInfo")].items();
+        const QStringList info = l.comWindow.ComInfo.items();
         ASSERT_FALSE(info.isEmpty()) << qPrintable(c.frame);
         EXPECT_EQ(s.message.text(), info.last()) << qPrintable(c.frame);
         EXPECT_TRUE(s.message.text().contains(QLatin1String(c.value))) << qPrintable(s.message.text());
@@ -573,7 +572,7 @@ TEST_F(DecoderTest, AddressesOutsideTheTablesAreIgnored) {
     // A scan answer reporting a negative own site.
     feed("00001VNU003ALL999AUID" + kUidA + "04111" + "-01A003" + "000");
     EXPECT_EQ(a.sProduct.size(), 1); // only the header record
-    EXPECT_TRUE(list("UIDSCOUPLEDREF").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDREF.items().isEmpty());
     EXPECT_TRUE(a.SiteNrsInUse.isEmpty());
     // EEPROM addresses outside 0..1023.
     feed("00001VNU003PCU999AUIE" + kUidA + "xxxx-05004" + "000");
@@ -646,22 +645,22 @@ TEST_F(DecoderTest, NumbersAtTheIntBoundsAreCheckedBeforeUse) {
     };
     for (const Case& c : boxTypes) {
         SCOPED_TRACE(c.data);
-        field("EXHBoxType").setIndex(1);
+        l.fields.EXHBoxType.setIndex(1);
         s.message.clear();
         feed(answer(2, "EXH", 3, "B", "REA", c.data));
-        EXPECT_EQ(field("EXHBoxType").index(), c.boxTypeIndex);
+        EXPECT_EQ(l.fields.EXHBoxType.index(), c.boxTypeIndex);
         EXPECT_EQ(s.message.text(), "read boxtype OK");
         EXPECT_EQ(infoLines(), 0);
     }
     // The frame as it came from the air.
-    field("EXHBoxType").setIndex(1);
+    l.fields.EXHBoxType.setIndex(1);
     feed(QStringLiteral("00002EXH003PCU999BREA262-2147483648000"));
-    EXPECT_EQ(field("EXHBoxType").index(), -1);
+    EXPECT_EQ(l.fields.EXHBoxType.index(), -1);
 
     // Just outside the int range: no number, reported, nothing selected or stored.
-    field("EXHBoxType").setIndex(1);
+    l.fields.EXHBoxType.setIndex(1);
     feed(answer(2, "EXH", 3, "B", "REA", "262-2147483649"));
-    EXPECT_EQ(field("EXHBoxType").index(), 1);
+    EXPECT_EQ(l.fields.EXHBoxType.index(), 1);
     EXPECT_EQ(infoLines(), 1);
 
     // Unit ids of "ADD" answers and running modes take the whole int range.
@@ -687,7 +686,7 @@ TEST_F(DecoderTest, NumbersAtTheIntBoundsAreCheckedBeforeUse) {
     for (int v : a.nEepromValid)
         valid += v;
     EXPECT_EQ(valid, 1);
-    EXPECT_EQ(field("dspQnom").text(), "0"); // as it started: nothing was shown
+    EXPECT_EQ(l.fields.dspQnom.text(), "0"); // as it started: nothing was shown
     EXPECT_EQ(infoLines(), 3);
 }
 
@@ -759,19 +758,21 @@ TEST_F(DecoderTest, DamagedFramesNeverCrashAndStayInsideTheTables) {
     EXPECT_GT(used, 1);
 
     // A UID is at most once in a list, and never in both lists of a kind.
-    for (const auto& [notCoupledName, coupledName] :
-         {std::pair{"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"}, std::pair{"UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
-          std::pair{"UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}}) {
-        const QStringList notCoupled = list(notCoupledName), coupled = list(coupledName);
+    // The lists come in kind order, not coupled then coupled.
+    const auto lists = l.fields.uidLists();
+    for (std::size_t k = 0; k < lists.size(); k += 2) {
+        const Field& notCoupledList = *lists[k];
+        const Field& coupledList = *lists[k + 1];
+        const QStringList notCoupled = notCoupledList.items(), coupled = coupledList.items();
         const QSet<QString> n(notCoupled.begin(), notCoupled.end()), c(coupled.begin(), coupled.end());
-        EXPECT_EQ(n.size(), notCoupled.size()) << notCoupledName;
-        EXPECT_EQ(c.size(), coupled.size()) << coupledName;
-        EXPECT_FALSE(n.intersects(c)) << coupledName;
+        EXPECT_EQ(n.size(), notCoupled.size()) << qPrintable(notCoupledList.name());
+        EXPECT_EQ(c.size(), coupled.size()) << qPrintable(coupledList.name());
+        EXPECT_FALSE(n.intersects(c)) << qPrintable(coupledList.name());
     }
 
     // And the decoder still reads a sound frame as before.
     feed(refScan(QStringLiteral("7777777777777777"), "0", 5, "C", 21));
     EXPECT_EQ(rec(5, 21).sUID, "7777777777777777");
-    EXPECT_TRUE(list("UIDSNOTCOUPLEDREF").contains("7777777777777777"));
-    EXPECT_FALSE(list("UIDSCOUPLEDREF").contains("7777777777777777"));
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDREF.items().contains("7777777777777777"));
+    EXPECT_FALSE(l.fields.UIDSCOUPLEDREF.items().contains("7777777777777777"));
 }

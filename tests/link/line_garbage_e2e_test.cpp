@@ -48,6 +48,7 @@ struct LineGarbage : ::testing::Test {
     std::unique_ptr<Application> app;
 
     Session& s() { return app->session(); }
+    LinkSession& l() { return app->link(); }
 
     void SetUp() override {
         ASSERT_TRUE(pty.ok());
@@ -113,7 +114,7 @@ TEST_F(LineGarbage, TheNextGoodFrameIsDecodedAfterAnyGarbage) {
         EXPECT_TRUE(app->link().link.bConnected());
         // Numbers that do not convert are reported as such; nothing else went wrong on the way (a
         // decoder that threw would show up here as a hand-over failure).
-        for (const QString& line : s().rs232["ComInfo"].items())
+        for (const QString& line : l().comWindow.ComInfo.items())
             EXPECT_TRUE(line.startsWith("Error : '") && line.contains("' is not a valid number in "))
                 << qPrintable(line.left(200));
     }

@@ -84,6 +84,8 @@ struct Recovery : ::testing::Test {
     std::atomic<int> portsMade{0};
 
     Session& s() { return app->session(); }
+    LinkSession& l() { return app->link(); }
+    Windows& w() { return app->windows(); }
     LinkController& link() { return app->linkController(); }
     Field& state() { return app->link().fields.linkState; }
 
@@ -134,9 +136,9 @@ TEST_F(Recovery, AnErrorThatLeavesThePortUsableKeepsTheLinkReading) {
     open();
     send("<err>");
     ASSERT_TRUE(waitUntil([&] { return decoded.contains("after"); }));
-    ASSERT_TRUE(waitUntil([&] { return !s().rs232["ComInfo"].items().isEmpty(); }));
-    EXPECT_EQ(s().rs232["ComInfo"].items(), QStringList{"Port error, still reading: framing error"});
-    EXPECT_TRUE(s().rs232["ComMemo"].items().contains("framing error"));
+    ASSERT_TRUE(waitUntil([&] { return !l().comWindow.ComInfo.items().isEmpty(); }));
+    EXPECT_EQ(l().comWindow.ComInfo.items(), QStringList{"Port error, still reading: framing error"});
+    EXPECT_TRUE(l().comWindow.ComMemo.items().contains("framing error"));
     EXPECT_TRUE(app->link().link.bConnected());
     EXPECT_TRUE(link().worker()->bConnected());
     EXPECT_FALSE(link().moduleLost());
@@ -171,14 +173,14 @@ TEST_F(Recovery, APortThatNeverAnswersItsOpenDoesNotHoldTheWindow) {
     EXPECT_FALSE(app->link().link.bConnected());
     EXPECT_EQ(s().message.text(), "The radio module's port does not answer: " + module);
     EXPECT_EQ(s().message.colour(), "red");
-    EXPECT_EQ(s().rs232["comEdit"].text(), "Not connected");
+    EXPECT_EQ(l().comWindow.comEdit.text(), "Not connected");
     EXPECT_TRUE(link().worker()->portDidNotAnswer());
     EXPECT_TRUE(link().worker()->stopRequested());
 
     // The UI thread goes on: a handler runs, virtual time runs.
-    s().main["txtManualCommand"].setText("abc");
-    s().main.trigger("txtManualCommandKeyPress");
-    EXPECT_EQ(s().main["ComLog"].items(), QStringList{"<abc084>"});
+    l().fields.txtManualCommand.setText("abc");
+    w().main.trigger(l().fields.txtManualCommand, Event::KeyPress);
+    EXPECT_EQ(l().fields.ComLog.items(), QStringList{"<abc084>"});
     clock.advance(5000);
 
     // Closing the program does not wait for the stuck thread either; it is left to end by itself and
@@ -219,8 +221,8 @@ TEST_F(Recovery, ALostModuleIsReopenedWhenItComesBack) {
     EXPECT_EQ(s().message.colour(), "lime");
     EXPECT_EQ(state().text(), "Radio module: connected");
     EXPECT_EQ(state().textColor(), "green");
-    EXPECT_FALSE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
-    EXPECT_TRUE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
+    EXPECT_FALSE(l().comWindow.OpenRelaisBoxCommunictionPort.enabled());
+    EXPECT_TRUE(l().comWindow.CloseRelaisBoxCommunictionPort.enabled());
     // And it is a working link: written to, read from.
     send("<err>");
     ASSERT_TRUE(waitUntil([&] { return decoded.contains("after"); }));

@@ -99,7 +99,7 @@ TEST(PortDiscovery, SysfsRootFromTheEnvironment) {
 
 namespace {
 
-struct Windows : ::testing::Test {
+struct LinkWindows : ::testing::Test {
     test::TempFolder dir;
     test::TempFolder sysfs;
     SysfsFixture sys{sysfs.path()};
@@ -108,6 +108,8 @@ struct Windows : ::testing::Test {
     RecordingLauncher launcher;
     std::unique_ptr<Application> app;
     Session& s() { return app->session(); }
+    LinkSession& l() { return app->link(); }
+    Windows& w() { return app->windows(); }
     LinkController& link() { return app->linkController(); }
     void make() {
         app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
@@ -119,57 +121,57 @@ struct Windows : ::testing::Test {
 
 } // namespace
 
-TEST_F(Windows, WizardScanPreselectsTheLastModuleAndFollowsPlugging) {
+TEST_F(LinkWindows, WizardScanPreselectsTheLastModuleAndFollowsPlugging) {
     sys.platformUart("ttyS0");
     make();
     link().TForm3FormCreate();
-    Field& list = s().form3["ListBox1"];
+    Field& list = l().wizard.ListBox1;
     EXPECT_EQ(list.items(), QStringList{"ttyS0"}); // the system list first
     clock.advance(500);
     EXPECT_TRUE(list.items().isEmpty()); // replaced by the module list: none
-    EXPECT_FALSE(s().form3["BitBtn1"].enabled());
+    EXPECT_FALSE(l().wizard.BitBtn1.enabled());
     sys.ftdi("ttyUSB0", "AMB84 one");
     sys.ftdi("ttyUSB1", "AMB84 two");
     clock.advance(500);
     EXPECT_EQ(list.items(), (QStringList{"ttyUSB0", "ttyUSB1"}));
     EXPECT_EQ(list.currentItem(), "ttyUSB1");
-    EXPECT_TRUE(s().form3["BitBtn1"].enabled());
+    EXPECT_TRUE(l().wizard.BitBtn1.enabled());
 }
 
-TEST_F(Windows, SaveAndExitWritesTheChoiceAndNothingWithoutOne) {
+TEST_F(LinkWindows, SaveAndExitWritesTheChoiceAndNothingWithoutOne) {
     make();
-    s().form3["TForm3"].setVisible(true);
-    s().main["TSerialPortMonitor"].setVisible(false);
+    l().wizard.TForm3.setVisible(true);
+    w().frame.TSerialPortMonitor.setVisible(false);
     // Nothing selected: the wizard closes and the settings file is not touched.
     auto none = test::start(link().BitBtn1Click());
     EXPECT_TRUE(none.done());
     EXPECT_FALSE(QFile::exists(s().settings.path()));
-    EXPECT_FALSE(s().form3["TForm3"].visible());
-    EXPECT_TRUE(s().main["TSerialPortMonitor"].visible());
+    EXPECT_FALSE(l().wizard.TForm3.visible());
+    EXPECT_TRUE(w().frame.TSerialPortMonitor.visible());
 
     // A chosen port that is not a module: stored, then the open fails and says so.
     sys.ftdi("ttyUSB0", "FT232R USB UART");
     sys.ftdi("ttyUSB1", "AMB84");
-    s().form3["TForm3"].setVisible(true);
-    s().form3["ListBox1"].setItems({"ttyUSB0", "ttyUSB1"});
-    s().form3["ListBox1"].setIndex(0);
+    l().wizard.TForm3.setVisible(true);
+    l().wizard.ListBox1.setItems({"ttyUSB0", "ttyUSB1"});
+    l().wizard.ListBox1.setIndex(0);
     auto saved = test::start(link().BitBtn1Click());
     clock.advance(200);
     ASSERT_TRUE(saved.done());
     EXPECT_EQ(s().settings.start(), "0");
     EXPECT_EQ(s().settings.comport(), "ttyUSB0");
-    EXPECT_EQ(s().rs232["ListBox1"].items(), (QStringList{"ttyUSB0", "ttyUSB1"}));
-    EXPECT_EQ(s().rs232["ListBox1"].currentItem(), "ttyUSB0");
-    EXPECT_EQ(s().main["dspCurrentComportUser"].text(), "/dev/ttyUSB0");
+    EXPECT_EQ(l().comWindow.ListBox1.items(), (QStringList{"ttyUSB0", "ttyUSB1"}));
+    EXPECT_EQ(l().comWindow.ListBox1.currentItem(), "ttyUSB0");
+    EXPECT_EQ(l().fields.dspCurrentComportUser.text(), "/dev/ttyUSB0");
     EXPECT_FALSE(link().bPortOpened);
     EXPECT_FALSE(app->link().link.bConnected());
     ASSERT_FALSE(dialogs.asked.isEmpty());
     EXPECT_EQ(dialogs.asked.last(),
               "Attention!!!: Could not open selected communicationport!\nSelect a different comport!");
-    EXPECT_FALSE(s().form3["TForm3"].visible());
+    EXPECT_FALSE(l().wizard.TForm3.visible());
 }
 
-TEST_F(Windows, OpenNeedsAModuleOnTheConfiguredPort) {
+TEST_F(LinkWindows, OpenNeedsAModuleOnTheConfiguredPort) {
     sys.ftdi("ttyUSB0", "FT232R USB UART");
     make();
     dir.write("inifiles/setings.ini", "[Communication]\nComport=TTYUSB0\n");
@@ -177,19 +179,19 @@ TEST_F(Windows, OpenNeedsAModuleOnTheConfiguredPort) {
     clock.advance(100);
     ASSERT_TRUE(open.done());
     EXPECT_FALSE(link().bPortOpened);
-    EXPECT_EQ(s().rs232["dspCurrentComport"].text(), "TTYUSB0");
+    EXPECT_EQ(l().comWindow.dspCurrentComport.text(), "TTYUSB0");
     // The worker was told to end without opening anything.
     ASSERT_NE(link().worker(), nullptr);
     EXPECT_TRUE(link().worker()->stopRequested());
     EXPECT_FALSE(link().worker()->bConnected());
-    EXPECT_TRUE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
-    EXPECT_FALSE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
+    EXPECT_TRUE(l().comWindow.OpenRelaisBoxCommunictionPort.enabled());
+    EXPECT_FALSE(l().comWindow.CloseRelaisBoxCommunictionPort.enabled());
     // Closing a worker that is not connected does nothing and does not wait.
     auto close = test::start(link().CloseRelaisBoxCommunictionPortClick());
     EXPECT_TRUE(close.done());
 }
 
-TEST_F(Windows, UseSelectedPortWithoutSelectionAsksFirst) {
+TEST_F(LinkWindows, UseSelectedPortWithoutSelectionAsksFirst) {
     make();
     auto t = test::start(link().btnDebugClick());
     EXPECT_TRUE(t.done());
@@ -197,7 +199,7 @@ TEST_F(Windows, UseSelectedPortWithoutSelectionAsksFirst) {
     EXPECT_FALSE(QFile::exists(s().settings.path()));
 }
 
-TEST_F(Windows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
+TEST_F(LinkWindows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
     make();
     // A module on an in-memory port, opened from the configured port.
     link().discovery().setModulePath("/dev/pts/41");
@@ -208,13 +210,13 @@ TEST_F(Windows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
     ASSERT_TRUE(open.done());
     ASSERT_TRUE(link().bPortOpened);
     SerialComTread* worker = link().worker();
-    s().rs232["TRS232"].setVisible(true);
+    l().comWindow.TRS232.setVisible(true);
 
     // The settings file becomes a folder: no write can replace it, not even as root.
     ASSERT_TRUE(QFile::remove(s().settings.path()));
     ASSERT_TRUE(QDir().mkpath(s().settings.path()));
-    s().rs232["ListBox1"].setItems({"/dev/pts/41", "ttyUSB3"});
-    s().rs232["ListBox1"].setIndex(1);
+    l().comWindow.ListBox1.setItems({"/dev/pts/41", "ttyUSB3"});
+    l().comWindow.ListBox1.setIndex(1);
     auto use = test::start(link().btnDebugClick());
     clock.advance(500);
     ASSERT_TRUE(use.done());
@@ -222,40 +224,40 @@ TEST_F(Windows, UseSelectedPortStopsWhenTheSettingsCannotBeWritten) {
     EXPECT_TRUE(s().message.text().contains(s().settings.path())) << s().message.text().toStdString();
     // Nothing claimed, nothing shown as current, the open port left alone.
     EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join(" | ").toStdString();
-    EXPECT_EQ(s().rs232["dspCurrentComport"].text(), "/dev/pts/41");
-    EXPECT_EQ(s().main["dspCurrentComportUser"].text(), "/dev/pts/41");
+    EXPECT_EQ(l().comWindow.dspCurrentComport.text(), "/dev/pts/41");
+    EXPECT_EQ(l().fields.dspCurrentComportUser.text(), "/dev/pts/41");
     EXPECT_EQ(link().worker(), worker);
     EXPECT_TRUE(worker->bConnected());
     EXPECT_TRUE(link().bPortOpened);
     EXPECT_TRUE(app->link().link.bConnected());
-    EXPECT_TRUE(s().rs232["TRS232"].visible());
+    EXPECT_TRUE(l().comWindow.TRS232.visible());
 }
 
-TEST_F(Windows, CommunicationWindowShowsSortedSystemListAndDefaults) {
+TEST_F(LinkWindows, CommunicationWindowShowsSortedSystemListAndDefaults) {
     sys.ftdi("ttyUSB1", "AMB84");
     sys.platformUart("ttyS0");
     make();
     dir.write("inifiles/setings.ini", "[Communication]\nComport=ttyUSB1\n");
-    s().rs232.trigger("FormShow");
-    EXPECT_EQ(s().rs232["ListBox1"].items(), (QStringList{"ttyS0", "ttyUSB1"}));
-    EXPECT_EQ(s().rs232["dspComport"].items(), (QStringList{"ttyS0", "ttyUSB1"}));
-    EXPECT_EQ(s().rs232["dspCurrentComport"].text(), "ttyUSB1");
-    EXPECT_EQ(s().main["dspCurrentComportUser"].text(), "ttyUSB1");
-    EXPECT_EQ(s().rs232["dspBaudrate"].text(), "38400");
-    EXPECT_EQ(s().rs232["dspBaudrate"].count(), 11);
-    EXPECT_FALSE(s().rs232["dspParity"].enabled());
-    EXPECT_EQ(s().rs232["SerialCommandEdit"].text(), "PCU999HKC999ZPEE");
-    s().rs232.trigger("BitBtn2Click");
+    w().rs232.trigger(l().comWindow.FormShow);
+    EXPECT_EQ(l().comWindow.ListBox1.items(), (QStringList{"ttyS0", "ttyUSB1"}));
+    EXPECT_EQ(l().comWindow.dspComport.items(), (QStringList{"ttyS0", "ttyUSB1"}));
+    EXPECT_EQ(l().comWindow.dspCurrentComport.text(), "ttyUSB1");
+    EXPECT_EQ(l().fields.dspCurrentComportUser.text(), "ttyUSB1");
+    EXPECT_EQ(l().comWindow.dspBaudrate.text(), "38400");
+    EXPECT_EQ(l().comWindow.dspBaudrate.count(), 11);
+    EXPECT_FALSE(l().comWindow.dspParity.enabled());
+    EXPECT_EQ(l().comWindow.SerialCommandEdit.text(), "PCU999HKC999ZPEE");
+    w().rs232.trigger(l().comWindow.BitBtn2, Event::Click);
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked[0].contains("/dev/ttyUSB1   AMB84")) << dialogs.asked[0].toStdString();
 }
 
-TEST_F(Windows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
+TEST_F(LinkWindows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
     sys.platformUart("ttyS0");
     make();
-    Field& window = s().rs232["TRS232"];
-    Field& list = s().rs232["ListBox1"];
-    s().main.trigger("btnShowCopmportFormClick");
+    Field& window = l().comWindow.TRS232;
+    Field& list = l().comWindow.ListBox1;
+    w().main.trigger(l().fields.btnShowCopmportForm, Event::Click);
     EXPECT_TRUE(window.visible());
     EXPECT_EQ(list.items(), QStringList{"ttyS0"});
 
@@ -263,41 +265,41 @@ TEST_F(Windows, CommunicationWindowListsThePortsAfreshEachTimeItOpens) {
     // lists afresh.
     sys.ftdi("ttyUSB0", "AMB84");
     EXPECT_EQ(list.items(), QStringList{"ttyS0"});
-    s().main.trigger("btnShowCopmportFormClick");
+    w().main.trigger(l().fields.btnShowCopmportForm, Event::Click);
     EXPECT_EQ(list.items(), (QStringList{"ttyS0", "ttyUSB0"}));
 
     // Closed with "Exit", then shown again by any path (here: the window's own field, as the view does
     // when the window manager shows it): the list is the system's list of that moment.
-    s().rs232.trigger("btnExitClick");
+    w().rs232.trigger(l().comWindow.btnExit, Event::Click);
     EXPECT_FALSE(window.visible());
     sys.ftdi("ttyUSB1", "AMB84");
     dir.write("inifiles/setings.ini", "[Communication]\nComport=ttyUSB1\n");
     window.setVisible(true);
     EXPECT_EQ(list.items(), (QStringList{"ttyS0", "ttyUSB0", "ttyUSB1"}));
-    EXPECT_EQ(s().rs232["dspComport"].items(), list.items());
-    EXPECT_EQ(s().rs232["dspCurrentComport"].text(), "ttyUSB1");
+    EXPECT_EQ(l().comWindow.dspComport.items(), list.items());
+    EXPECT_EQ(l().comWindow.dspCurrentComport.text(), "ttyUSB1");
 }
 
-TEST_F(Windows, TestPageWordComesFromTheSettingsAndIsNeverSent) {
+TEST_F(LinkWindows, TestPageWordComesFromTheSettingsAndIsNeverSent) {
     make();
     EXPECT_EQ(s().settings.testpage().size(), 4);
     dir.write("inifiles/setings.ini", "[init]\ntestpage=wxyz\n");
     EXPECT_EQ(s().settings.testpage(), "wxyz");
-    s().bcca["TBCCAF"].setVisible(false);
-    s().main["btnBCCATest"].setVisible(false);
-    s().main["txtManualCommand"].setText("wxyz");
-    s().main.trigger("txtManualCommandKeyPress");
-    EXPECT_TRUE(s().bcca["TBCCAF"].visible());
-    EXPECT_TRUE(s().main["btnBCCATest"].visible());
-    EXPECT_TRUE(s().rs232["ComMemo"].items().isEmpty());
-    EXPECT_TRUE(s().main["ComLog"].items().isEmpty());
-    EXPECT_TRUE(s().rs232["SerialCommandEdit"].text() != "wxyz");
+    w().testPageFrame.TBCCAF.setVisible(false);
+    l().fields.btnBCCATest.setVisible(false);
+    l().fields.txtManualCommand.setText("wxyz");
+    w().main.trigger(l().fields.txtManualCommand, Event::KeyPress);
+    EXPECT_TRUE(w().testPageFrame.TBCCAF.visible());
+    EXPECT_TRUE(l().fields.btnBCCATest.visible());
+    EXPECT_TRUE(l().comWindow.ComMemo.items().isEmpty());
+    EXPECT_TRUE(l().fields.ComLog.items().isEmpty());
+    EXPECT_TRUE(l().comWindow.SerialCommandEdit.text() != "wxyz");
     // Any other text goes out as a frame, the empty box sends nothing.
-    s().main["txtManualCommand"].setText("");
-    s().main.trigger("txtManualCommandKeyPress");
-    EXPECT_TRUE(s().main["ComLog"].items().isEmpty());
-    s().main["txtManualCommand"].setText("abc");
-    s().main.trigger("txtManualCommandKeyPress");
-    EXPECT_EQ(s().main["ComLog"].items(), QStringList{"<abc084>"});
-    EXPECT_EQ(s().rs232["SerialCommandEdit"].text(), "abc");
+    l().fields.txtManualCommand.setText("");
+    w().main.trigger(l().fields.txtManualCommand, Event::KeyPress);
+    EXPECT_TRUE(l().fields.ComLog.items().isEmpty());
+    l().fields.txtManualCommand.setText("abc");
+    w().main.trigger(l().fields.txtManualCommand, Event::KeyPress);
+    EXPECT_EQ(l().fields.ComLog.items(), QStringList{"<abc084>"});
+    EXPECT_EQ(l().comWindow.SerialCommandEdit.text(), "abc");
 }

@@ -39,8 +39,8 @@ struct PortWindows : ::testing::Test {
         s.folders.create();
         app.linkController().discovery().setSysfsRoot(sysfs.path());
         main = std::make_unique<ui::MainWindow>(app);
-        rs232 = std::make_unique<ui::CommunicationWindow>(s.rs232);
-        wizard = std::make_unique<ui::FirstRunWizard>(s.form3);
+        rs232 = std::make_unique<ui::CommunicationWindow>(l.comWindow);
+        wizard = std::make_unique<ui::FirstRunWizard>(l.wizard);
     }
     template <typename W> W* find(QWidget* root, const char* name) {
         W* w = root->findChild<W*>(QLatin1String(name));
@@ -87,12 +87,12 @@ TEST_F(PortWindows, CaptionsOfTheControls) {
 }
 
 TEST_F(PortWindows, SaveAndExitWithNothingSelectedWritesNothing) {
-    s.form3["TForm3"].setVisible(true);
+    l.wizard.TForm3.setVisible(true);
     auto* save = find<QAbstractButton>(wizard.get(), "BitBtn1");
-    EXPECT_FALSE(save->isEnabled()); // no module: stays disabled
-    s.form3.trigger("BitBtn1Click"); // as if clicked anyway
+    EXPECT_FALSE(save->isEnabled());                             // no module: stays disabled
+    app.windows().form3.trigger(l.wizard.BitBtn1, Event::Click); // as if clicked anyway
     EXPECT_FALSE(QFile::exists(s.settings.path()));
-    EXPECT_FALSE(s.form3["TForm3"].visible());
+    EXPECT_FALSE(l.wizard.TForm3.visible());
 }
 
 TEST_F(PortWindows, TypingACommandAndEnterSendsIt) {
@@ -119,7 +119,7 @@ TEST_F(PortWindows, EveryOpeningListsThePortsOnce) {
     main->show();
     auto* open = find<QAbstractButton>(main.get(), "btnShowCopmportForm");
     auto* list = find<QListWidget>(rs232.get(), "ListBox1");
-    QSignalSpy listings(&s.rs232["ListBox1"], &Field::itemsChanged);
+    QSignalSpy listings(&l.comWindow.ListBox1, &Field::itemsChanged);
     open->click();
     EXPECT_TRUE(rs232->isVisible());
     EXPECT_EQ(list->count(), 1);
@@ -127,7 +127,7 @@ TEST_F(PortWindows, EveryOpeningListsThePortsOnce) {
 
     // Closed with the window's close box; a port appears; opened again: listed, once.
     rs232->close();
-    EXPECT_FALSE(s.rs232["TRS232"].visible());
+    EXPECT_FALSE(l.comWindow.TRS232.visible());
     plug("ttyS1");
     open->click();
     EXPECT_TRUE(rs232->isVisible());
@@ -149,7 +149,7 @@ TEST_F(PortWindows, SimulatorButtonShowsOnlyInDemoModeAndAsksForTheSimulatorWind
 }
 
 TEST_F(PortWindows, CommunicationWindowFollowsItsField) {
-    s.main.trigger("btnShowCopmportFormClick");
+    app.windows().main.trigger(l.fields.btnShowCopmportForm, Event::Click);
     EXPECT_TRUE(rs232->isVisible());
     QTest::mouseClick(find<QAbstractButton>(rs232.get(), "btnExit"), Qt::LeftButton);
     EXPECT_FALSE(rs232->isVisible());

@@ -38,6 +38,8 @@ struct PtyLink : ::testing::Test {
     QStringList decoded;
 
     Session& s() { return app->session(); }
+    LinkSession& l() { return app->link(); }
+    Windows& w() { return app->windows(); }
     LinkController& link() { return app->linkController(); }
 
     void SetUp() override {
@@ -94,10 +96,10 @@ TEST_F(PtyLink, FramesInPiecesAreReassembledAndDecodedInOrder) {
     open();
     EXPECT_EQ(link().sPortPath, pty.slavePath());
     EXPECT_EQ(link().sPortSettings, "38400,N,8,1");
-    EXPECT_EQ(s().rs232["comEdit"].text(), "Connected");
-    EXPECT_FALSE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
-    EXPECT_TRUE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
-    EXPECT_FALSE(s().rs232["dspComport"].enabled());
+    EXPECT_EQ(l().comWindow.comEdit.text(), "Connected");
+    EXPECT_FALSE(l().comWindow.OpenRelaisBoxCommunictionPort.enabled());
+    EXPECT_TRUE(l().comWindow.CloseRelaisBoxCommunictionPort.enabled());
+    EXPECT_FALSE(l().comWindow.dspComport.enabled());
 
     const QList<QByteArray> pieces = {"noise<00002VNU001PCU", "999AREA021150",
                                       "123>\r\n<00002EXH003PCU999BM3H0", "450077><000",
@@ -109,7 +111,7 @@ TEST_F(PtyLink, FramesInPiecesAreReassembledAndDecodedInOrder) {
     ASSERT_TRUE(waitUntil([&] { return decoded.size() == 3; }));
     EXPECT_EQ(decoded, (QStringList{"00002VNU001PCU999AREA021150123", "00002EXH003PCU999BM3H0450077",
                                     "00002VNU001PCU999ARPN02711042"}));
-    EXPECT_EQ(s().rs232["ComMemo"].items(), decoded);
+    EXPECT_EQ(l().comWindow.ComMemo.items(), decoded);
 
     // Many frames back to back, in one burst: all, in order.
     QByteArray burst;
@@ -129,16 +131,16 @@ TEST_F(PtyLink, FramesInPiecesAreReassembledAndDecodedInOrder) {
 
 TEST_F(PtyLink, SentFramesArriveByteExact) {
     open();
-    s().main["dspSite"].setText("002");
-    s().main["dspID"].setText("001");
-    s().main["dspGroup"].setText("A");
+    l().fields.dspSite.setText("002");
+    l().fields.dspID.setText("001");
+    l().fields.dspGroup.setText("A");
     app->link().link.SendCommandToREFUNIT("PCU999", "WEE021150");
     const QByteArray a = frame::toWire(frame::withChecksum("<00002PCU999VNU001AWEE021150>"));
     EXPECT_EQ(pty.read(a.size(), 2000), a);
     app->link().link.SendRaw(frame::broadcastScan());
     EXPECT_EQ(pty.read(26, 2000), QByteArray("<00999PCU999ALL999ZUID212>"));
-    s().main["txtManualCommand"].setText(QString::fromLatin1("caf\xe9"));
-    s().main.trigger("btnSendManualCommandClick");
+    l().fields.txtManualCommand.setText(QString::fromLatin1("caf\xe9"));
+    w().main.trigger(l().fields.btnSendManualCommand, Event::Click);
     const QByteArray m = frame::toWire(frame::freeText(QString::fromLatin1("caf\xe9")));
     EXPECT_EQ(pty.read(m.size(), 2000), m);
 }
@@ -147,11 +149,11 @@ TEST_F(PtyLink, PullingTheModuleOutLeavesTheProgramRunningAndNotConnected) {
     open();
     pty.closeMaster();
     ASSERT_TRUE(waitUntil([&] { return !app->link().link.bConnected(); }));
-    EXPECT_TRUE(s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
-    EXPECT_FALSE(s().rs232["CloseRelaisBoxCommunictionPort"].enabled());
-    EXPECT_FALSE(s().rs232["ComMemo"].items().isEmpty()); // the read error is logged
-    ASSERT_TRUE(waitUntil([&] { return s().rs232["comEdit"].text() == "Not connected"; }));
-    EXPECT_EQ(s().main["comEdit"].textColor(), "red");
+    EXPECT_TRUE(l().comWindow.OpenRelaisBoxCommunictionPort.enabled());
+    EXPECT_FALSE(l().comWindow.CloseRelaisBoxCommunictionPort.enabled());
+    EXPECT_FALSE(l().comWindow.ComMemo.items().isEmpty()); // the read error is logged
+    ASSERT_TRUE(waitUntil([&] { return l().comWindow.comEdit.text() == "Not connected"; }));
+    EXPECT_EQ(l().fields.comEdit.textColor(), "red");
     // Said where the technician looks, whatever page is open: the message line, in red, with the error.
     EXPECT_TRUE(s().message.text().startsWith("Radio module lost: ")) << qPrintable(s().message.text());
     EXPECT_TRUE(s().message.text().contains("read failed")) << qPrintable(s().message.text());
@@ -169,17 +171,17 @@ TEST_F(PtyLink, PullingTheModuleOutLeavesTheProgramRunningAndNotConnected) {
 
 TEST_F(PtyLink, CloseStopsTheWorkerAndHeartbeatRuns) {
     open();
-    ASSERT_TRUE(waitUntil([&] { return !s().main["ComStatus"].color().isEmpty(); }));
-    const QString first = s().main["ComStatus"].color();
-    ASSERT_TRUE(waitUntil([&] { return s().main["ComStatus"].color() != first; }));
-    EXPECT_EQ(s().rs232["ComStatus"].color(), s().main["ComStatus"].color());
-    EXPECT_EQ(s().rs232["comEdit"].text(), "connected");
+    ASSERT_TRUE(waitUntil([&] { return !l().fields.ComStatus.color().isEmpty(); }));
+    const QString first = l().fields.ComStatus.color();
+    ASSERT_TRUE(waitUntil([&] { return l().fields.ComStatus.color() != first; }));
+    EXPECT_EQ(l().comWindow.ComStatus.color(), l().fields.ComStatus.color());
+    EXPECT_EQ(l().comWindow.comEdit.text(), "connected");
 
     auto close = test::start(link().CloseRelaisBoxCommunictionPortClick());
     ASSERT_TRUE(waitUntil([&] { return close.done(); }));
     EXPECT_TRUE(link().worker()->bWorkerStopped());
     EXPECT_FALSE(app->link().link.bConnected());
-    ASSERT_TRUE(waitUntil([&] { return s().main["comEdit"].text() == "Not connected"; }));
+    ASSERT_TRUE(waitUntil([&] { return l().fields.comEdit.text() == "Not connected"; }));
     // Closing on purpose is no loss: the message line keeps what it had.
     EXPECT_NE(s().message.colour(), "red");
     // Nothing more is read.
@@ -219,7 +221,7 @@ TEST_F(PtyLink, AFailingDecodeIsReportedAndReadingGoesOn) {
     });
     ASSERT_TRUE(pty.write("<bad><good>"));
     ASSERT_TRUE(waitUntil([&] { return decoded.contains("good"); }));
-    EXPECT_EQ(s().rs232["ComInfo"].items(), QStringList{"Error : conversion error"});
+    EXPECT_EQ(l().comWindow.ComInfo.items(), QStringList{"Error : conversion error"});
     EXPECT_TRUE(app->link().link.bConnected());
 }
 
@@ -232,13 +234,13 @@ TEST_F(PtyLink, ComMemoIsClearedBeyondTenThousandLines) {
         ASSERT_TRUE(pty.write(frames));
         ASSERT_TRUE(waitUntil([&] { return decoded.size() == (chunk + 1) * 1000; }, 10000));
     }
-    EXPECT_EQ(s().rs232["ComMemo"].count(), 10000);
+    EXPECT_EQ(l().comWindow.ComMemo.count(), 10000);
     ASSERT_TRUE(pty.write("<last>"));
     ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10001; }));
-    EXPECT_EQ(s().rs232["ComMemo"].count(), 0);
+    EXPECT_EQ(l().comWindow.ComMemo.count(), 0);
     ASSERT_TRUE(pty.write("<next>"));
     ASSERT_TRUE(waitUntil([&] { return decoded.size() == 10002; }));
-    EXPECT_EQ(s().rs232["ComMemo"].items(), QStringList{"next"});
+    EXPECT_EQ(l().comWindow.ComMemo.items(), QStringList{"next"});
 }
 
 TEST_F(PtyLink, ReopeningThePortFromInsideAHandOverReplacesTheWorkerSafely) {

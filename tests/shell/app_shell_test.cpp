@@ -59,7 +59,7 @@ struct FakeParts : ShellParts {
 
 struct World {
     World(Clock& clock, const QString& dir, Dialogs& dialogs)
-        : session(clock, Folders::fromStart(dir), windows), link(session), startPage(windows.main),
+        : session(clock, Folders::fromStart(dir), windows), link(session, windows), startPage(windows.main),
           shell(session, dialogs, parts,
                 ShellFields{windows.frame, windows.testPageFrame, link.wizard.TForm3,
                             link.fields.btnBCCATest}) {}

@@ -154,8 +154,8 @@ struct WindowContract : ::testing::Test, test::AppHarness {};
 
 TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
-    ui::CommunicationWindow rs232(win.rs232);
-    ui::FirstRunWizard wizard(win.form3);
+    ui::CommunicationWindow rs232(l.comWindow);
+    ui::FirstRunWizard wizard(l.wizard);
     ui::TestPageWindow testPage(app.testPage());
     ui::SplashWindow about(app.about());
     EXPECT_EQ(breaches(&main, win.main), "");

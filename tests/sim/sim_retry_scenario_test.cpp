@@ -25,7 +25,7 @@ struct SimRetryTest : ::testing::Test {
     VirtualClock clock;
     Windows windows;
     Session s{clock, Folders::fromStart(dir.path()), windows};
-    LinkSession l{s};
+    LinkSession l{s, windows};
     MemorySerialPort port;
     SimNetwork net{clock};
     Framer framer;

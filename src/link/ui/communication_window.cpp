@@ -4,6 +4,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
+#include "link/link_pages.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,8 +24,8 @@ QComboBox* combo(const QString& name, QWidget* parent) {
 }
 } // namespace
 
-CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_visible(fields[QStringLiteral("TRS232")]) {
+CommunicationWindow::CommunicationWindow(CommunicationWindowModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_visible(model.TRS232) {
     setObjectName(QStringLiteral("TRS232"));
     setWindowTitle(QStringLiteral("Communication box"));
     auto* root = new QHBoxLayout(this);
@@ -86,7 +87,7 @@ CommunicationWindow::CommunicationWindow(FieldRegistry& fields, QWidget* parent)
     root->addLayout(right, 1);
 
     resize(900, 560);
-    bindWidgets(this, fields);
+    bindWidgets(this, model.window());
     enableButtonKeys(this);
     connect(&m_visible, &Field::visibleChanged, this, &QWidget::setVisible);
     setVisible(m_visible.visible());

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 namespace veltrix {
-class FieldRegistry;
 class Field;
+struct CommunicationWindowModel;
 } // namespace veltrix
 
 namespace veltrix::ui {
@@ -14,7 +14,7 @@ namespace veltrix::ui {
 class CommunicationWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CommunicationWindow(FieldRegistry& fields, QWidget* parent = nullptr);
+    explicit CommunicationWindow(CommunicationWindowModel& model, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

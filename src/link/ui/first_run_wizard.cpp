@@ -4,6 +4,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
+#include "link/link_pages.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -28,8 +29,8 @@ QLabel* text(const QString& t, QWidget* parent) {
 }
 } // namespace
 
-FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_fields(fields) {
+FirstRunWizard::FirstRunWizard(FirstRunWizardModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_model(model) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("First time run"));
     auto* layout = new QVBoxLayout(this);
@@ -71,9 +72,9 @@ FirstRunWizard::FirstRunWizard(FieldRegistry& fields, QWidget* parent)
     l3->addLayout(b3);
 
     resize(520, 360);
-    bindWidgets(this, fields);
+    bindWidgets(this, model.window());
     enableButtonKeys(this);
-    fields.trigger(QStringLiteral("FormCreate"));
+    model.window().trigger(model.FormCreate);
 }
 
 void FirstRunWizard::closeEvent(QCloseEvent* event) {
@@ -84,7 +85,7 @@ void FirstRunWizard::closeEvent(QCloseEvent* event) {
     // The close box: the program ends the way the main window ends (a changed project is offered
     // for saving first).
     event->ignore();
-    m_fields.trigger(QStringLiteral("FormClose"));
+    m_model.window().trigger(m_model.FormClose);
 }
 
 } // namespace veltrix::ui

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 namespace veltrix {
-class FieldRegistry;
+struct FirstRunWizardModel;
 }
 
 namespace veltrix::ui {
@@ -13,13 +13,13 @@ namespace veltrix::ui {
 class FirstRunWizard : public QWidget {
     Q_OBJECT
 public:
-    explicit FirstRunWizard(FieldRegistry& fields, QWidget* parent = nullptr);
+    explicit FirstRunWizard(FirstRunWizardModel& model, QWidget* parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    FieldRegistry& m_fields;
+    FirstRunWizardModel& m_model;
 };
 
 } // namespace veltrix::ui

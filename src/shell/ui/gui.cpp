@@ -78,9 +78,9 @@ int runGui(QApplication& qapp, const Options& given) {
     MainWindow mainWindow(app);
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
-    CommunicationWindow rs232(app.windows().rs232);
+    CommunicationWindow rs232(app.link().comWindow);
     SplashWindow splash(app.about());
-    FirstRunWizard wizard(app.windows().form3);
+    FirstRunWizard wizard(app.link().wizard);
     TestPageWindow testPage(app.testPage());
     // The simulator's questions open over its own window.
     QtDialogs simulatorDialogs;
