@@ -182,8 +182,9 @@ QString CliArguments::usage(const QString& command) {
         "options (before or after the command's arguments):\n"
         "  --port PATH, --module PATH  the radio module's port, used as it is (default: the stored port)\n"
         "  --simulate [SCENARIO.ini]   run against the built-in simulator (default: the demo scenario)\n"
-        "  --workdir DIR               the folder holding projects/, inifiles/, reports/ ... (default: the\n"
-        "                              current folder; made when missing)\n"
+        "  --workdir DIR               the folder holding projects/, inifiles/, reports/ ... (default:\n"
+        "                              ~/.local/share/veltrix, or $XDG_DATA_HOME/veltrix; the current\n"
+        "                              folder for a program built in a clone; made when missing)\n"
         "  --help                      this text; after a command, that command's usage\n"
         "  --version                   the program's version\n"
         "A bare project name is looked up in the working folder's projects folder.\n"
@@ -467,7 +468,7 @@ int runCli(QCoreApplication& qapp) {
     }
 
     // The working folder is made when it is not there; its subfolders are made by the start-up.
-    const QString start = args.workdir.isEmpty() ? QDir::currentPath() : QDir(args.workdir).absolutePath();
+    const QString start = Folders::baseFolder(args.workdir);
     if (!QDir().mkpath(start) || !QFileInfo(start).isDir()) {
         err(QStringLiteral("veltrix-cli: cannot create the working folder ") + start);
         return 2;

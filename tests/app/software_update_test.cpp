@@ -134,6 +134,44 @@ TEST(UpdateFiles, WorkFilesSitBesideTheExecutable) {
               "/opt/veltrix/veltrix.old");
 }
 
+TEST(UpdateFiles, AProgramFromThePackageManagerIsNotReplacedByItself) {
+    test::TempFolder dir;
+    const QString own = dir.file(QStringLiteral("veltrix"));
+    dir.write(QStringLiteral("veltrix"), kOldProgram);
+    const QString list = dir.file(QStringLiteral("veltrix.list"));
+    dir.write(QStringLiteral("veltrix.list"), "/.\n/usr\n/usr/bin\n" + own.toUtf8() + "\n");
+    const QString linked = dir.file(QStringLiteral("bin/veltrix"));
+    dir.write(QStringLiteral("bin/.keep"), "");
+    ASSERT_TRUE(QFile::link(own, linked));
+    const QString none = dir.file(QStringLiteral("missing.list"));
+    struct Case {
+        QString executable;
+        QString list;
+        bool packaged;
+    };
+    for (const Case& c :
+         {Case{own, list, true}, Case{linked, list, true}, Case{own, none, false},
+          Case{dir.file(QStringLiteral("other")), list, false},
+          Case{QStringLiteral("/usr/bin/veltrix"), none, true},
+          Case{QStringLiteral("/usr/local/bin/veltrix"), none, false},
+          Case{QStringLiteral("/opt/veltrix/veltrix"), none, false}, Case{QString(), list, false}})
+        EXPECT_EQ(installedFromPackage(c.executable, c.list), c.packaged) << c.executable.toStdString();
+}
+
+TEST_F(UpdateTest, APackagedProgramSaysToUseThePackageManagerAndTouchesNothing) {
+    publish(kNewProgram, versionPage("1.6", sha256(kNewProgram)));
+    dir.write(QStringLiteral("veltrix.list"), "/usr/bin\n" + exe.toUtf8() + "\n");
+    update.packageFileList = dir.file(QStringLiteral("veltrix.list"));
+    dialogs.answer = true;
+    runUpdate();
+    expectProgramUntouched();
+    EXPECT_FALSE(QFileInfo::exists(newFile));
+    EXPECT_TRUE(server.requested.isEmpty());
+    EXPECT_TRUE(status().contains("package manager")) << status().toStdString();
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked.at(0).contains("package manager"));
+}
+
 TEST_F(UpdateTest, AboutPageShowsVersionComputerAndHistory) {
     const QStringList lines = update.fields.VersionInfo.items();
     ASSERT_GE(lines.size(), 10);
