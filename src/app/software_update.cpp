@@ -329,7 +329,7 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
     m_workFileName = updateSibling(m_localFileName, QStringLiteral(".new"));
     // A program installed from the package belongs to the package manager: nothing is downloaded or
     // replaced here.
-    if (installedFromPackage(m_localFileName, packageFileList)) {
+    if (installedFromPackage(m_localFileName)) {
         const QString text = QStringLiteral("Veltrix was installed from a package: update it through the "
                                             "package manager (sudo apt update && sudo apt upgrade)");
         status(text);

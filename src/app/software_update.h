@@ -5,7 +5,6 @@
 #include "app/http_get.h"
 #include "app/launcher.h"
 #include "app/session.h"
-#include "app/update_files.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
@@ -29,9 +28,6 @@ public:
     AboutWindowModel fields;
     // The running executable: the about page offers it for replacement.
     QString executablePath;
-    // The package manager's list of the installed package's files: a program named there (or installed
-    // under /usr) is updated through the package manager only.
-    QString packageFileList = QLatin1String(kPackageFileList);
 
     // The maker's addresses, from the host in the settings; empty when no host is set.
     QString versionPageUrl() const;

@@ -45,19 +45,12 @@ bool replaceFile(const QString& from, const QString& to, QString* error) {
     return false;
 }
 
-bool installedFromPackage(const QString& executable, const QString& packageFileList) {
+bool installedFromPackage(const QString& executable) {
     if (executable.isEmpty()) return false;
     const QString path = QDir::cleanPath(QFileInfo(executable).absoluteFilePath());
     // A link (for example in ~/bin) names the installed program by another path.
-    const QString real = QFileInfo(path).canonicalFilePath();
-    for (const QString& p : {path, real})
+    for (const QString& p : {path, QFileInfo(path).canonicalFilePath()})
         if (p.startsWith(QLatin1String("/usr/")) && !p.startsWith(QLatin1String("/usr/local/"))) return true;
-    QFile list(packageFileList);
-    if (!list.open(QIODevice::ReadOnly)) return false;
-    while (!list.atEnd()) {
-        const QString line = QString::fromUtf8(list.readLine()).trimmed();
-        if (!line.isEmpty() && (line == path || line == real)) return true;
-    }
     return false;
 }
 

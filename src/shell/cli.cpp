@@ -163,7 +163,8 @@ QString CliArguments::usage(const QString& command) {
          "  upload PROJECT.RF          couple the project's devices and write their settings (Start);\n"
          "                             the RF log is written beside the project file (NAME.rflog)\n"},
         {"finetune",
-         "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"},
+         "  finetune on|off PROJECT.RF\n"
+         "                             put the project's units into fine-tuning or back to normal mode\n"},
         {"send",
          "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"},
         {"scan", "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"},

@@ -138,38 +138,31 @@ TEST(UpdateFiles, AProgramFromThePackageManagerIsNotReplacedByItself) {
     test::TempFolder dir;
     const QString own = dir.file(QStringLiteral("veltrix"));
     dir.write(QStringLiteral("veltrix"), kOldProgram);
-    const QString list = dir.file(QStringLiteral("veltrix.list"));
-    dir.write(QStringLiteral("veltrix.list"), "/.\n/usr\n/usr/bin\n" + own.toUtf8() + "\n");
-    const QString linked = dir.file(QStringLiteral("bin/veltrix"));
-    dir.write(QStringLiteral("bin/.keep"), "");
-    ASSERT_TRUE(QFile::link(own, linked));
-    const QString none = dir.file(QStringLiteral("missing.list"));
+    const QString linked = dir.file(QStringLiteral("env"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/env"), linked));
     struct Case {
         QString executable;
-        QString list;
         bool packaged;
     };
-    for (const Case& c :
-         {Case{own, list, true}, Case{linked, list, true}, Case{own, none, false},
-          Case{dir.file(QStringLiteral("other")), list, false},
-          Case{QStringLiteral("/usr/bin/veltrix"), none, true},
-          Case{QStringLiteral("/usr/local/bin/veltrix"), none, false},
-          Case{QStringLiteral("/opt/veltrix/veltrix"), none, false}, Case{QString(), list, false}})
-        EXPECT_EQ(installedFromPackage(c.executable, c.list), c.packaged) << c.executable.toStdString();
+    for (const Case& c : {Case{QStringLiteral("/usr/bin/veltrix"), true}, Case{linked, true},
+                          Case{own, false}, Case{QStringLiteral("/usr/local/bin/veltrix"), false},
+                          Case{QStringLiteral("/usr/local/../bin/veltrix"), true},
+                          Case{QStringLiteral("/opt/veltrix/veltrix"), false}, Case{QString(), false}})
+        EXPECT_EQ(installedFromPackage(c.executable), c.packaged) << c.executable.toStdString();
 }
 
 TEST_F(UpdateTest, APackagedProgramSaysToUseThePackageManagerAndTouchesNothing) {
     publish(kNewProgram, versionPage("1.6", sha256(kNewProgram)));
-    dir.write(QStringLiteral("veltrix.list"), "/usr/bin\n" + exe.toUtf8() + "\n");
-    update.packageFileList = dir.file(QStringLiteral("veltrix.list"));
+    update.executablePath = QStringLiteral("/usr/bin/veltrix");
     dialogs.answer = true;
     runUpdate();
-    expectProgramUntouched();
-    EXPECT_FALSE(QFileInfo::exists(newFile));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/bin/veltrix.new")));
     EXPECT_TRUE(server.requested.isEmpty());
+    EXPECT_NE(update.state(), SoftwareUpdate::State::Done);
     EXPECT_TRUE(status().contains("package manager")) << status().toStdString();
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked.at(0).contains("package manager"));
+    EXPECT_FALSE(closeRequested);
 }
 
 TEST_F(UpdateTest, AboutPageShowsVersionComputerAndHistory) {
