@@ -31,7 +31,7 @@ int runGui(QApplication& qapp, const Options& given) {
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
     // The desktop entry the package installs: Wayland shells take the window's icon from it.
-    QApplication::setDesktopFileName(QStringLiteral("io.veltrix.Veltrix"));
+    QApplication::setDesktopFileName(QStringLiteral("io.veltrix.veltrix"));
     Options options = given;
 
     SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
