@@ -65,7 +65,7 @@ if(VELTRIX_HELP2MAN AND NOT VELTRIX_SANITIZE AND NOT VELTRIX_TSAN)
   add_custom_target(veltrix_man ALL DEPENDS ${man_pages})
   install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
-  message(STATUS "help2man not found: no manual pages are built or installed")
+  message(STATUS "No manual pages in this build (help2man missing, or a sanitizer build)")
 endif()
 
 set(CPACK_GENERATOR DEB)
