@@ -71,6 +71,11 @@ cd - >/dev/null
 step "installed programs"
 
 $sudo apt-get remove -y veltrix
+# Nothing is kept for a purge either: the package has no configuration files and no removal script.
+if dpkg-query -W -f='${Status}' veltrix 2>/dev/null | grep -qv not-installed; then
+  echo "veltrix left in dpkg after removal" >&2
+  exit 1
+fi
 for f in /usr/bin/veltrix /usr/lib/udev/rules.d/70-veltrix-amb84.rules /usr/share/applications/io.veltrix.veltrix.desktop; do
   [ ! -e "$f" ] || { echo "left after removal: $f" >&2; exit 1; }
 done
