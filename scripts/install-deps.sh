@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Veltrix needs to build, test and run; skips the install when all are
-# present. Runs apt-get as root, or through sudo for a normal user.
+# Installs the Debian packages Veltrix needs to build, test and run (and help2man for its manual pages);
+# skips the install when all are present. Runs apt-get as root, or through sudo for a normal user.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qcoro-qt6-dev qt6-svg-dev qt6-pdf-dev poppler-utils
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qcoro-qt6-dev qt6-svg-dev qt6-pdf-dev poppler-utils help2man
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #include "app/folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace veltrix {
 
@@ -19,6 +21,28 @@ Folders Folders::fromStart(const QString& startFolder) {
     f.sManualFolder = base + QStringLiteral("manuals/");
     f.sBccaFolder = base + QStringLiteral("BCCA/");
     return f;
+}
+
+QString Folders::baseFolder(const QString& given, const QString& executableFolder,
+                            const QString& currentFolder, const QProcessEnvironment& environment) {
+    const QDir current(currentFolder);
+    if (!given.isEmpty()) return QDir::cleanPath(current.absoluteFilePath(given));
+    // CMake leaves its cache in the folder it builds the programs into; an installed program has none.
+    if (!executableFolder.isEmpty() &&
+        QFileInfo::exists(executableFolder + QStringLiteral("/CMakeCache.txt")))
+        return QDir::cleanPath(current.absolutePath());
+    // The XDG convention ignores a relative XDG_DATA_HOME.
+    const QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    if (QDir::isAbsolutePath(dataHome)) return QDir::cleanPath(dataHome + QStringLiteral("/veltrix"));
+    const QString home = environment.value(QStringLiteral("HOME"));
+    if (QDir::isAbsolutePath(home)) return QDir::cleanPath(home + QStringLiteral("/.local/share/veltrix"));
+    // Without a home there is no per-user folder: the current directory is the one place left.
+    return QDir::cleanPath(current.absolutePath());
+}
+
+QString Folders::baseFolder(const QString& given) {
+    return baseFolder(given, QCoreApplication::applicationDirPath(), QDir::currentPath(),
+                      QProcessEnvironment::systemEnvironment());
 }
 
 QStringList Folders::created() const {

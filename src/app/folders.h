@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,15 @@ struct Folders {
     QString sBccaFolder;     // BCCA/     : test page files
 
     static Folders fromStart(const QString& startFolder);
+    // The folder the working folders go under: `given` (--folder, --workdir; relative to the current
+    // directory) when there is one. Else, for a program started from the build folder of a clone, the
+    // current directory, which run.sh makes the clone's run/. Else the user's own data folder by the XDG
+    // convention, $XDG_DATA_HOME/veltrix or ~/.local/share/veltrix: a program started from a menu has
+    // the home folder as its current directory, and each user of the laptop keeps their own files.
+    static QString baseFolder(const QString& given, const QString& executableFolder,
+                              const QString& currentFolder, const QProcessEnvironment& environment);
+    // The same for this process: its executable, current directory and environment.
+    static QString baseFolder(const QString& given);
     QStringList created() const;
     // Creates every folder that is missing (existing ones are left alone). Returns the folders that
     // could not be created.

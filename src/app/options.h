@@ -15,6 +15,8 @@ struct Options {
 
     // Parses the arguments (argv[0] included); unknown options leave `error` set.
     static Options parse(const QStringList& arguments);
+    // What --help prints.
+    static QString helpText();
     QString error;
 };
 

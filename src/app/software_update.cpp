@@ -327,6 +327,15 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
 
     m_localFileName = fields.dspLocalFileName.text();
     m_workFileName = updateSibling(m_localFileName, QStringLiteral(".new"));
+    // A program installed from the package belongs to the package manager: nothing is downloaded or
+    // replaced here.
+    if (installedFromPackage(m_localFileName)) {
+        const QString text = QStringLiteral("Veltrix was installed from a package: update it through the "
+                                            "package manager (sudo apt update && sudo apt upgrade)");
+        status(text);
+        co_await m_dialogs.inform(text, kAttention0);
+        co_return;
+    }
     if (versionPageUrl().isEmpty()) {
         co_await sayNoHost();
         co_return;

@@ -1,7 +1,9 @@
 #include "app/update_files.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 
 #include <cerrno>
@@ -40,6 +42,15 @@ bool replaceFile(const QString& from, const QString& to, QString* error) {
     // rename(2) replaces an existing file atomically, which QFile::rename does not do.
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
     if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool installedFromPackage(const QString& executable) {
+    if (executable.isEmpty()) return false;
+    const QString path = QDir::cleanPath(QFileInfo(executable).absoluteFilePath());
+    // A link (for example in ~/bin) names the installed program by another path.
+    for (const QString& p : {path, QFileInfo(path).canonicalFilePath()})
+        if (p.startsWith(QLatin1String("/usr/")) && !p.startsWith(QLatin1String("/usr/local/"))) return true;
     return false;
 }
 

@@ -22,4 +22,9 @@ bool isAllowedUpdateUrl(const QUrl& url);
 // the rename did not happen.
 bool replaceFile(const QString& from, const QString& to, QString* error = nullptr);
 
+// Whether the executable was put in place by the system's package manager: it lies (itself or where a
+// link leads) under /usr outside /usr/local, a tree only packages fill. Such a program belongs to the
+// package manager and is updated through it, never replaced by itself.
+bool installedFromPackage(const QString& executable);
+
 } // namespace veltrix

@@ -118,10 +118,12 @@ QString LinkController::manualInstallationText() {
     return QStringLiteral(
         "No driver needs to be installed on Linux: the kernel's FTDI driver (ftdi_sio) is built in and the "
         "module appears as a serial port such as /dev/ttyUSB0 as soon as it is plugged in.\n\n"
-        "To use the port without administrator rights, either add your user to the group \"dialout\" "
-        "(sudo usermod -aG dialout $USER, then log out and in again), or install the udev rule shipped "
-        "with the program:\n"
-        "sudo cp resources/99-veltrix-amb84.rules /etc/udev/rules.d/\n"
+        "Installed from the Veltrix package, the program brings the udev rule "
+        "/usr/lib/udev/rules.d/70-veltrix-amb84.rules, which lets the logged-in user and the group "
+        "\"dialout\" use the module without administrator rights: nothing to install.\n\n"
+        "Run from its sources, either add your user to the group \"dialout\" (sudo usermod -aG dialout "
+        "$USER, then log out and in again), or install the same rule:\n"
+        "sudo cp resources/70-veltrix-amb84.rules /etc/udev/rules.d/\n"
         "sudo udevadm control --reload-rules && sudo udevadm trigger\n\n"
         "Then unplug the module and plug it in again.");
 }

@@ -163,7 +163,8 @@ QString CliArguments::usage(const QString& command) {
          "  upload PROJECT.RF          couple the project's devices and write their settings (Start);\n"
          "                             the RF log is written beside the project file (NAME.rflog)\n"},
         {"finetune",
-         "  finetune on|off PROJECT.RF put the project's units into fine-tuning or back to normal mode\n"},
+         "  finetune on|off PROJECT.RF\n"
+         "                             put the project's units into fine-tuning or back to normal mode\n"},
         {"send",
          "  send TEXT [--wait MS]      send <TEXT + checksum> and print the answers (default 3000 ms)\n"},
         {"scan", "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"},
@@ -182,8 +183,9 @@ QString CliArguments::usage(const QString& command) {
         "options (before or after the command's arguments):\n"
         "  --port PATH, --module PATH  the radio module's port, used as it is (default: the stored port)\n"
         "  --simulate [SCENARIO.ini]   run against the built-in simulator (default: the demo scenario)\n"
-        "  --workdir DIR               the folder holding projects/, inifiles/, reports/ ... (default: the\n"
-        "                              current folder; made when missing)\n"
+        "  --workdir DIR               the folder holding projects/, inifiles/, reports/ ... (default:\n"
+        "                              ~/.local/share/veltrix, or $XDG_DATA_HOME/veltrix; the current\n"
+        "                              folder for a program built in a clone; made when missing)\n"
         "  --help                      this text; after a command, that command's usage\n"
         "  --version                   the program's version\n"
         "A bare project name is looked up in the working folder's projects folder.\n"
@@ -577,7 +579,7 @@ int runCli(QCoreApplication& qapp) {
     if (const int answered = answerWithoutRunning(args, out, err); answered >= 0) return answered;
 
     // The working folder is made when it is not there; its subfolders are made by the start-up.
-    const QString start = args.workdir.isEmpty() ? QDir::currentPath() : QDir(args.workdir).absolutePath();
+    const QString start = Folders::baseFolder(args.workdir);
     if (!QDir().mkpath(start) || !QFileInfo(start).isDir()) {
         err(QStringLiteral("veltrix-cli: cannot create the working folder ") + start);
         return 2;

@@ -135,6 +135,37 @@ TEST(UpdateFiles, WorkFilesSitBesideTheExecutable) {
               "/opt/veltrix/veltrix.old");
 }
 
+TEST(UpdateFiles, AProgramFromThePackageManagerIsNotReplacedByItself) {
+    test::TempFolder dir;
+    const QString own = dir.file(QStringLiteral("veltrix"));
+    dir.write(QStringLiteral("veltrix"), kOldProgram);
+    const QString linked = dir.file(QStringLiteral("env"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/env"), linked));
+    struct Case {
+        QString executable;
+        bool packaged;
+    };
+    for (const Case& c : {Case{QStringLiteral("/usr/bin/veltrix"), true}, Case{linked, true},
+                          Case{own, false}, Case{QStringLiteral("/usr/local/bin/veltrix"), false},
+                          Case{QStringLiteral("/usr/local/../bin/veltrix"), true},
+                          Case{QStringLiteral("/opt/veltrix/veltrix"), false}, Case{QString(), false}})
+        EXPECT_EQ(installedFromPackage(c.executable), c.packaged) << c.executable.toStdString();
+}
+
+TEST_F(UpdateTest, APackagedProgramSaysToUseThePackageManagerAndTouchesNothing) {
+    publish(kNewProgram, versionPage("1.6", sha256(kNewProgram)));
+    update.executablePath = QStringLiteral("/usr/bin/veltrix");
+    dialogs.answer = true;
+    runUpdate();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/bin/veltrix.new")));
+    EXPECT_TRUE(server.requested.isEmpty());
+    EXPECT_NE(update.state(), SoftwareUpdate::State::Done);
+    EXPECT_TRUE(status().contains("package manager")) << status().toStdString();
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked.at(0).contains("package manager"));
+    EXPECT_FALSE(closeRequested);
+}
+
 TEST_F(UpdateTest, AboutPageShowsVersionComputerAndHistory) {
     const QStringList lines = update.fields.VersionInfo.items();
     ASSERT_GE(lines.size(), 10);

@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     using namespace veltrix;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("veltrix-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     QCommandLineParser p;
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         "answers unasked, back to back at the line's full rate, for SECONDS, then prints\n"
         "\"# streamed N frames\"."));
     p.addHelpOption();
+    p.addVersionOption();
     p.addOption({QStringLiteral("scenario"), QStringLiteral("Scenario file (default: the built-in demo)."),
                  QStringLiteral("FILE")});
     p.addOption({QStringLiteral("socket"), QStringLiteral("Also take commands on this local socket."),

@@ -30,6 +30,8 @@ namespace veltrix::ui {
 int runGui(QApplication& qapp, const Options& given) {
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrix"));
+    // The desktop entry the package installs: Wayland shells take the window's icon from it.
+    QApplication::setDesktopFileName(QStringLiteral("io.veltrix.veltrix"));
     Options options = given;
 
     SingleInstance instance(QFileInfo(QApplication::applicationFilePath()).fileName());
@@ -40,8 +42,11 @@ int runGui(QApplication& qapp, const Options& given) {
         return 1;
     }
 
-    const QString start = options.startFolder.isEmpty() ? QDir::currentPath() : options.startFolder;
+    // The base is made at once: the simulator puts its module link there before the folders are made.
+    const QString start = Folders::baseFolder(options.startFolder);
+    QDir().mkpath(start);
     const Folders folders = Folders::fromStart(start);
+    std::fprintf(stderr, "working folder: %s\n", qPrintable(QDir::toNativeSeparators(start)));
     AppClock clock;
 
     // Demo mode: the simulator serves its scenario on a pty inside this process, and that pty is the
@@ -76,6 +81,8 @@ int runGui(QApplication& qapp, const Options& given) {
 
     // The windows in their fixed order; creating the main window runs its FormCreate.
     MainWindow mainWindow(app);
+    // Started from a menu, the technician sees here where the projects and reports are kept.
+    mainWindow.setWindowTitle(QStringLiteral("Veltrix - ") + QDir::toNativeSeparators(start));
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
     CommunicationWindow rs232(app.link().comWindow);
