@@ -21,7 +21,7 @@
 #include "reports/measurement_pages.h"
 #include "reports/report_actions.h"
 #include "shell/app_shell.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QObject>
 

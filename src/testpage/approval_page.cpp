@@ -1,6 +1,6 @@
 // The test page window: its configuration, the overview and its details, the snapshot files and the
 // once-a-second fills of its pages.
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include "app/dialogs.h"
 #include "app/numbers.h"

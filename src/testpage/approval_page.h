@@ -4,8 +4,8 @@
 #include "app/sequencer.h"
 #include "console/string_grid_model.h"
 #include "link/attempts.h"
-#include "testpage/test_config.h"
-#include "testpage/test_page_model.h"
+#include "testpage/approval_config.h"
+#include "testpage/approval_page_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
 // The test page's sends: identity requests through the command text, and the refresh-unit and
 // exhaust-box tests through the console's send operations with the shared attempt helper.
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include "app/numbers.h"
 #include "app/session.h"

@@ -4,7 +4,7 @@
 #include "app/ini_file.h"
 #include "support/file_bytes.h"
 #include "support/sim_harness.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QDir>
 #include <QFile>

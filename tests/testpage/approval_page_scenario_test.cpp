@@ -5,7 +5,7 @@
 #include "link/frame.h"
 #include "sim/scenario.h"
 #include "support/sim_harness.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "app/ini_file.h"
 #include "shell/application.h"
 #include "support/app_harness.h"
-#include "testpage/ui/test_page_window.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include <QComboBox>
 #include <QLabel>

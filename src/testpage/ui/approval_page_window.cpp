@@ -1,11 +1,11 @@
-#include "testpage/ui/test_page_window.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include "app/field.h"
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 #include "console/ui/grid_view.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
