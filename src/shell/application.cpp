@@ -10,10 +10,6 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
       m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
       m_measurements(m_session, m_projects), m_reports(m_session, m_projects, launcher, dialogs),
       m_shell(m_session, dialogs, *this), m_update(m_session, dialogs, launcher) {
-    // "bcca test" on the page "USB Veltrix info" opens the test page.
-    m_session.main.setHandler(QStringLiteral("btnBCCATestClick"),
-                              [this]() { m_testPage.btnBCCATestClick(); });
-
     // "Info about the software" on the start page opens the about page.
     m_session.main.setHandler(QStringLiteral("BitBtn65Click"), [this]() { m_update.BitBtn65Click(); });
     // A finished update restarts the program through the main window's close; a close that is
