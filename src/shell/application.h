@@ -49,6 +49,7 @@ public:
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
     VentilationConsole& ventilationConsole() { return m_ventilationConsole; }
     HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
+    ConsolePageModels& consolePages() { return m_consolePages; }
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }

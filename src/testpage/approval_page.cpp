@@ -62,29 +62,31 @@ TestPage::~TestPage() {
 
 void TestPage::registerHandlers() {
     TestPageModel& p = m_page;
-    p.on(p.FormClose, [this]() { FormClose(); });
-    p.on(p.SiteFilter, Event::Change, [this]() { SiteFilterChange(); });
+    // Through the window: the page's column of names "on1".."on6" hides the page model's own on().
+    FieldRegistry& w = p.window();
+    w.on(p.FormClose, [this]() { FormClose(); });
+    w.on(p.SiteFilter, Event::Change, [this]() { SiteFilterChange(); });
     for (int n = 1; n <= TestPageModel::kUnits; ++n) {
-        p.on(*p.unitPanel[n - 1], Event::Click, [this, n]() { Panel1Click(n); });
-        p.on(*p.extrPanel[n - 1], Event::Click, [this, n]() { Panel8Click(n); });
-        p.on(*p.exhqnomgem[n - 1], Event::Change, [this]() { btnFillingEXHFieldsClick(); });
+        w.on(*p.unitPanel[n - 1], Event::Click, [this, n]() { Panel1Click(n); });
+        w.on(*p.extrPanel[n - 1], Event::Click, [this, n]() { Panel8Click(n); });
+        w.on(*p.exhqnomgem[n - 1], Event::Change, [this]() { btnFillingEXHFieldsClick(); });
     }
-    p.on(p.Panel14, Event::Click, [this]() { StaticText86Click(); });
-    p.on(p.StaticText86, Event::Click, [this]() { StaticText86Click(); });
-    p.on(p.exitdetailpanel, Event::Click, [this]() { exitdetailpanelClick(); });
-    p.on(p.BitBtn1, Event::Click, [this]() { BitBtn1Click(); });
-    p.on(p.BitBtn2, Event::Click, [this]() { BitBtn2Click(); });
-    p.on(p.BitBtn3, Event::Click, [this]() { BitBtn3Click(); });
-    p.on(p.btnSetRemoteCO2Value, Event::Click, [this]() { btnSetRemoteCO2ValueClick(); });
-    p.on(p.BitBtn6, Event::Click, [this]() { BitBtn6Click(); });
-    p.on(p.BitBtn4, Event::Click, [this]() { BitBtn4Click(); });
-    p.on(p.btnReadEXHStatus, Event::Click, [this]() { btnReadEXHStatusClick(); });
-    p.on(p.BitBtn5, Event::Click, [this]() { BitBtn5Click(); });
-    p.on(p.btnOpenProject, Event::Click,
+    w.on(p.Panel14, Event::Click, [this]() { StaticText86Click(); });
+    w.on(p.StaticText86, Event::Click, [this]() { StaticText86Click(); });
+    w.on(p.exitdetailpanel, Event::Click, [this]() { exitdetailpanelClick(); });
+    w.on(p.BitBtn1, Event::Click, [this]() { BitBtn1Click(); });
+    w.on(p.BitBtn2, Event::Click, [this]() { BitBtn2Click(); });
+    w.on(p.BitBtn3, Event::Click, [this]() { BitBtn3Click(); });
+    w.on(p.btnSetRemoteCO2Value, Event::Click, [this]() { btnSetRemoteCO2ValueClick(); });
+    w.on(p.BitBtn6, Event::Click, [this]() { BitBtn6Click(); });
+    w.on(p.BitBtn4, Event::Click, [this]() { BitBtn4Click(); });
+    w.on(p.btnReadEXHStatus, Event::Click, [this]() { btnReadEXHStatusClick(); });
+    w.on(p.BitBtn5, Event::Click, [this]() { BitBtn5Click(); });
+    w.on(p.btnOpenProject, Event::Click,
          [this]() { m_s.tasks.spawn(QStringLiteral("btnOpenProjectClick"), btnOpenProjectClick()); });
-    p.on(p.btnDeleteProject, Event::Click,
+    w.on(p.btnDeleteProject, Event::Click,
          [this]() { m_s.tasks.spawn(QStringLiteral("btnDeleteProjectClick"), btnDeleteProjectClick()); });
-    p.on(p.FileListBox1, Event::Click, [this]() { FileListBox1Click(); });
+    w.on(p.FileListBox1, Event::Click, [this]() { FileListBox1Click(); });
     // "bcca test" on the page "USB Veltrix info" opens this window.
     m_l.fields.on(m_l.fields.btnBCCATest, Event::Click, [this]() { btnBCCATestClick(); });
 }

@@ -47,12 +47,12 @@ TEST_F(TestPageWindowTest, AClickOnAPanelsTextOpensItsDetail) {
 }
 
 TEST_F(TestPageWindowTest, ClosingShowsTheMainWindow) {
-    s.testPageFrame.TBCCAF.setVisible(true);
+    app.windows().testPageFrame.TBCCAF.setVisible(true);
     window.show();
-    s.frame.TSerialPortMonitor.setVisible(false);
+    app.windows().frame.TSerialPortMonitor.setVisible(false);
     window.close();
-    EXPECT_FALSE(s.testPageFrame.TBCCAF.visible());
-    EXPECT_TRUE(s.frame.TSerialPortMonitor.visible());
+    EXPECT_FALSE(app.windows().testPageFrame.TBCCAF.visible());
+    EXPECT_TRUE(app.windows().frame.TSerialPortMonitor.visible());
 }
 
 TEST_F(TestPageWindowTest, TypingASiteChangesTheTestSiteAsChoosingItDoes) {
