@@ -9,7 +9,7 @@
 //   (except for a file that is not UTF-8: read as Windows-1252, its text may be written in bytes that
 //   happen to be valid UTF-8, which the INI reader's rule then takes for UTF-8).
 #include "app/text_codec.h"
-#include "testpage/test_config.h"
+#include "testpage/approval_config.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,8 +10,7 @@ namespace veltrix {
 // themselves are declared with the page (VentilationPageModel), whose row selection enables them.
 struct CommandPanelModel : PageModel {
     explicit CommandPanelModel(FieldRegistry& window) : PageModel(window) {
-        window.declareInert(QStringLiteral("btnSendCommand1b"),
-                            QStringLiteral("a second send button without action"));
+        window.declareInert(btnSendCommand1b, QStringLiteral("a second send button without action"));
     }
 
     VELTRIX_FIELD(dspQNomToSet, Edit, .text = QStringLiteral("050"));

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/field.h"
+#include "console/command_panel_model.h"
+#include "console/heating_cooling_page_model.h"
+
+#include <array>
 
 namespace veltrix {
 
@@ -41,6 +45,21 @@ struct ProductsPageModel : PageModel {
 
     VELTRIX_FIELD(StringGridUID, Grid);
     VELTRIX_FIELD(btnUpdateUIDGrid, Button, .visible = false);
+
+    // One connection block: the device's UID, the address it is to be coupled to and the coupling flag.
+    struct Block {
+        Field* uid;
+        Field* site;
+        Field* group;
+        Field* id;
+        Field* couple;
+    };
+    // The blocks in device-kind order (refresh unit, exhaust box, heating/cooling unit).
+    std::array<Block, 3> blocks() const {
+        return {{{&iUID, &iSITE, &iGROUP, &iID, &iCOUPLE},
+                 {&iUIDEXH, &iSITEEXH, &iGROUPEXH, &iIDEXH, &iCOUPLEEXH},
+                 {&iUIDHKC, &iSITEHKC, &iGROUPHKC, &iIDHKC, &iCOUPLEHKC}}};
+    }
 };
 
 // The page "Ventilation": the device grids, the chosen devices, "Expert" and its command panel.
@@ -72,6 +91,33 @@ struct VentilationPageModel : PageModel {
     VELTRIX_FIELD(BitBtn23, Button, .text = QStringLiteral("Status"), .enabled = false);
     VELTRIX_FIELD(BitBtn25, Button, .text = QStringLiteral("Restart device"), .enabled = false);
     VELTRIX_FIELD(btnSetBoxType, Button, .text = QStringLiteral("Set Box Type"), .enabled = false);
+
+    // The commands to the chosen refresh unit and to the chosen exhaust box.
+    std::array<Field*, 8> refreshUnitCommands() const {
+        return {&btnWriteQnomRefUnit,
+                &BitBtn13,
+                &BitBtn15,
+                &BitBtn16,
+                &BitBtn20,
+                &BitBtn21,
+                &BitBtn22,
+                &BitBtn24};
+    }
+    std::array<Field*, 6> exhaustBoxCommands() const {
+        return {&BitBtn11, &BitBtn17, &BitBtn19, &BitBtn23, &BitBtn25, &btnSetBoxType};
+    }
+};
+
+// The expert console's pages of the main window, declared together; the shell owns them and hands each
+// console the ones it uses.
+struct ConsolePageModels {
+    explicit ConsolePageModels(FieldRegistry& main)
+        : products(main), ventilation(main), commandPanel(main), heatingCooling(main) {}
+
+    ProductsPageModel products;
+    VentilationPageModel ventilation;
+    CommandPanelModel commandPanel;
+    HeatingCoolingPageModel heatingCooling;
 };
 
 } // namespace veltrix

@@ -1,5 +1,6 @@
 #include "console/device_console.h"
 
+#include "app/main_frame.h"
 #include "app/numbers.h"
 #include "app/scope_exit.h"
 #include "console/console_commands.h"
@@ -24,70 +25,49 @@ int kindIndex(DeviceKind kind) {
     return int(kind) - int(DeviceKind::Ref);
 }
 
-struct BlockFields {
-    const char* uid;
-    const char* site;
-    const char* group;
-    const char* id;
-};
-const BlockFields kBlocks[] = {{"iUID", "iSITE", "iGROUP", "iID"},
-                               {"iUIDEXH", "iSITEEXH", "iGROUPEXH", "iIDEXH"},
-                               {"iUIDHKC", "iSITEHKC", "iGROUPHKC", "iIDHKC"}};
-
-const QStringList kRefButtons{QStringLiteral("btnWriteQnomRefUnit"),
-                              QStringLiteral("BitBtn13"),
-                              QStringLiteral("BitBtn15"),
-                              QStringLiteral("BitBtn16"),
-                              QStringLiteral("BitBtn20"),
-                              QStringLiteral("BitBtn21"),
-                              QStringLiteral("BitBtn22"),
-                              QStringLiteral("BitBtn24")};
-const QStringList kExhButtons{QStringLiteral("BitBtn11"), QStringLiteral("BitBtn17"),
-                              QStringLiteral("BitBtn19"), QStringLiteral("BitBtn23"),
-                              QStringLiteral("BitBtn25"), QStringLiteral("btnSetBoxType")};
-
 } // namespace
 
-DeviceConsole::DeviceConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_products(link.app.main),
-      m_ventilation(link.app.main), m_siteFilter(link.app.frame.SiteFilter) {
+DeviceConsole::DeviceConsole(LinkSession& link, MainFrame& frame, ProductsPageModel& products,
+                             VentilationPageModel& ventilation, ConsoleCommands& commands, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_frame(frame), m_products(products),
+      m_ventilation(ventilation), m_siteFilter(frame.SiteFilter) {
     connect(&m_siteFilter, &Field::textChanged, this, &DeviceConsole::forgetShownSite);
     connect(&link.link, &RadioLink::frameWritten, this, [this](const QString& written) {
         if (m_scanning && written == frame::broadcastScan()) m_scanSent = true;
     });
-    FieldRegistry& f = m_s.main;
-    // The group edits take what is typed in upper case: the devices know their group by its capital.
-    for (const char* name : {"iGROUP", "iGROUPEXH", "iGROUPHKC", "dspGroup", "dspGroupEXH"}) {
-        Field& edit = f[QLatin1String(name)];
-        f.setHandler(QLatin1String(name) + QStringLiteral("Change"),
-                     [&edit]() { edit.setText(edit.text().toUpper()); });
-    }
+    registerHandlers();
+}
 
-    f.setHandler(QStringLiteral("btnScanClick"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("btnScanClick"), btnScanClick()); });
-    f.setHandler(QStringLiteral("clearidsClick"), [this]() { clearidsClick(); });
-    f.setHandler(QStringLiteral("ClearDevicesGridClick"), [this]() { ClearDevicesGridClick(); });
-    f.setHandler(QStringLiteral("btnUpdateGridClick"), [this]() { btnUpdateGridClick(); });
-    f.setHandler(QStringLiteral("btnUpdateUIDGridClick"), [this]() { btnUpdateUIDGridClick(); });
-    f.setHandler(QStringLiteral("SiteFilterChange"), [this]() { SiteFilterChange(); });
-    f.setHandler(QStringLiteral("SiteFilterExit"), [this]() { SiteFilterExit(); });
-    f.setHandler(QStringLiteral("ExpertClick"), [this]() { ExpertClick(); });
-    f.setHandler(QStringLiteral("UPDATESGIDINFIELDSREFClick"), [this]() { UPDATESGIDINFIELDSREFClick(); });
-    f.setHandler(QStringLiteral("UPDATESGIDINFIELDSEXHClick"), [this]() { UPDATESGIDINFIELDSEXHClick(); });
+void DeviceConsole::registerHandlers() {
+    ProductsPageModel& p = m_products;
+    VentilationPageModel& v = m_ventilation;
+    LinkMainFields& l = m_l.fields;
+    // The group edits take what is typed in upper case: the devices know their group by its capital.
+    for (Field* edit : {&p.iGROUP, &p.iGROUPEXH, &p.iGROUPHKC, &l.dspGroup, &l.dspGroupEXH})
+        p.on(*edit, Event::Change, [edit]() { edit->setText(edit->text().toUpper()); });
+
+    MainFrame& f = m_frame;
+    f.on(f.btnScan, Event::Click,
+         [this]() { m_s.tasks.spawn(QStringLiteral("btnScanClick"), btnScanClick()); });
+    f.on(f.clearids, Event::Click, [this]() { clearidsClick(); });
+    f.on(f.ClearDevicesGrid, Event::Click, [this]() { ClearDevicesGridClick(); });
+    f.on(f.SiteFilter, Event::Change, [this]() { SiteFilterChange(); });
+    f.on(f.SiteFilter, Event::Exit, [this]() { SiteFilterExit(); });
+    v.on(v.btnUpdateGrid, Event::Click, [this]() { btnUpdateGridClick(); });
+    p.on(p.btnUpdateUIDGrid, Event::Click, [this]() { btnUpdateUIDGridClick(); });
+    v.on(v.Expert, Event::Click, [this]() { ExpertClick(); });
+    v.on(v.UPDATESGIDINFIELDSREF, Event::Click, [this]() { UPDATESGIDINFIELDSREFClick(); });
+    v.on(v.UPDATESGIDINFIELDSEXH, Event::Click, [this]() { UPDATESGIDINFIELDSEXHClick(); });
     // The identity grid shares the refresh-unit grid's selection handlers.
-    for (const char* event : {"Click", "Exit", "KeyPress"}) {
-        f.setHandler(QStringLiteral("StringGrid1") + QLatin1String(event),
-                     [this]() { UPDATESGIDINFIELDSREFClick(); });
-        f.setHandler(QStringLiteral("StringGridUID") + QLatin1String(event),
-                     [this]() { UPDATESGIDINFIELDSREFClick(); });
-        f.setHandler(QStringLiteral("StringGrid2") + QLatin1String(event),
-                     [this]() { UPDATESGIDINFIELDSEXHClick(); });
+    for (Event event : {Event::Click, Event::Exit, Event::KeyPress}) {
+        v.on(v.StringGrid1, event, [this]() { UPDATESGIDINFIELDSREFClick(); });
+        p.on(p.StringGridUID, event, [this]() { UPDATESGIDINFIELDSREFClick(); });
+        v.on(v.StringGrid2, event, [this]() { UPDATESGIDINFIELDSEXHClick(); });
     }
     for (int i = 0; i < 6; ++i) {
         const DeviceKind kind = DeviceKind(int(DeviceKind::Ref) + i / 2);
         const bool coupled = i % 2 == 1;
-        f.setHandler(m_l.fields.uidLists()[i]->name() + QStringLiteral("Click"),
-                     [this, kind, coupled]() { listClick(kind, coupled); });
+        l.on(*l.uidLists()[i], Event::Click, [this, kind, coupled]() { listClick(kind, coupled); });
     }
 }
 
@@ -143,7 +123,7 @@ QCoro::Task<> DeviceConsole::btnScanClick() {
     if (m_scanning) co_return;
     auto run = m_s.seq.begin();
     m_scanning = true;
-    Field& button = m_s.frame.btnScan;
+    Field& button = m_frame.btnScan;
     // Every answering device is filed during the scan, button pressed or not. The boxes, the button
     // and its caption come back however the scan ends.
     const auto boxes = m_l.fields.filterBoxes();
@@ -180,8 +160,8 @@ void DeviceConsole::reportScanNotSent() {
 void DeviceConsole::clearidsClick() {
     for (Field* list : m_l.fields.uidLists())
         list->clear();
-    for (const auto& block : kBlocks)
-        m_s.main[QLatin1String(block.uid)].setText(QString());
+    for (const ProductsPageModel::Block& block : m_products.blocks())
+        block.uid->setText(QString());
     m_l.answers.sIDDATA.clear();
     for (int row = 1; row <= kUidGridEntries; ++row)
         StringGridUID.setRow(row, {QString::number(row), QString(), QString(), QString(), QString()});
@@ -402,19 +382,19 @@ void DeviceConsole::listClick(DeviceKind kind, bool coupled) {
     const Field& list = *m_l.fields.uidLists()[kindIndex(kind) * 2 + (coupled ? 1 : 0)];
     const QString uid = list.currentItem();
     if (uid.isEmpty()) return;
-    const BlockFields& block = kBlocks[kindIndex(kind)];
-    m_s.main[QLatin1String(block.uid)].setText(uid);
+    const ProductsPageModel::Block block = m_products.blocks()[kindIndex(kind)];
+    block.uid->setText(uid);
     // A UID the full identity table could not take leaves the address edits as they are.
     const int entry = m_l.answers.sIDDATA.FindDeviceIDFromSlist(uid);
     if (entry < 0) return;
     const UidEntry& e = m_l.answers.sIDDATA[entry];
-    m_s.main[QLatin1String(block.site)].setText(e.sSite);
-    m_s.main[QLatin1String(block.group)].setText(e.sGroup);
-    m_s.main[QLatin1String(block.id)].setText(e.sID);
+    block.site->setText(e.sSite);
+    block.group->setText(e.sGroup);
+    block.id->setText(e.sID);
 }
 
-void DeviceConsole::selectRow(const StringGridModel& grid, DeviceKind kind, const QStringList& buttons,
-                              const char* site, const char* group, const char* id, const char* uid) {
+void DeviceConsole::selectRow(const StringGridModel& grid, DeviceKind kind, std::span<Field* const> buttons,
+                              const Chosen& into) {
     const auto rowId = toInt(grid.cell(grid.currentRow(), 0));
     if (!rowId || grid.currentRow() < 1) return;
     const auto filtered = toInt(m_siteFilter.text());
@@ -423,23 +403,25 @@ void DeviceConsole::selectRow(const StringGridModel& grid, DeviceKind kind, cons
                                 ? m_l.answers.sProduct.get(*filtered, *rowId)
                                 : m_l.answers.sProduct.get(-1, -1);
     const bool match = r.nKind == kind;
-    for (const QString& b : buttons)
-        m_commands.setEnabled(m_s.main[b], match);
+    for (Field* b : buttons)
+        m_commands.setEnabled(*b, match);
     if (match) {
-        m_s.main[QLatin1String(site)].setText(r.sSite);
-        m_s.main[QLatin1String(group)].setText(r.sGroupNr);
-        m_s.main[QLatin1String(id)].setText(r.sID);
-        if (uid) m_s.main[QLatin1String(uid)].setText(r.sUID);
+        into.site->setText(r.sSite);
+        into.group->setText(r.sGroupNr);
+        into.id->setText(r.sID);
+        if (into.uid) into.uid->setText(r.sUID);
     } else {
-        m_s.main[QLatin1String(site)].setText(QString());
-        m_s.main[QLatin1String(group)].setText(QString());
-        m_s.main[QLatin1String(id)].setText(QString());
+        into.site->setText(QString());
+        into.group->setText(QString());
+        into.id->setText(QString());
     }
-    m_s.main[QStringLiteral("dspQnom")].setText(QString());
+    m_l.fields.dspQnom.setText(QString());
 }
 
 void DeviceConsole::UPDATESGIDINFIELDSREFClick() {
-    selectRow(StringGrid1, DeviceKind::Ref, kRefButtons, "dspSite", "dspGroup", "dspID", "dspUID");
+    LinkMainFields& l = m_l.fields;
+    selectRow(StringGrid1, DeviceKind::Ref, m_ventilation.refreshUnitCommands(),
+              {&l.dspSite, &l.dspGroup, &l.dspID, &m_ventilation.dspUID});
 }
 
 bool DeviceConsole::chooseRefUnit(int id) {
@@ -451,11 +433,13 @@ bool DeviceConsole::chooseRefUnit(int id) {
 }
 
 void DeviceConsole::UPDATESGIDINFIELDSEXHClick() {
-    selectRow(StringGrid2, DeviceKind::Exh, kExhButtons, "dspSiteEXH", "dspGroupEXH", "dspIDEXH", nullptr);
+    LinkMainFields& l = m_l.fields;
+    selectRow(StringGrid2, DeviceKind::Exh, m_ventilation.exhaustBoxCommands(),
+              {&l.dspSiteEXH, &l.dspGroupEXH, &l.dspIDEXH, nullptr});
 }
 
 void DeviceConsole::ExpertClick() {
-    m_s.main[QStringLiteral("CommandPanel")].setVisible(m_s.main[QStringLiteral("Expert")].checked());
+    m_ventilation.CommandPanel.setVisible(m_ventilation.Expert.checked());
 }
 
 } // namespace veltrix

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace veltrix {
@@ -18,6 +19,7 @@ class Field;
 class LinkSession;
 class Session;
 struct DeviceRecord;
+struct MainFrame;
 
 // The expert console's view of the devices on the air: the broadcast scan, the six UID lists and the
 // identity grid, the live grids of refresh units and exhaust boxes of the filtered site, the one-second
@@ -35,8 +37,14 @@ public:
     // frames then costs one redraw instead of one per frame.
     static constexpr qint64 kRedrawMs = 100;
 
-    DeviceConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent = nullptr);
+    // The top bar's scan, clear and site filter are the main window's frame's; the pages are the
+    // console's own.
+    DeviceConsole(LinkSession& link, MainFrame& frame, ProductsPageModel& products,
+                  VentilationPageModel& ventilation, ConsoleCommands& commands, QObject* parent = nullptr);
     ~DeviceConsole() override;
+
+    ProductsPageModel& products() { return m_products; }
+    VentilationPageModel& ventilation() { return m_ventilation; }
 
     StringGridModel StringGrid1{kGridRows, kDeviceColumns}; // refresh units
     StringGridModel StringGrid2{kGridRows, kDeviceColumns}; // exhaust boxes
@@ -91,9 +99,17 @@ private:
         std::vector<int> ids;
     };
 
+    void registerHandlers();
     void listClick(DeviceKind kind, bool coupled);
-    void selectRow(const StringGridModel& grid, DeviceKind kind, const QStringList& buttons, const char* site,
-                   const char* group, const char* id, const char* uid);
+    // The address fields a grid row's device is chosen into; the UID only for refresh units.
+    struct Chosen {
+        Field* site;
+        Field* group;
+        Field* id;
+        Field* uid;
+    };
+    void selectRow(const StringGridModel& grid, DeviceKind kind, std::span<Field* const> buttons,
+                   const Chosen& into);
     std::optional<int> filteredSite();
     // Rows from the device with id `fromId` on, drawn anew from the table; the rows before stay.
     void fillGrid(Grid& grid, int site, int fromId);
@@ -110,8 +126,9 @@ private:
     Session& m_s;
     LinkSession& m_l;
     ConsoleCommands& m_commands;
-    ProductsPageModel m_products;
-    VentilationPageModel m_ventilation;
+    MainFrame& m_frame;
+    ProductsPageModel& m_products;
+    VentilationPageModel& m_ventilation;
     Field& m_siteFilter;
     bool m_scanning = false;
     bool m_scanSent = false; // the running scan has written its frame at least once

@@ -1,5 +1,6 @@
 #include "console/heating_cooling_console.h"
 
+#include "app/main_frame.h"
 #include "app/numbers.h"
 #include "console/console_commands.h"
 #include "link/frame.h"
@@ -12,23 +13,18 @@ namespace {
 
 const QString kPc = QStringLiteral("PCU999");
 
-QString field(Session& s, const char* name) {
-    return s.main[QLatin1String(name)].text();
-}
-
 } // namespace
 
-HeatingCoolingConsole::HeatingCoolingConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_page(link.app.main),
-      m_siteFilter(link.app.frame.SiteFilter) {
+HeatingCoolingConsole::HeatingCoolingConsole(LinkSession& link, MainFrame& frame,
+                                             HeatingCoolingPageModel& page, ProductsPageModel& products,
+                                             ConsoleCommands& commands, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_page(page), m_products(products),
+      m_siteFilter(frame.SiteFilter) {
     HeatingCoolingPageModel& p = m_page;
-    FieldRegistry& m = m_s.main;
-    std::vector<Field*> buttons{&p.H1,       &p.H2,         &p.H3,       &p.C1,       &p.C2,
-                                &p.C3,       &p.SetModeOFF, &p.BitBtn28, &p.BitBtn30, &p.BitBtn31,
-                                &p.BitBtn32, &p.BitBtn33,   &p.BitBtn34, &p.BitBtn35, &p.BitBtn36};
-    for (const char* name : {"ConnectHKCUnits", "DisconnectHKCUnits", "btnSendCommandHC"})
-        buttons.push_back(&m[QLatin1String(name)]);
-    m_commands.addCommandButtons(buttons);
+    m_commands.addCommandButtons({&p.H1, &p.H2, &p.H3, &p.C1, &p.C2, &p.C3, &p.SetModeOFF, &p.BitBtn28,
+                                  &p.BitBtn30, &p.BitBtn31, &p.BitBtn32, &p.BitBtn33, &p.BitBtn34,
+                                  &p.BitBtn35, &p.BitBtn36, &m_products.ConnectHKCUnits,
+                                  &m_products.DisconnectHKCUnits, &m_l.fields.btnSendCommandHC});
     m_commands.addStopButton(p.btnStopCommandHC);
     StringGrid3.setRow(0, captions());
     registerHandlers();
@@ -36,25 +32,23 @@ HeatingCoolingConsole::HeatingCoolingConsole(LinkSession& link, ConsoleCommands&
 
 void HeatingCoolingConsole::registerHandlers() {
     HeatingCoolingPageModel& p = m_page;
-    FieldRegistry& m = m_s.main;
-    m.setHandler(QStringLiteral("btnUpdateHCGridClick"), [this]() { btnUpdateHCGridClick(); });
-    m.setHandler(QStringLiteral("updateHCFliedsFromGridClick"), [this]() { updateHCFliedsFromGridClick(); });
-    for (const char* event : {"Click", "Exit", "KeyPress"})
-        m.setHandler(QStringLiteral("StringGrid3") + QLatin1String(event),
-                     [this]() { updateHCFliedsFromGridClick(); });
-    m.setHandler(QStringLiteral("BitBtn29Click"), [this]() { BitBtn29Click(); });
-    m.setHandler(QStringLiteral("ConnectHKCUnitsClick"), [this]() { ConnectHKCUnitsClick(); });
-    m.setHandler(QStringLiteral("DisconnectHKCUnitsClick"), [this]() { DisconnectHKCUnitsClick(); });
-    m.setHandler(QStringLiteral("BitBtn28Click"), [this]() { BitBtn28Click(); });
-    m.setHandler(QStringLiteral("SetModeOFFClick"), [this]() { SetModeOFFClick(); });
-    m.setHandler(QStringLiteral("BitBtn36Click"), [this]() { BitBtn36Click(); });
-    m.setHandler(QStringLiteral("ExpertHCClick"), [this]() { ExpertHCClick(); });
-    m.setHandler(QStringLiteral("btnStopCommandHCClick"), [this]() { m_commands.stop(); });
+    ProductsPageModel& products = m_products;
+    p.on(p.btnUpdateHCGrid, Event::Click, [this]() { btnUpdateHCGridClick(); });
+    p.on(p.updateHCFliedsFromGrid, Event::Click, [this]() { updateHCFliedsFromGridClick(); });
+    for (Event event : {Event::Click, Event::Exit, Event::KeyPress})
+        p.on(p.StringGrid3, event, [this]() { updateHCFliedsFromGridClick(); });
+    products.on(products.BitBtn29, Event::Click, [this]() { BitBtn29Click(); });
+    products.on(products.ConnectHKCUnits, Event::Click, [this]() { ConnectHKCUnitsClick(); });
+    products.on(products.DisconnectHKCUnits, Event::Click, [this]() { DisconnectHKCUnitsClick(); });
+    p.on(p.BitBtn28, Event::Click, [this]() { BitBtn28Click(); });
+    p.on(p.SetModeOFF, Event::Click, [this]() { SetModeOFFClick(); });
+    p.on(p.BitBtn36, Event::Click, [this]() { BitBtn36Click(); });
+    p.on(p.ExpertHC, Event::Click, [this]() { ExpertHCClick(); });
+    p.on(p.btnStopCommandHC, Event::Click, [this]() { m_commands.stop(); });
     // The level buttons share a handler each, told apart by the level they carry.
-    const auto levels = [&m](const HeatingCoolingPageModel::LevelButton(&group)[4], auto handler) {
+    const auto levels = [&p](const HeatingCoolingPageModel::LevelButton(&group)[4], auto handler) {
         for (const auto& b : group)
-            m.setHandler(b.button->name() + QStringLiteral("Click"),
-                         [handler, b]() { handler(b.level, b.button); });
+            p.on(*b.button, Event::Click, [handler, b]() { handler(b.level, b.button); });
     };
     levels(p.unitHeating, [this](int level, Field* pressed) { SetModeHClick(level, pressed); });
     levels(p.unitCooling, [this](int level, Field* pressed) { SetModeCClick(level, pressed); });
@@ -62,7 +56,7 @@ void HeatingCoolingConsole::registerHandlers() {
     levels(p.groupCooling, [this](int level, Field*) { SetGroupModeCClick(level); });
     // The group is a capital letter whatever is typed.
     Field& group = m_l.fields.dspGroupHC;
-    m.setHandler(QStringLiteral("dspGroupHCChange"), [&group]() { group.setText(group.text().toUpper()); });
+    p.on(group, Event::Change, [&group]() { group.setText(group.text().toUpper()); });
 }
 
 QStringList HeatingCoolingConsole::captions() {
@@ -120,29 +114,29 @@ void HeatingCoolingConsole::updateHCFliedsFromGridClick() {
 }
 
 void HeatingCoolingConsole::BitBtn29Click() {
-    const QString command = QStringLiteral("WDA") + field(m_s, "iCOUPLEHKC") + field(m_s, "iSITEHKC") +
-                            field(m_s, "iGROUPHKC") + field(m_s, "iIDHKC");
-    const QString f = frame::byUid(field(m_s, "iUIDHKC"), command);
+    const ProductsPageModel& p = m_products;
+    const QString command = QStringLiteral("WDA") + p.iCOUPLEHKC.text() + p.iSITEHKC.text() +
+                            p.iGROUPHKC.text() + p.iIDHKC.text();
+    const QString f = frame::byUid(p.iUIDHKC.text(), command);
     if (!m_l.link.bConnected()) return;
     m_l.link.SendRaw(f);
     m_l.fields.Memo1.append(f);
 }
 
 void HeatingCoolingConsole::ConnectHKCUnitsClick() {
-    coupling(QStringLiteral("ConnectHKCUnitsClick"), m_s.main[QStringLiteral("ConnectHKCUnits")], true);
+    coupling(QStringLiteral("ConnectHKCUnitsClick"), m_products.ConnectHKCUnits, true);
 }
 
 void HeatingCoolingConsole::DisconnectHKCUnitsClick() {
-    coupling(QStringLiteral("DisconnectHKCUnitsClick"), m_s.main[QStringLiteral("DisconnectHKCUnits")],
-             false);
+    coupling(QStringLiteral("DisconnectHKCUnitsClick"), m_products.DisconnectHKCUnits, false);
 }
 
 void HeatingCoolingConsole::coupling(const QString& handler, Field& pressed, bool couple) {
     m_commands.start(handler, [this, &pressed, couple](Sequencer::Run& run) -> QCoro::Task<> {
         // Refused before anything is sent, the button left as it was. A release is never refused: a
         // unit that holds a wrong address must still be freed of it.
-        if (couple &&
-            !couplingAddressValid(field(m_s, "iSITEHKC"), field(m_s, "iGROUPHKC"), field(m_s, "iIDHKC"))) {
+        const ProductsPageModel& p = m_products;
+        if (couple && !couplingAddressValid(p.iSITEHKC.text(), p.iGROUPHKC.text(), p.iIDHKC.text())) {
             m_s.message.error(couplingAddressError());
             co_return;
         }
@@ -150,8 +144,8 @@ void HeatingCoolingConsole::coupling(const QString& handler, Field& pressed, boo
         AnswerState& a = m_l.answers;
         // The decoder reports the state the unit's next scan answer shows for this UID.
         a.nHkcConnectState = couple ? 0 : 1;
-        m_s.main[QStringLiteral("iCOUPLEHKC")].setText(couple ? QStringLiteral("1") : QStringLiteral("0"));
-        a.sHkcConnectUID = field(m_s, "iUIDHKC");
+        m_products.iCOUPLEHKC.setText(couple ? QStringLiteral("1") : QStringLiteral("0"));
+        a.sHkcConnectUID = m_products.iUIDHKC.text();
         const int awaited = couple ? 1 : 0;
         AttemptStep step;
         step.attempt = [this](int) -> QCoro::Task<> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/console_pages_model.h"
 #include "console/heating_cooling_page_model.h"
 #include "console/string_grid_model.h"
 
@@ -12,6 +13,7 @@ class ConsoleCommands;
 class Field;
 class LinkSession;
 class Session;
+struct MainFrame;
 
 // The heating/cooling console: the grid of the live units of the filtered site (row n is the unit
 // with id n), the choice of a unit from a grid row, the coupling of a unit to its SGI address, and the
@@ -27,7 +29,9 @@ public:
     static constexpr qint64 kUnitWaitMs = 1000;
     static constexpr qint64 kCouplingWaitMs = 3000;
 
-    HeatingCoolingConsole(LinkSession& link, ConsoleCommands& commands, QObject* parent = nullptr);
+    // The coupling block is the page "products"' own; the site filter the main window's frame's.
+    HeatingCoolingConsole(LinkSession& link, MainFrame& frame, HeatingCoolingPageModel& page,
+                          ProductsPageModel& products, ConsoleCommands& commands, QObject* parent = nullptr);
 
     StringGridModel StringGrid3{kGridRows, kColumns};
     static QStringList captions();
@@ -64,7 +68,8 @@ private:
     Session& m_s;
     LinkSession& m_l;
     ConsoleCommands& m_commands;
-    HeatingCoolingPageModel m_page;
+    HeatingCoolingPageModel& m_page;
+    ProductsPageModel& m_products;
     Field& m_siteFilter;
 };
 

@@ -10,8 +10,7 @@ namespace veltrix {
 // memo belong to the link, whose send operations and decoder use them.
 struct HeatingCoolingPageModel : PageModel {
     explicit HeatingCoolingPageModel(FieldRegistry& window) : PageModel(window) {
-        window.declareInert(QStringLiteral("btnSendCommandHC2"),
-                            QStringLiteral("a send button without action"));
+        window.declareInert(btnSendCommandHC2, QStringLiteral("a send button without action"));
     }
 
     VELTRIX_FIELD(StringGrid3, Grid);

@@ -1,6 +1,7 @@
 #include "console/ventilation_console.h"
 
 #include "app/dialogs.h"
+#include "app/main_frame.h"
 #include "app/numbers.h"
 #include "app/scope_exit.h"
 #include "console/console_commands.h"
@@ -29,67 +30,74 @@ constexpr qint64 kBoxSettleMs = 3000;
 
 } // namespace
 
-VentilationConsole::VentilationConsole(LinkSession& link, ConsoleCommands& commands, DeviceConsole& devices,
-                                       Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_devices(devices), m_dialogs(dialogs),
-      m_panel(link.app.main) {
-    std::vector<Field*> buttons;
-    for (const char* name :
-         {"ConnectREF", "DisConnectRef", "BitBtn8",       "BitBtn9",  "btnWriteQnomRefUnit",
-          "BitBtn13",   "BitBtn15",      "BitBtn16",      "BitBtn20", "BitBtn21",
-          "BitBtn22",   "BitBtn24",      "BitBtn11",      "BitBtn17", "BitBtn19",
-          "BitBtn23",   "BitBtn25",      "btnSetBoxType", "BitBtn10", "BitBtn56",
-          "BitBtn63",   "BitBtn62",      "Button1",       "Button3",  "btnSendCommand1"})
-        buttons.push_back(&m_s.main[QLatin1String(name)]);
+VentilationConsole::VentilationConsole(LinkSession& link, MainFrame& frame, ProductsPageModel& products,
+                                       VentilationPageModel& ventilation, CommandPanelModel& panel,
+                                       ConsoleCommands& commands, DeviceConsole& devices, Dialogs& dialogs,
+                                       QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_frame(frame), m_products(products),
+      m_ventilation(ventilation), m_panel(panel), m_commands(commands), m_devices(devices),
+      m_dialogs(dialogs) {
+    ProductsPageModel& p = m_products;
+    VentilationPageModel& v = m_ventilation;
+    CommandPanelModel& c = m_panel;
+    std::vector<Field*> buttons{&p.ConnectREF, &p.DisConnectRef, &p.BitBtn8, &p.BitBtn9};
+    const auto refCommands = v.refreshUnitCommands();
+    const auto exhCommands = v.exhaustBoxCommands();
+    buttons.insert(buttons.end(), refCommands.begin(), refCommands.end());
+    buttons.insert(buttons.end(), exhCommands.begin(), exhCommands.end());
+    buttons.insert(buttons.end(), {&c.BitBtn10, &c.BitBtn56, &c.BitBtn63, &c.BitBtn62, &c.Button1, &c.Button3,
+                                   &m_l.fields.btnSendCommand1});
     m_commands.addCommandButtons(buttons);
     m_commands.addStopButton(m_panel.btnStopCommand);
     registerHandlers();
 }
 
 void VentilationConsole::registerHandlers() {
-    FieldRegistry& f = m_s.main;
-    const auto on = [&f, this](const char* handler, void (VentilationConsole::*method)()) {
-        f.setHandler(QLatin1String(handler), [this, method]() { (this->*method)(); });
+    const auto on = [this](Field& button, void (VentilationConsole::*method)()) {
+        m_panel.on(button, Event::Click, [this, method]() { (this->*method)(); });
     };
-    on("BitBtn6Click", &VentilationConsole::BitBtn6Click);
-    on("BitBtn7Click", &VentilationConsole::BitBtn7Click);
-    on("BitBtn14Click", &VentilationConsole::BitBtn14Click);
-    on("BitBtn18Click", &VentilationConsole::BitBtn18Click);
-    on("BitBtn24Click", &VentilationConsole::BitBtn24Click);
-    on("BitBtn25Click", &VentilationConsole::BitBtn25Click);
-    on("BitBtn10Click", &VentilationConsole::BitBtn10Click);
-    on("WriteEEPRMDATATOXPLACEClick", &VentilationConsole::WriteEEPRMDATATOXPLACEClick);
-    on("BitBtn62Click", &VentilationConsole::BitBtn62Click);
-    on("BitBtn56Click", &VentilationConsole::BitBtn56Click);
-    on("ConnectREFClick", &VentilationConsole::ConnectREFClick);
-    on("DisConnectRefClick", &VentilationConsole::DisConnectRefClick);
-    on("BitBtn8Click", &VentilationConsole::BitBtn8Click);
-    on("BitBtn9Click", &VentilationConsole::BitBtn9Click);
-    on("btnWriteQnomRefUnitClick", &VentilationConsole::btnWriteQnomRefUnitClick);
-    on("BitBtn13Click", &VentilationConsole::BitBtn13Click);
-    on("BitBtn15Click", &VentilationConsole::BitBtn15Click);
-    on("BitBtn16Click", &VentilationConsole::BitBtn16Click);
-    on("BitBtn21Click", &VentilationConsole::BitBtn21Click);
-    on("BitBtn20Click", &VentilationConsole::BitBtn20Click);
-    on("BitBtn22Click", &VentilationConsole::BitBtn22Click);
-    on("BitBtn23Click", &VentilationConsole::BitBtn23Click);
-    on("BitBtn17Click", &VentilationConsole::BitBtn17Click);
-    on("btnSetBoxTypeClick", &VentilationConsole::btnSetBoxTypeClick);
-    on("BitBtn11Click", &VentilationConsole::BitBtn11Click);
-    on("BitBtn19Click", &VentilationConsole::BitBtn19Click);
-    on("BitBtn63Click", &VentilationConsole::BitBtn63Click);
-    on("ReadEEPROMDATAFROMADDRESSClick", &VentilationConsole::ReadEEPROMDATAFROMADDRESSClick);
-    on("Button1Click", &VentilationConsole::Button1Click);
-    on("Button3Click", &VentilationConsole::Button3Click);
-    f.setHandler(QStringLiteral("btnStopCommandClick"), [this]() { m_commands.stop(); });
+    ProductsPageModel& p = m_products;
+    VentilationPageModel& v = m_ventilation;
+    CommandPanelModel& c = m_panel;
+    on(p.BitBtn6, &VentilationConsole::BitBtn6Click);
+    on(p.BitBtn7, &VentilationConsole::BitBtn7Click);
+    on(c.BitBtn14, &VentilationConsole::BitBtn14Click);
+    on(c.BitBtn18, &VentilationConsole::BitBtn18Click);
+    on(v.BitBtn24, &VentilationConsole::BitBtn24Click);
+    on(v.BitBtn25, &VentilationConsole::BitBtn25Click);
+    on(c.BitBtn10, &VentilationConsole::BitBtn10Click);
+    on(c.WriteEEPRMDATATOXPLACE, &VentilationConsole::WriteEEPRMDATATOXPLACEClick);
+    on(c.BitBtn62, &VentilationConsole::BitBtn62Click);
+    on(c.BitBtn56, &VentilationConsole::BitBtn56Click);
+    on(p.ConnectREF, &VentilationConsole::ConnectREFClick);
+    on(p.DisConnectRef, &VentilationConsole::DisConnectRefClick);
+    on(p.BitBtn8, &VentilationConsole::BitBtn8Click);
+    on(p.BitBtn9, &VentilationConsole::BitBtn9Click);
+    on(v.btnWriteQnomRefUnit, &VentilationConsole::btnWriteQnomRefUnitClick);
+    on(v.BitBtn13, &VentilationConsole::BitBtn13Click);
+    on(v.BitBtn15, &VentilationConsole::BitBtn15Click);
+    on(v.BitBtn16, &VentilationConsole::BitBtn16Click);
+    on(v.BitBtn21, &VentilationConsole::BitBtn21Click);
+    on(v.BitBtn20, &VentilationConsole::BitBtn20Click);
+    on(v.BitBtn22, &VentilationConsole::BitBtn22Click);
+    on(v.BitBtn23, &VentilationConsole::BitBtn23Click);
+    on(v.BitBtn17, &VentilationConsole::BitBtn17Click);
+    on(v.btnSetBoxType, &VentilationConsole::btnSetBoxTypeClick);
+    on(v.BitBtn11, &VentilationConsole::BitBtn11Click);
+    on(v.BitBtn19, &VentilationConsole::BitBtn19Click);
+    on(c.BitBtn63, &VentilationConsole::BitBtn63Click);
+    on(c.ReadEEPROMDATAFROMADDRESS, &VentilationConsole::ReadEEPROMDATAFROMADDRESSClick);
+    on(c.Button1, &VentilationConsole::Button1Click);
+    on(c.Button3, &VentilationConsole::Button3Click);
+    c.on(c.btnStopCommand, Event::Click, [this]() { m_commands.stop(); });
 }
 
 bool VentilationConsole::addressValid(Kind kind, const Field& pressed) {
-    const FieldRegistry& f = m_s.main;
+    const LinkMainFields& f = m_l.fields;
     const bool ref = kind == Kind::Ref;
-    const QString site = f[ref ? QStringLiteral("dspSite") : QStringLiteral("dspSiteEXH")].text();
-    const QString id = f[ref ? QStringLiteral("dspID") : QStringLiteral("dspIDEXH")].text();
-    const QString group = f[ref ? QStringLiteral("dspGroup") : QStringLiteral("dspGroupEXH")].text();
+    const QString site = (ref ? f.dspSite : f.dspSiteEXH).text();
+    const QString id = (ref ? f.dspID : f.dspIDEXH).text();
+    const QString group = (ref ? f.dspGroup : f.dspGroupEXH).text();
     QString wrong;
     if (site.size() < 3)
         wrong = QStringLiteral(" error : SITE nr not correct");
@@ -103,14 +111,12 @@ bool VentilationConsole::addressValid(Kind kind, const Field& pressed) {
 }
 
 QString VentilationConsole::addressed(Kind kind, const QString& command) const {
-    const FieldRegistry& f = m_s.main;
+    const LinkMainFields& f = m_l.fields;
     if (kind == Kind::Ref)
-        return frame::addressed(f[QStringLiteral("dspSite")].text(), QStringLiteral("VNU"),
-                                f[QStringLiteral("dspID")].text(), f[QStringLiteral("dspGroup")].text(),
+        return frame::addressed(f.dspSite.text(), QStringLiteral("VNU"), f.dspID.text(), f.dspGroup.text(),
                                 command);
-    return frame::addressed(f[QStringLiteral("dspSiteEXH")].text(), QStringLiteral("EXH"),
-                            f[QStringLiteral("dspIDEXH")].text(), f[QStringLiteral("dspGroupEXH")].text(),
-                            command);
+    return frame::addressed(f.dspSiteEXH.text(), QStringLiteral("EXH"), f.dspIDEXH.text(),
+                            f.dspGroupEXH.text(), command);
 }
 
 void VentilationConsole::send(const QString& f) {
@@ -128,19 +134,15 @@ QCoro::Task<> VentilationConsole::pause(qint64 ms) {
 // ---- single senders ----
 
 void VentilationConsole::BitBtn6Click() {
-    const FieldRegistry& f = m_s.main;
-    send(frame::byUid(f[QStringLiteral("iUID")].text(),
-                      QStringLiteral("WDA") + f[QStringLiteral("iCOUPLE")].text() +
-                          f[QStringLiteral("iSITE")].text() + f[QStringLiteral("iGROUP")].text() +
-                          f[QStringLiteral("iID")].text()));
+    const ProductsPageModel& p = m_products;
+    send(frame::byUid(p.iUID.text(), QStringLiteral("WDA") + p.iCOUPLE.text() + p.iSITE.text() +
+                                         p.iGROUP.text() + p.iID.text()));
 }
 
 void VentilationConsole::BitBtn7Click() {
-    const FieldRegistry& f = m_s.main;
-    send(frame::byUid(f[QStringLiteral("iUIDEXH")].text(),
-                      QStringLiteral("WDA") + f[QStringLiteral("iCOUPLEEXH")].text() +
-                          f[QStringLiteral("iSITEEXH")].text() + f[QStringLiteral("iGROUPEXH")].text() +
-                          f[QStringLiteral("iIDEXH")].text()));
+    const ProductsPageModel& p = m_products;
+    send(frame::byUid(p.iUIDEXH.text(), QStringLiteral("WDA") + p.iCOUPLEEXH.text() + p.iSITEEXH.text() +
+                                            p.iGROUPEXH.text() + p.iIDEXH.text()));
 }
 
 void VentilationConsole::BitBtn14Click() {
@@ -173,28 +175,27 @@ void VentilationConsole::BitBtn62Click() {
     Field& hours = m_panel.dspManVentTime;
     if (hours.text().isEmpty()) return;
     hours.setText(zeroPad(toInt(hours.text()).value_or(2)));
-    send(frame::byUid(m_s.main[QStringLiteral("dspUID")].text(), QStringLiteral("WEE008") + hours.text()));
+    send(frame::byUid(m_ventilation.dspUID.text(), QStringLiteral("WEE008") + hours.text()));
 }
 
 void VentilationConsole::BitBtn56Click() {
-    send(frame::byUid(m_s.main[QStringLiteral("dspUID")].text(),
+    send(frame::byUid(m_ventilation.dspUID.text(),
                       QStringLiteral("WEE") + m_panel.dspEEPROMPLACE.text() + m_panel.dspEEPROMDATA.text()));
 }
 
 // ---- coupling ----
 
 QCoro::Task<> VentilationConsole::connectBody(Sequencer::Run& run, Coupling c, bool couple, Field& pressed) {
-    FieldRegistry& f = m_s.main;
+    const ProductsPageModel::Block& b = c.block;
     // Refused before anything is sent, the button left as it was. A release is never refused: a device
     // that holds a wrong address must still be freed of it.
-    if (couple && !couplingAddressValid(f[QLatin1String(c.site)].text(), f[QLatin1String(c.group)].text(),
-                                        f[QLatin1String(c.id)].text())) {
+    if (couple && !couplingAddressValid(b.site->text(), b.group->text(), b.id->text())) {
         m_s.message.error(couplingAddressError());
         co_return;
     }
     auto held = m_commands.hold(pressed);
-    f[QLatin1String(c.couple)].setText(couple ? QStringLiteral("1") : QStringLiteral("0"));
-    *c.connectUid = f[QLatin1String(c.uid)].text();
+    b.couple->setText(couple ? QStringLiteral("1") : QStringLiteral("0"));
+    *c.connectUid = b.uid->text();
     *c.state = couple ? 0 : 1;
     const bool ref = c.filter == &m_l.fields.cbxAddOnlyFromButtonConfirmREFUnits;
     const int awaited = couple ? 1 : 0;
@@ -219,87 +220,71 @@ QCoro::Task<> VentilationConsole::connectBody(Sequencer::Run& run, Coupling c, b
     Q_UNUSED(outcome);
 }
 
-void VentilationConsole::startCommand(const char* handler, const char* pressedName, Body body) {
-    startCommand(handler, m_s.main[QLatin1String(pressedName)], std::move(body));
-}
-
 void VentilationConsole::startCommand(const char* handler, Field& pressed, Body body) {
     m_commands.start(QLatin1String(handler),
                      [body = std::move(body), &pressed](Sequencer::Run& run) { return body(run, pressed); });
 }
 
 VentilationConsole::Coupling VentilationConsole::coupling(Kind kind) {
+    const auto blocks = m_products.blocks();
     if (kind == Kind::Ref)
-        return {"iUID",
-                "iSITE",
-                "iGROUP",
-                "iID",
-                "iCOUPLE",
-                &m_l.fields.cbxAddOnlyFromButtonConfirmREFUnits,
-                &m_l.answers.nRefConnectState,
+        return {blocks[0], &m_l.fields.cbxAddOnlyFromButtonConfirmREFUnits, &m_l.answers.nRefConnectState,
                 &m_l.answers.sRefConnectUID};
-    return {"iUIDEXH",
-            "iSITEEXH",
-            "iGROUPEXH",
-            "iIDEXH",
-            "iCOUPLEEXH",
-            &m_l.fields.cbxAddOnlyFromButtonConfirmEXHUnits,
-            &m_l.answers.nExhConnectState,
+    return {blocks[1], &m_l.fields.cbxAddOnlyFromButtonConfirmEXHUnits, &m_l.answers.nExhConnectState,
             &m_l.answers.sExhConnectUID};
 }
 
 void VentilationConsole::ConnectREFClick() {
-    startCommand("ConnectREFClick", "ConnectREF", [this](Sequencer::Run& run, Field& pressed) {
+    startCommand("ConnectREFClick", m_products.ConnectREF, [this](Sequencer::Run& run, Field& pressed) {
         return connectBody(run, coupling(Kind::Ref), true, pressed);
     });
 }
 
 void VentilationConsole::DisConnectRefClick() {
-    startCommand("DisConnectRefClick", "DisConnectRef", [this](Sequencer::Run& run, Field& pressed) {
+    startCommand("DisConnectRefClick", m_products.DisConnectRef, [this](Sequencer::Run& run, Field& pressed) {
         return connectBody(run, coupling(Kind::Ref), false, pressed);
     });
 }
 
 void VentilationConsole::BitBtn8Click() {
-    startCommand("BitBtn8Click", "BitBtn8", [this](Sequencer::Run& run, Field& pressed) {
+    startCommand("BitBtn8Click", m_products.BitBtn8, [this](Sequencer::Run& run, Field& pressed) {
         return connectBody(run, coupling(Kind::Exh), true, pressed);
     });
 }
 
 void VentilationConsole::BitBtn9Click() {
-    startCommand("BitBtn9Click", "BitBtn9", [this](Sequencer::Run& run, Field& pressed) {
+    startCommand("BitBtn9Click", m_products.BitBtn9, [this](Sequencer::Run& run, Field& pressed) {
         return connectBody(run, coupling(Kind::Exh), false, pressed);
     });
 }
 
-void VentilationConsole::release(Kind kind, const char* handler, const char* pressedName) {
+void VentilationConsole::release(Kind kind, const char* handler, Field& pressed) {
     const QString uid = (kind == Kind::Ref ? m_panel.iUIDToDisconnect : m_panel.UIDExhBoxToDecouple).text();
     if (uid.isEmpty() || m_commands.busy()) return;
     // The device is released whatever address it holds: the block gets the release frame's address.
-    const Coupling c = coupling(kind);
-    FieldRegistry& f = m_s.main;
-    f[QLatin1String(c.uid)].setText(uid);
-    f[QLatin1String(c.couple)].setText(QStringLiteral("0"));
-    f[QLatin1String(c.site)].setText(QStringLiteral("001"));
-    f[QLatin1String(c.group)].setText(QStringLiteral("A"));
-    f[QLatin1String(c.id)].setText(QStringLiteral("001"));
-    startCommand(handler, pressedName, [this, kind](Sequencer::Run& run, Field& pressed) {
+    const ProductsPageModel::Block b = coupling(kind).block;
+    b.uid->setText(uid);
+    b.couple->setText(QStringLiteral("0"));
+    b.site->setText(QStringLiteral("001"));
+    b.group->setText(QStringLiteral("A"));
+    b.id->setText(QStringLiteral("001"));
+    startCommand(handler, pressed, [this, kind](Sequencer::Run& run, Field& pressed) {
         return connectBody(run, coupling(kind), false, pressed);
     });
 }
 
 void VentilationConsole::Button1Click() {
-    release(Kind::Ref, "Button1Click", "Button1");
+    release(Kind::Ref, "Button1Click", m_panel.Button1);
 }
 
 void VentilationConsole::Button3Click() {
-    release(Kind::Exh, "Button3Click", "Button3");
+    release(Kind::Exh, "Button3Click", m_panel.Button3);
 }
 
 // ---- Q nom ----
 
 void VentilationConsole::btnWriteQnomRefUnitClick() {
-    btnWriteQnomRefUnitClick(m_s.main[QStringLiteral("btnWriteQnomRefUnit")]);
+    btnWriteQnomRefUnitClick(m_ventilation.btnWriteQnomRefUnit);
 }
 
 void VentilationConsole::btnWriteQnomRefUnitClick(Field& pressed) {
@@ -362,11 +347,12 @@ QCoro::Task<> VentilationConsole::sendQnomReads() {
 }
 
 void VentilationConsole::BitBtn13Click() {
-    startCommand("BitBtn13Click", "BitBtn13", [this](Sequencer::Run&, Field& pressed) -> QCoro::Task<> {
-        if (!addressValid(Kind::Ref, pressed)) co_return;
-        auto held = m_commands.hold(pressed);
-        co_await sendQnomReads();
-    });
+    startCommand("BitBtn13Click", m_ventilation.BitBtn13,
+                 [this](Sequencer::Run&, Field& pressed) -> QCoro::Task<> {
+                     if (!addressValid(Kind::Ref, pressed)) co_return;
+                     auto held = m_commands.hold(pressed);
+                     co_await sendQnomReads();
+                 });
 }
 
 // ---- fine-tuning ----
@@ -380,28 +366,26 @@ bool VentilationConsole::fineTuning(bool on, Field& pressed) {
 
 void VentilationConsole::BitBtn15Click() {
     if (m_commands.busy()) return;
-    Field& pressed = m_s.main[QStringLiteral("BitBtn15")];
-    fineTuning(true, pressed);
+    fineTuning(true, m_ventilation.BitBtn15);
 }
 
 void VentilationConsole::BitBtn16Click() {
     if (m_commands.busy()) return;
-    Field& pressed = m_s.main[QStringLiteral("BitBtn16")];
-    fineTuning(false, pressed);
+    fineTuning(false, m_ventilation.BitBtn16);
 }
 
 void VentilationConsole::BitBtn21Click() {
-    startCommand("BitBtn21Click", "BitBtn21",
+    startCommand("BitBtn21Click", m_ventilation.BitBtn21,
                  [this](Sequencer::Run& run, Field& pressed) { return allFineTuning(run, true, pressed); });
 }
 
 void VentilationConsole::BitBtn20Click() {
-    startCommand("BitBtn20Click", "BitBtn20",
+    startCommand("BitBtn20Click", m_ventilation.BitBtn20,
                  [this](Sequencer::Run& run, Field& pressed) { return allFineTuning(run, false, pressed); });
 }
 
 QCoro::Task<> VentilationConsole::allFineTuning(Sequencer::Run& run, bool on, Field& pressed) {
-    Field& filter = m_s.frame.SiteFilter;
+    Field& filter = m_frame.SiteFilter;
     const std::optional<int> site = toInt(filter.text());
     filter.setColor(site ? QStringLiteral("white") : QStringLiteral("red"));
     if (!site || !DeviceTable::validAddress(*site, 0)) co_return;
@@ -428,12 +412,12 @@ QCoro::Task<> VentilationConsole::allFineTuning(Sequencer::Run& run, bool on, Fi
 // ---- status ----
 
 void VentilationConsole::BitBtn22Click() {
-    startCommand("BitBtn22Click", "BitBtn22",
+    startCommand("BitBtn22Click", m_ventilation.BitBtn22,
                  [this](Sequencer::Run& run, Field& pressed) { return status(run, Kind::Ref, pressed); });
 }
 
 void VentilationConsole::BitBtn23Click() {
-    startCommand("BitBtn23Click", "BitBtn23",
+    startCommand("BitBtn23Click", m_ventilation.BitBtn23,
                  [this](Sequencer::Run& run, Field& pressed) { return status(run, Kind::Exh, pressed); });
 }
 
@@ -462,14 +446,14 @@ QCoro::Task<> VentilationConsole::status(Sequencer::Run& run, Kind kind, Field& 
 
 void VentilationConsole::BitBtn17Click() {
     if (m_commands.busy()) return;
-    Field& pressed = m_s.main[QStringLiteral("BitBtn17")];
+    Field& pressed = m_ventilation.BitBtn17;
     if (!addressValid(Kind::Exh, pressed)) return;
     auto held = m_commands.hold(pressed);
     send(addressed(Kind::Exh, QStringLiteral("REA262")));
 }
 
 void VentilationConsole::btnSetBoxTypeClick() {
-    startCommand("btnSetBoxTypeClick", "btnSetBoxType",
+    startCommand("btnSetBoxTypeClick", m_ventilation.btnSetBoxType,
                  [this](Sequencer::Run& run, Field& pressed) { return setBoxType(run, pressed); });
 }
 
@@ -501,7 +485,7 @@ QCoro::Task<> VentilationConsole::setBoxType(Sequencer::Run& run, Field& pressed
 // ---- the box's unit list ----
 
 void VentilationConsole::BitBtn11Click() {
-    startCommand("BitBtn11Click", "BitBtn11",
+    startCommand("BitBtn11Click", m_ventilation.BitBtn11,
                  [this](Sequencer::Run& run, Field& pressed) { return addToBox(run, pressed); });
 }
 
@@ -556,7 +540,7 @@ QCoro::Task<> VentilationConsole::addToBox(Sequencer::Run& run, Field& pressed) 
 }
 
 void VentilationConsole::BitBtn19Click() {
-    startCommand("BitBtn19Click", "BitBtn19",
+    startCommand("BitBtn19Click", m_ventilation.BitBtn19,
                  [this](Sequencer::Run& run, Field& pressed) { return deleteDevices(run, pressed); });
 }
 
@@ -586,7 +570,7 @@ QCoro::Task<> VentilationConsole::deleteDevices(Sequencer::Run& run, Field& pres
 // ---- memory ----
 
 void VentilationConsole::BitBtn63Click() {
-    startCommand("BitBtn63Click", "BitBtn63",
+    startCommand("BitBtn63Click", m_panel.BitBtn63,
                  [this](Sequencer::Run& run, Field& pressed) { return manVentTime(run, pressed); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/sequencer.h"
 #include "console/command_panel_model.h"
+#include "console/console_pages_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -17,6 +18,7 @@ class Dialogs;
 class Field;
 class LinkSession;
 class Session;
+struct MainFrame;
 
 // The expert console's commands to one refresh unit or one exhaust box: couple and release, read and
 // write Q nom, fine-tuning on and off (one unit or every live unit of the site), status, restart, the
@@ -26,8 +28,10 @@ class Session;
 class VentilationConsole : public QObject {
     Q_OBJECT
 public:
-    VentilationConsole(LinkSession& link, ConsoleCommands& commands, DeviceConsole& devices, Dialogs& dialogs,
-                       QObject* parent = nullptr);
+    // The site filter of "Start all" is the main window's frame's.
+    VentilationConsole(LinkSession& link, MainFrame& frame, ProductsPageModel& products,
+                       VentilationPageModel& ventilation, CommandPanelModel& panel, ConsoleCommands& commands,
+                       DeviceConsole& devices, Dialogs& dialogs, QObject* parent = nullptr);
 
     // Single senders: one frame, nothing awaited.
     void BitBtn6Click();
@@ -77,20 +81,14 @@ private:
     enum class Kind { Ref, Exh };
     // One connection block of the page "products" and what its device reports of its coupling.
     struct Coupling {
-        const char* uid;
-        const char* site;
-        const char* group;
-        const char* id;
-        const char* couple;
+        ProductsPageModel::Block block;
         Field* filter;
         int* state;
         QString* connectUid;
     };
     using Body = std::function<QCoro::Task<>(Sequencer::Run& run, Field& pressed)>;
 
-    // Starts the body as the handler, with the button of that name as the pressed one, unless a
-    // console command runs.
-    void startCommand(const char* handler, const char* pressedName, Body body);
+    // Starts the body as the handler, with `pressed` held, unless a console command runs.
     void startCommand(const char* handler, Field& pressed, Body body);
     Coupling coupling(Kind kind);
     // The address check of the commands that name a device: the pressed button's caption and what is
@@ -105,7 +103,7 @@ private:
     // The coupling is taken by value: callers pass a temporary, and the coroutine outlives the
     // expression that made it.
     QCoro::Task<> connectBody(Sequencer::Run& run, Coupling c, bool couple, Field& pressed);
-    void release(Kind kind, const char* handler, const char* pressedName);
+    void release(Kind kind, const char* handler, Field& pressed);
     QCoro::Task<> writeQnom(Sequencer::Run& run, Field& pressed);
     QCoro::Task<> sendQnomReads();
     // Fine-tuning on or off for the unit in the fields; the pressed button ("Start all" too) names the
@@ -121,10 +119,13 @@ private:
 
     Session& m_s;
     LinkSession& m_l;
+    MainFrame& m_frame;
+    ProductsPageModel& m_products;
+    VentilationPageModel& m_ventilation;
+    CommandPanelModel& m_panel;
     ConsoleCommands& m_commands;
     DeviceConsole& m_devices;
     Dialogs& m_dialogs;
-    CommandPanelModel m_panel;
 };
 
 } // namespace veltrix

@@ -16,9 +16,6 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
               ShellFields{m_windows.frame, m_windows.testPageFrame, m_link->wizard.TForm3,
                           m_link->fields.btnBCCATest}),
       m_update(m_session, m_about, m_windows.frame.TSerialPortMonitor, dialogs, launcher) {
-    // "bcca test" on the page "USB Veltrix info" opens the test page.
-    m_link->fields.on(m_link->fields.btnBCCATest, Event::Click, [this]() { m_testPage.btnBCCATestClick(); });
-
     // "Info about the software" on the start page opens the about page.
     StartPageModel& start = m_projects.page();
     start.on(start.BitBtn65, Event::Click, [this]() { m_update.BitBtn65Click(); });
@@ -26,7 +23,7 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // cancelled (the project still needs a name) brings the main window back.
     connect(&m_update, &SoftwareUpdate::closeRequested, this, [this]() {
         m_shell.FormClose().then([this](bool closes) {
-            if (!closes) m_session.frame.TSerialPortMonitor.setVisible(true);
+            if (!closes) m_windows.frame.TSerialPortMonitor.setVisible(true);
         });
     });
 

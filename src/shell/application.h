@@ -21,7 +21,7 @@
 #include "reports/measurement_pages.h"
 #include "reports/report_actions.h"
 #include "shell/app_shell.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QObject>
 
@@ -50,6 +50,7 @@ public:
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
     VentilationConsole& ventilationConsole() { return m_ventilationConsole; }
     HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
+    ConsolePageModels& consolePages() { return m_consolePages; }
     Project& project() { return *m_project; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
@@ -98,11 +99,29 @@ private:
     LinkController m_linkController;
     // One command of the expert console at a time, whichever console page started it.
     ConsoleCommands m_consoleCommands{*m_link};
-    DeviceConsole m_deviceConsole{*m_link, m_consoleCommands};
-    VentilationConsole m_ventilationConsole{*m_link, m_consoleCommands, m_deviceConsole, m_dialogs};
-    HeatingCoolingConsole m_hcConsole{*m_link, m_consoleCommands};
+    ConsolePageModels m_consolePages{m_windows.main};
+    DeviceConsole m_deviceConsole{*m_link, m_windows.frame, m_consolePages.products,
+                                  m_consolePages.ventilation, m_consoleCommands};
+    VentilationConsole m_ventilationConsole{*m_link,
+                                            m_windows.frame,
+                                            m_consolePages.products,
+                                            m_consolePages.ventilation,
+                                            m_consolePages.commandPanel,
+                                            m_consoleCommands,
+                                            m_deviceConsole,
+                                            m_dialogs};
+    HeatingCoolingConsole m_hcConsole{*m_link, m_windows.frame, m_consolePages.heatingCooling,
+                                      m_consolePages.products, m_consoleCommands};
     // The approval test page: its sends wait their turn with the console's commands.
-    TestPage m_testPage{*m_link, m_consoleCommands, m_ventilationConsole, m_dialogs};
+    TestPageModel m_testPageModel{m_windows.bcca};
+    TestPage m_testPage{*m_link,
+                        m_testPageModel,
+                        m_windows.testPageFrame,
+                        m_windows.frame,
+                        m_consolePages.commandPanel,
+                        m_consoleCommands,
+                        m_ventilationConsole,
+                        m_dialogs};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
     ProjectController m_projects;
     ProjectWizard m_projectWizard;

@@ -152,106 +152,127 @@ QStringList SimNetwork::answersTo(const QString& f) {
     return out;
 }
 
-QStringList SimNetwork::execute(SimDevice& d, const Command& c) {
-    const QString& cmd = c.command;
-    const QString code = cmd.left(3);
-    const QString arg = cmd.mid(3);
-    const QString pc = QStringLiteral("PCU999");
-    const bool unit = d.kind == DeviceKind::RefreshUnit;
-    const bool box = d.kind == DeviceKind::ExhaustBox;
-    const bool hkc = d.kind == DeviceKind::HeatingCooling;
+namespace {
+const QString kPc = QStringLiteral("PCU999");
+} // namespace
 
+QStringList SimNetwork::execute(SimDevice& d, const Command& c) {
+    const QString code = c.command.left(3);
+    // What every device answers: its scan answer, its status, its coupling.
     if (code == QLatin1String("UID")) return {scanAnswer(d)};
     if (code == QLatin1String("STA")) {
-        if (unit) return {answers::refreshStatus(d)};
-        if (box) return {answers::boxStatus(d)};
+        if (d.kind == DeviceKind::RefreshUnit) return {answers::refreshStatus(d)};
+        if (d.kind == DeviceKind::ExhaustBox) return {answers::boxStatus(d)};
         return {answers::hkcStatus(d), answers::hkcSdi(d)};
     }
-    if (code == QLatin1String("WDA")) {
-        // Coupling flag, site (3), group (1), id (3).
-        if (arg.size() < 8 || (arg[0] != QLatin1Char('0') && arg[0] != QLatin1Char('1')) ||
-            !allDigits(arg.mid(1, 3)) || !arg[4].isLetter() || !allDigits(arg.mid(5, 3)))
-            return {};
-        if (arg[0] == QLatin1Char('1')) {
-            d.coupled = true;
-            d.site = arg.mid(1, 3).toInt();
-            d.group = arg[4].toUpper();
-            d.id = arg.mid(5, 3).toInt();
-        } else {
-            d.coupled = false;
-        }
-        return {scanAnswer(d)};
+    if (code == QLatin1String("WDA")) return couple(d, c.command.mid(3));
+    if (d.kind == DeviceKind::HeatingCooling) return hkcCommand(d, c.command);
+    if (std::optional<QStringList> out = memoryCommand(d, c)) return *out;
+    if (d.kind == DeviceKind::RefreshUnit) return unitCommand(d, c);
+    return boxCommand(d, c);
+}
+
+QStringList SimNetwork::couple(SimDevice& d, const QString& arg) {
+    // Coupling flag, site (3), group (1), id (3).
+    if (arg.size() < 8 || (arg[0] != QLatin1Char('0') && arg[0] != QLatin1Char('1')) ||
+        !allDigits(arg.mid(1, 3)) || !arg[4].isLetter() || !allDigits(arg.mid(5, 3)))
+        return {};
+    if (arg[0] == QLatin1Char('1')) {
+        d.coupled = true;
+        d.site = arg.mid(1, 3).toInt();
+        d.group = arg[4].toUpper();
+        d.id = arg.mid(5, 3).toInt();
+    } else {
+        d.coupled = false;
     }
-    if (hkc) {
-        // "MH" level "1", "MC" level "1", "MOF1"; the unit confirms with its status and "SDI".
-        if (cmd == QLatin1String("MOF1")) {
-            d.hkcMode = QLatin1Char('O');
-            d.hkcLevel = 0;
-        } else if ((cmd.startsWith(QLatin1String("MH")) || cmd.startsWith(QLatin1String("MC"))) &&
-                   cmd.size() >= 3 && cmd[2] >= QLatin1Char('1') && cmd[2] <= QLatin1Char('3')) {
-            d.hkcMode = cmd[1];
-            d.hkcLevel = cmd[2].unicode() - '0';
-        } else {
-            return {};
-        }
-        return {answers::hkcStatus(d), answers::hkcSdi(d)};
+    return {scanAnswer(d)};
+}
+
+QStringList SimNetwork::hkcCommand(SimDevice& d, const QString& cmd) {
+    // "MH" level "1", "MC" level "1", "MOF1"; the unit confirms with its status and "SDI".
+    if (cmd == QLatin1String("MOF1")) {
+        d.hkcMode = QLatin1Char('O');
+        d.hkcLevel = 0;
+    } else if ((cmd.startsWith(QLatin1String("MH")) || cmd.startsWith(QLatin1String("MC"))) &&
+               cmd.size() >= 3 && cmd[2] >= QLatin1Char('1') && cmd[2] <= QLatin1Char('3')) {
+        d.hkcMode = cmd[1];
+        d.hkcLevel = cmd[2].unicode() - '0';
+    } else {
+        return {};
     }
-    // Refresh units and exhaust boxes.
+    return {answers::hkcStatus(d), answers::hkcSdi(d)};
+}
+
+std::optional<QStringList> SimNetwork::memoryCommand(SimDevice& d, const Command& c) {
+    const QString code = c.command.left(3);
+    const QString arg = c.command.mid(3);
+    const bool unit = d.kind == DeviceKind::RefreshUnit;
+    const bool box = d.kind == DeviceKind::ExhaustBox;
     if (code == QLatin1String("REA") || (unit && code == QLatin1String("RPN"))) {
         const std::optional<int> a = address3(arg);
-        if (!a) return {};
-        return {answers::memoryRead(d, code, *a)};
+        if (!a) return QStringList();
+        return QStringList{answers::memoryRead(d, code, *a)};
     }
     if (code == QLatin1String("WEE")) {
         const std::optional<int> a = address3(arg);
         const std::optional<double> v = toReal(arg.mid(3));
-        if (!a || !v || *v < 0 || *v > 65535) return {};
+        if (!a || !v || *v < 0 || *v > 65535) return QStringList();
         const int value = int(*v);
-        if (*a == cell::BoxType && box && (value < 1 || value > 3)) return {}; // the box keeps a valid type
+        // The box keeps a valid type.
+        if (*a == cell::BoxType && box && (value < 1 || value > 3)) return QStringList();
         d.setCell(*a, value);
-        return {};
+        return QStringList();
     }
     if (code == QLatin1String("RST")) {
         d.buttonPressedAtMs = -1;
         if (box) {
             d.remoteRh1 = d.remoteRh2 = 0;
-            return {answers::frame(d, pc, QStringLiteral("RSD"), {})};
+            return QStringList{answers::frame(d, kPc, QStringLiteral("RSD"), {})};
         }
         d.ventilationMode = QLatin1Char('A');
         d.setCell(cell::RunningMode, 2); // a restart leaves fine-tuning mode
         d.useRemoteCo2 = false;
-        return {};
+        return QStringList();
     }
-    if (unit) {
-        if (code == QLatin1String("REE") && c.byUid) {
-            const std::optional<int> a = address3(arg);
-            if (!a) return {};
-            return {answers::memoryReadByUid(d, *a)};
-        }
-        if (code == QLatin1String("SSM")) {
-            if (arg == QLatin1String("2"))
-                d.setCell(cell::RunningMode, 11);
-            else if (arg == QLatin1String("0"))
-                d.setCell(cell::RunningMode, 2);
-            else
-                return {};
-            return {answers::frame(d, pc, QStringLiteral("SSM"), arg)};
-        }
-        if (cmd.startsWith(QLatin1String("M1")) && cmd.size() == 3 &&
-            QStringLiteral("OAB012345").contains(cmd[2])) {
-            d.ventilationMode = cmd[2];
-            return {answers::refreshStatus(d)};
-        }
-        if (code == QLatin1String("RCL")) {
-            const std::optional<int> ppm = toInt(arg.left(4));
-            if (arg.size() < 4 || !allDigits(arg.left(4)) || !ppm) return {};
-            d.remoteCo2Level = *ppm;
-            d.useRemoteCo2 = *ppm > 5; // "0005" switches the remote level off
+    return std::nullopt;
+}
+
+QStringList SimNetwork::unitCommand(SimDevice& d, const Command& c) {
+    const QString& cmd = c.command;
+    const QString code = cmd.left(3);
+    const QString arg = cmd.mid(3);
+    if (code == QLatin1String("REE") && c.byUid) {
+        const std::optional<int> a = address3(arg);
+        if (!a) return {};
+        return {answers::memoryReadByUid(d, *a)};
+    }
+    if (code == QLatin1String("SSM")) {
+        if (arg == QLatin1String("2"))
+            d.setCell(cell::RunningMode, 11);
+        else if (arg == QLatin1String("0"))
+            d.setCell(cell::RunningMode, 2);
+        else
             return {};
-        }
+        return {answers::frame(d, kPc, QStringLiteral("SSM"), arg)};
+    }
+    if (cmd.startsWith(QLatin1String("M1")) && cmd.size() == 3 &&
+        QStringLiteral("OAB012345").contains(cmd[2])) {
+        d.ventilationMode = cmd[2];
+        return {answers::refreshStatus(d)};
+    }
+    if (code == QLatin1String("RCL")) {
+        const std::optional<int> ppm = toInt(arg.left(4));
+        if (arg.size() < 4 || !allDigits(arg.left(4)) || !ppm) return {};
+        d.remoteCo2Level = *ppm;
+        d.useRemoteCo2 = *ppm > 5; // "0005" switches the remote level off
         return {};
     }
-    // Exhaust boxes.
+    return {};
+}
+
+QStringList SimNetwork::boxCommand(SimDevice& d, const Command& c) {
+    const QString code = c.command.left(3);
+    const QString arg = c.command.mid(3);
     if (code == QLatin1String("FRH")) {
         const std::optional<double> a = toReal(arg.left(4));
         const std::optional<double> b = toReal(arg.mid(4, 4));
@@ -274,13 +295,13 @@ QStringList SimNetwork::execute(SimDevice& d, const Command& c) {
             d.units.push_back(ref);
             data = zeroPad(ref.group.unicode(), 3) + arg.mid(1, 3);
         }
-        return {answers::frame(d, pc, QStringLiteral("ADD"), data)};
+        return {answers::frame(d, kPc, QStringLiteral("ADD"), data)};
     }
     if (code == QLatin1String("DEL")) {
         if (arg != QLatin1String("100")) return {};
         d.units.clear();
         if (c.byUid) return {answers::clear(d)};
-        return {answers::frame(d, pc, QStringLiteral("DEL"), QStringLiteral("0010.000"))};
+        return {answers::frame(d, kPc, QStringLiteral("DEL"), QStringLiteral("0010.000"))};
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -91,7 +92,15 @@ private:
     };
     static bool parse(const QString& frame, Command* out, QString* reason);
     bool addresses(const SimDevice& d, const Command& c) const;
+    // A command to one addressed device: its state changes as the command says; returns its answers.
     QStringList execute(SimDevice& d, const Command& c);
+    QStringList couple(SimDevice& d, const QString& arg);
+    QStringList hkcCommand(SimDevice& d, const QString& command);
+    // The memory reads and writes and the restart of refresh units and exhaust boxes; nothing when the
+    // command is none of them.
+    std::optional<QStringList> memoryCommand(SimDevice& d, const Command& c);
+    QStringList unitCommand(SimDevice& d, const Command& c);
+    QStringList boxCommand(SimDevice& d, const Command& c);
     QString scanAnswer(SimDevice& d);
     void handleFrame(const QString& frame);
     void schedule(const QString& answer);

@@ -140,7 +140,7 @@ TEST_F(Pages, ExpertShowsTheCommandPanelAndTheSiteFilterIsTyped) {
     // "12x" is no number: the next refresh colours the filter red and the grid keeps its rows.
     QTest::keyClicks(filter->lineEdit(), "x");
     app.deviceConsole().btnUpdateGridClick();
-    EXPECT_EQ(app.session().main["SiteFilter"].color(), "red");
+    EXPECT_EQ(app.windows().frame.SiteFilter.color(), "red");
     EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "9");
     // Scan all: the button shows its pass while the scan runs.
     auto* scan = find<QPushButton>("btnScan");
@@ -154,13 +154,17 @@ TEST_F(Pages, ExpertShowsTheCommandPanelAndTheSiteFilterIsTyped) {
 
 TEST_F(Pages, EveryGroupEditTakesWhatIsTypedInCapitals) {
     QTest::mouseClick(find<QCheckBox>("Expert"), Qt::LeftButton);
-    for (const char* name : {"dspGroup", "dspGroupEXH", "iGROUP", "iGROUPEXH", "iGROUPHKC"}) {
-        auto* group = find<QLineEdit>(name);
+    const LinkMainFields& link = app.link().fields;
+    const ProductsPageModel& products = app.consolePages().products;
+    for (Field* field :
+         {&link.dspGroup, &link.dspGroupEXH, &products.iGROUP, &products.iGROUPEXH, &products.iGROUPHKC}) {
+        const std::string name = field->name().toStdString();
+        auto* group = find<QLineEdit>(name.c_str());
         ASSERT_NE(group, nullptr);
         group->clear();
-        app.session().main[QLatin1String(name)].setText(QString());
+        field->setText(QString());
         QTest::keyClicks(group, "a");
-        EXPECT_EQ(app.session().main[QLatin1String(name)].text(), "A") << name;
+        EXPECT_EQ(field->text(), "A") << name;
         EXPECT_EQ(group->text(), "A") << name;
     }
 }

@@ -22,13 +22,15 @@ QString uid(int n) {
 }
 
 struct Console : ::testing::Test, test::AppHarness {
+    ConsolePageModels& pages = app.consolePages();
+    MainFrame& frame = app.windows().frame;
+    FieldRegistry& window = app.windows().main;
     DeviceConsole& c = app.deviceConsole();
     StringGridModel& g1 = c.StringGrid1;
     StringGridModel& g2 = c.StringGrid2;
 
-    Console() { s.main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1")); }
+    Console() { frame.SiteFilter.setText(QStringLiteral("1")); }
     void feed(const QString& frame) { s.seq.deliverFrame(frame); }
-    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
     QStringList column(const StringGridModel& g, int col) {
         QStringList out;
         for (int r = 1; r < g.gridRows(); ++r)
@@ -209,17 +211,17 @@ TEST_F(Console, GridsFollowTheFilterAndTheHeatingCoolingGridIsAskedOncePerPass) 
     EXPECT_EQ(hcRefreshes, 1);
 
     // The filter's text changes: the next change redraws the grids whole for the new site.
-    field("SiteFilter").setText("2");
+    frame.SiteFilter.setText("2");
     feed(refStatus(2, "A", 5, 'A'));
     clock.advance(DeviceConsole::kRedrawMs);
     EXPECT_EQ(column(g1, 0).mid(0, 3), (QStringList{"4", "5", ""}));
     // Its handler tells the project and the heating/cooling grid at once.
     QSignalSpy siteNr(&c, &DeviceConsole::siteNrChanged);
-    s.main.trigger("SiteFilterChange");
+    window.trigger(frame.SiteFilter, Event::Change);
     ASSERT_EQ(siteNr.count(), 1);
     EXPECT_EQ(siteNr.at(0).at(0).toInt(), 2);
     EXPECT_EQ(hcRefreshes, 2);
-    s.main.trigger("SiteFilterExit");
+    window.trigger(frame.SiteFilter, Event::Exit);
     EXPECT_EQ(hcRefreshes, 3);
     expectSameAsWholeRedraw();
 }
@@ -228,7 +230,7 @@ TEST_F(Console, UnitLeavesTheGrid3590TicksAfterItsLastFrame) {
     // Through the application's one-second timer.
     app.shell().FormCreate();
     clock.advance(1000); // the start-up work (which clears the console) and the first tick
-    field("SiteFilter").setText("1");
+    frame.SiteFilter.setText("1");
     feed(refStatus(1, "A", 4, 'A'));
     feed(refStatus(120, "A", 4, 'A'));
     clock.advance(3589 * 1000);
@@ -238,7 +240,7 @@ TEST_F(Console, UnitLeavesTheGrid3590TicksAfterItsLastFrame) {
     EXPECT_TRUE(g1.cell(1, 0).isEmpty());
     // Site 120 is never aged.
     EXPECT_EQ(l.answers.sProduct.get(120, 4).nAliveTime, 3600);
-    field("SiteFilter").setText("120");
+    frame.SiteFilter.setText("120");
     c.btnUpdateGridClick();
     EXPECT_EQ(g1.cell(1, 0), "4");
 }
@@ -270,10 +272,10 @@ TEST_F(Console, MoreThan127DevicesShowTheFirst127) {
 TEST_F(Console, SiteFilterNotANumberTurnsRedAndKeepsTheGrids) {
     feed(refStatus(1, "A", 1, 'A'));
     c.btnUpdateGridClick();
-    EXPECT_EQ(field("SiteFilter").color(), "white");
-    field("SiteFilter").setText("abc");
+    EXPECT_EQ(frame.SiteFilter.color(), "white");
+    frame.SiteFilter.setText("abc");
     c.btnUpdateGridClick();
-    EXPECT_EQ(field("SiteFilter").color(), "red");
+    EXPECT_EQ(frame.SiteFilter.color(), "red");
     EXPECT_EQ(g1.cell(1, 0), "1");
     c.ClearDevicesGridClick();
     EXPECT_EQ(g1.cell(1, 0), "1");
@@ -282,14 +284,14 @@ TEST_F(Console, SiteFilterNotANumberTurnsRedAndKeepsTheGrids) {
     // The project's site number follows the filter only when the filter holds a number.
     int& siteNr = app.project().nSiteNr;
     siteNr = -1;
-    s.main.trigger("SiteFilterChange");
+    window.trigger(frame.SiteFilter, Event::Change);
     EXPECT_EQ(siteNr, -1);
     EXPECT_EQ(s.message.colour(), "red");
     EXPECT_TRUE(s.message.text().contains("abc"));
-    field("SiteFilter").setText("2");
-    s.main.trigger("SiteFilterChange");
+    frame.SiteFilter.setText("2");
+    window.trigger(frame.SiteFilter, Event::Change);
     EXPECT_EQ(siteNr, 2);
-    EXPECT_EQ(field("SiteFilter").color(), "white");
+    EXPECT_EQ(frame.SiteFilter.color(), "white");
     EXPECT_TRUE(g1.cell(1, 0).isEmpty());
 }
 
@@ -300,7 +302,7 @@ TEST_F(Console, ClearAllForgetsTheFilteredSiteOnly) {
     feed(exhStatus(1, "D", 7));
     feed(refStatus(2, "A", 1, 'A'));
     c.btnUpdateGridClick();
-    s.main.trigger("ClearDevicesGridClick");
+    window.trigger(frame.ClearDevicesGrid, Event::Click);
     const DeviceRecord& r = l.answers.sProduct.get(1, 1);
     EXPECT_EQ(r.nKind, DeviceKind::None);
     EXPECT_EQ(r.nAliveTime, 1);
@@ -332,14 +334,13 @@ TEST_F(Console, ClearItemsEmptiesListsEditsAndIdentityTable) {
     EXPECT_EQ(c.StringGridUID.cell(3, 2), "004");
     EXPECT_EQ(c.StringGridUID.cell(3, 3), "A");
     EXPECT_EQ(c.StringGridUID.cell(3, 4), "002");
-    field("iUID").setText(uid(1));
-    field("iUIDEXH").setText(uid(2));
-    s.main.trigger("clearidsClick");
-    for (const char* list : {"UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF", "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH",
-                             "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"})
-        EXPECT_EQ(field(list).count(), 0) << list;
-    EXPECT_TRUE(field("iUID").text().isEmpty());
-    EXPECT_TRUE(field("iUIDEXH").text().isEmpty());
+    pages.products.iUID.setText(uid(1));
+    pages.products.iUIDEXH.setText(uid(2));
+    window.trigger(frame.clearids, Event::Click);
+    for (Field* list : l.fields.uidLists())
+        EXPECT_EQ(list->count(), 0) << list->name().toStdString();
+    EXPECT_TRUE(pages.products.iUID.text().isEmpty());
+    EXPECT_TRUE(pages.products.iUIDEXH.text().isEmpty());
     EXPECT_EQ(l.answers.sIDDATA.FindDeviceIDFromSlist(uid(2)), -1);
     EXPECT_EQ(c.StringGridUID.cell(2, 0), "2");
     EXPECT_TRUE(c.StringGridUID.cell(2, 1).isEmpty());
@@ -349,109 +350,109 @@ TEST_F(Console, ClearItemsEmptiesListsEditsAndIdentityTable) {
 }
 
 TEST_F(Console, ListClickCopiesTheDeviceIntoItsBlock) {
-    EXPECT_EQ(field("iSITEEXH").text(), "001");
-    EXPECT_EQ(field("iGROUPEXH").text(), "D");
-    EXPECT_EQ(field("iIDEXH").text(), "007");
+    EXPECT_EQ(pages.products.iSITEEXH.text(), "001");
+    EXPECT_EQ(pages.products.iGROUPEXH.text(), "D");
+    EXPECT_EQ(pages.products.iIDEXH.text(), "007");
     feed(exhScan(uid(5), "1", 3, "E", 12));
-    Field& list = field("UIDSCOUPLEDEXH");
+    Field& list = l.fields.UIDSCOUPLEDEXH;
     list.setIndex(0);
-    s.main.trigger("UIDSCOUPLEDEXHClick");
-    EXPECT_EQ(field("iUIDEXH").text(), uid(5));
-    EXPECT_EQ(field("iSITEEXH").text(), "003");
-    EXPECT_EQ(field("iGROUPEXH").text(), "E");
-    EXPECT_EQ(field("iIDEXH").text(), "012");
+    window.trigger(l.fields.UIDSCOUPLEDEXH, Event::Click);
+    EXPECT_EQ(pages.products.iUIDEXH.text(), uid(5));
+    EXPECT_EQ(pages.products.iSITEEXH.text(), "003");
+    EXPECT_EQ(pages.products.iGROUPEXH.text(), "E");
+    EXPECT_EQ(pages.products.iIDEXH.text(), "012");
     // Nothing selected: nothing changes. A UID the identity table no longer holds: only the UID.
     list.setIndex(-1);
-    field("iUIDEXH").setText("x");
-    s.main.trigger("UIDSCOUPLEDEXHClick");
-    EXPECT_EQ(field("iUIDEXH").text(), "x");
+    pages.products.iUIDEXH.setText("x");
+    window.trigger(l.fields.UIDSCOUPLEDEXH, Event::Click);
+    EXPECT_EQ(pages.products.iUIDEXH.text(), "x");
     l.answers.sIDDATA.clear();
     list.setIndex(0);
-    s.main.trigger("UIDSCOUPLEDEXHClick");
-    EXPECT_EQ(field("iUIDEXH").text(), uid(5));
-    EXPECT_EQ(field("iSITEEXH").text(), "003");
+    window.trigger(l.fields.UIDSCOUPLEDEXH, Event::Click);
+    EXPECT_EQ(pages.products.iUIDEXH.text(), uid(5));
+    EXPECT_EQ(pages.products.iSITEEXH.text(), "003");
     // Group edits take upper case.
-    field("iGROUP").setText("b");
-    s.main.trigger("iGROUPChange");
-    EXPECT_EQ(field("iGROUP").text(), "B");
+    pages.products.iGROUP.setText("b");
+    window.trigger(pages.products.iGROUP, Event::Change);
+    EXPECT_EQ(pages.products.iGROUP.text(), "B");
 }
 
 TEST_F(Console, RowSelectionFillsOrEmptiesTheCommandFields) {
     feed(refScan(uid(1), "1", 1, "A", 3));
     feed(exhScan(uid(2), "1", 1, "D", 7));
     c.btnUpdateGridClick();
-    field("dspQnom").setText("99");
+    l.fields.dspQnom.setText("99");
     g1.setCurrentRow(1);
-    s.main.trigger("StringGrid1Click");
-    EXPECT_EQ(field("dspSite").text(), "001");
-    EXPECT_EQ(field("dspGroup").text(), "A");
-    EXPECT_EQ(field("dspID").text(), "003");
-    EXPECT_EQ(field("dspUID").text(), uid(1));
-    EXPECT_TRUE(field("dspQnom").text().isEmpty());
-    EXPECT_TRUE(field("BitBtn24").enabled());
+    window.trigger(pages.ventilation.StringGrid1, Event::Click);
+    EXPECT_EQ(l.fields.dspSite.text(), "001");
+    EXPECT_EQ(l.fields.dspGroup.text(), "A");
+    EXPECT_EQ(l.fields.dspID.text(), "003");
+    EXPECT_EQ(pages.ventilation.dspUID.text(), uid(1));
+    EXPECT_TRUE(l.fields.dspQnom.text().isEmpty());
+    EXPECT_TRUE(pages.ventilation.BitBtn24.enabled());
 
     // Empty row: nothing changes, neither fields nor buttons.
-    field("BitBtn11").setEnabled(false);
+    pages.ventilation.BitBtn11.setEnabled(false);
     g2.setCurrentRow(2);
-    s.main.trigger("StringGrid2KeyPress");
-    EXPECT_TRUE(field("dspSiteEXH").text().isEmpty());
-    EXPECT_FALSE(field("BitBtn11").enabled());
-    field("dspSiteEXH").setText("keep");
-    s.main.trigger("StringGrid2Click");
-    EXPECT_EQ(field("dspSiteEXH").text(), "keep");
+    window.trigger(pages.ventilation.StringGrid2, Event::KeyPress);
+    EXPECT_TRUE(l.fields.dspSiteEXH.text().isEmpty());
+    EXPECT_FALSE(pages.ventilation.BitBtn11.enabled());
+    l.fields.dspSiteEXH.setText("keep");
+    window.trigger(pages.ventilation.StringGrid2, Event::Click);
+    EXPECT_EQ(l.fields.dspSiteEXH.text(), "keep");
 
     g2.setCurrentRow(1);
-    s.main.trigger("StringGrid2Exit");
-    EXPECT_EQ(field("dspSiteEXH").text(), "001");
-    EXPECT_EQ(field("dspGroupEXH").text(), "D");
-    EXPECT_EQ(field("dspIDEXH").text(), "007");
-    EXPECT_TRUE(field("btnSetBoxType").enabled());
+    window.trigger(pages.ventilation.StringGrid2, Event::Exit);
+    EXPECT_EQ(l.fields.dspSiteEXH.text(), "001");
+    EXPECT_EQ(l.fields.dspGroupEXH.text(), "D");
+    EXPECT_EQ(l.fields.dspIDEXH.text(), "007");
+    EXPECT_TRUE(pages.ventilation.btnSetBoxType.enabled());
 
     // The row's device has become another kind: fields emptied, buttons disabled.
     l.answers.sProduct.at(1, 3).nKind = DeviceKind::Exh;
-    s.main.trigger("StringGrid1Click");
-    EXPECT_TRUE(field("dspSite").text().isEmpty());
-    EXPECT_TRUE(field("dspID").text().isEmpty());
-    EXPECT_FALSE(field("btnWriteQnomRefUnit").enabled());
-    EXPECT_EQ(field("dspUID").text(), uid(1)); // the UID field is only written on a match
+    window.trigger(pages.ventilation.StringGrid1, Event::Click);
+    EXPECT_TRUE(l.fields.dspSite.text().isEmpty());
+    EXPECT_TRUE(l.fields.dspID.text().isEmpty());
+    EXPECT_FALSE(pages.ventilation.btnWriteQnomRefUnit.enabled());
+    EXPECT_EQ(pages.ventilation.dspUID.text(), uid(1)); // the UID field is only written on a match
 }
 
 TEST_F(Console, ExpertShowsTheCommandPanel) {
-    field("Expert").setChecked(true);
-    s.main.trigger("ExpertClick");
-    EXPECT_TRUE(field("CommandPanel").visible());
-    field("Expert").setChecked(false);
-    s.main.trigger("ExpertClick");
-    EXPECT_FALSE(field("CommandPanel").visible());
+    pages.ventilation.Expert.setChecked(true);
+    window.trigger(pages.ventilation.Expert, Event::Click);
+    EXPECT_TRUE(pages.ventilation.CommandPanel.visible());
+    pages.ventilation.Expert.setChecked(false);
+    window.trigger(pages.ventilation.Expert, Event::Click);
+    EXPECT_FALSE(pages.ventilation.CommandPanel.visible());
 }
 
 TEST_F(Console, ScanWithoutConnectionRunsItsPassesAndSendsNothing) {
     MemorySerialPort port;
     port.open("mem", {});
     l.link.setPort(&port);
-    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    l.fields.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
     auto run = test::start(c.btnScanClick());
-    EXPECT_FALSE(field("btnScan").enabled());
-    EXPECT_EQ(field("btnScan").text(), "Scan 1");
+    EXPECT_FALSE(frame.btnScan.enabled());
+    EXPECT_EQ(frame.btnScan.text(), "Scan 1");
     EXPECT_EQ(s.message.text(), "Scanning");
     EXPECT_EQ(s.message.colour(), "yellow");
-    EXPECT_FALSE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_FALSE(l.fields.cbxAddOnlyFromButtonConfirmREFUnits.checked());
     // A second start while it runs is ignored (and cannot save the cleared boxes as the ones to restore).
     auto second = test::start(c.btnScanClick());
     EXPECT_TRUE(second.done());
     clock.advance(3000);
-    EXPECT_EQ(field("btnScan").text(), "Scan 2");
+    EXPECT_EQ(frame.btnScan.text(), "Scan 2");
     clock.advance(3000);
-    EXPECT_EQ(field("btnScan").text(), "Scan 3");
+    EXPECT_EQ(frame.btnScan.text(), "Scan 3");
     clock.advance(2999);
     EXPECT_FALSE(run.done());
     EXPECT_EQ(s.message.text(), "Scanning");
     clock.advance(1);
     EXPECT_TRUE(run.done());
     EXPECT_TRUE(port.written().isEmpty());
-    EXPECT_EQ(field("btnScan").text(), "Scan");
-    EXPECT_TRUE(field("btnScan").enabled());
-    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_EQ(frame.btnScan.text(), "Scan");
+    EXPECT_TRUE(frame.btnScan.enabled());
+    EXPECT_TRUE(l.fields.cbxAddOnlyFromButtonConfirmREFUnits.checked());
     // Empty lists after such a scan say nothing about the network: the scan says why, in red.
     EXPECT_EQ(s.message.text(), "Nothing was sent: no radio module is connected");
     EXPECT_EQ(s.message.colour(), "red");
@@ -502,14 +503,14 @@ TEST_F(Console, ScanSendsTwicePerPassAndFilesEveryAnswer) {
     port.open("mem", {});
     l.link.setPort(&port);
     l.link.setConnected(true);
-    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
-    field("cbxAddOnlyFromButtonConfirmHKCUnits").setChecked(false);
+    l.fields.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
+    l.fields.cbxAddOnlyFromButtonConfirmHKCUnits.setChecked(false);
     QList<qint64> writes;
     port.onWrite = [&](const QByteArray& bytes) {
         EXPECT_EQ(bytes, "<00999PCU999ALL999ZUID212>");
         writes << clock.nowMs();
     };
-    ASSERT_TRUE(s.main.trigger("btnScanClick"));
+    ASSERT_TRUE(window.trigger(frame.btnScan, Event::Click));
     EXPECT_TRUE(c.scanning());
     // An answer without the button bit arrives during the scan: filed, because the scan clears the box.
     clock.advance(50);
@@ -518,24 +519,24 @@ TEST_F(Console, ScanSendsTwicePerPassAndFilesEveryAnswer) {
     EXPECT_TRUE(c.scanning());
     clock.advance(1);
     ASSERT_FALSE(c.scanning());
-    EXPECT_TRUE(field("btnScan").enabled());
+    EXPECT_TRUE(frame.btnScan.enabled());
     EXPECT_EQ(writes, (QList<qint64>{0, 100, 3100, 3200, 6200, 6300}));
-    EXPECT_EQ(field("Memo1").items().count(frame::broadcastScan()), 3);
-    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), QStringList{uid(1)});
-    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
-    EXPECT_FALSE(field("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
+    EXPECT_EQ(l.fields.Memo1.items().count(frame::broadcastScan()), 3);
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{uid(1)});
+    EXPECT_TRUE(l.fields.cbxAddOnlyFromButtonConfirmREFUnits.checked());
+    EXPECT_FALSE(l.fields.cbxAddOnlyFromButtonConfirmHKCUnits.checked());
     // After the scan the filter applies again.
     feed(refScan(uid(2), "0", 1, "A", 2));
-    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), QStringList{uid(1)});
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{uid(1)});
 }
 
 TEST_F(Console, ClosingEndsTheScanAndRestoresTheBoxes) {
-    field("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(true);
+    l.fields.cbxAddOnlyFromButtonConfirmEXHUnits.setChecked(true);
     auto run = test::start(c.btnScanClick());
     clock.advance(1000);
     s.seq.close();
     EXPECT_TRUE(run.done());
-    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmEXHUnits").checked());
+    EXPECT_TRUE(l.fields.cbxAddOnlyFromButtonConfirmEXHUnits.checked());
     EXPECT_NE(s.message.colour(), "red"); // a scan cut short by closing reports nothing
     EXPECT_EQ(s.seq.running(), 0);
 }

@@ -36,7 +36,7 @@ struct HcPage : ::testing::Test {
         auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl2"));
         for (int i = 0; i < pages->count(); ++i)
             if (pages->tabText(i) == "Heating/Cooling") pages->setCurrentIndex(i);
-        app.session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("2"));
+        app.windows().frame.SiteFilter.setText(QStringLiteral("2"));
     }
     template <typename W> W* find(const char* name) {
         W* w = window.findChild<W*>(QLatin1String(name));
@@ -119,6 +119,6 @@ TEST_F(HcPage, ExpertOpensTheCommandPanel) {
     auto* group = find<QLineEdit>("dspGroupHC");
     group->setFocus();
     QTest::keyClicks(group, "d");
-    EXPECT_EQ(app.session().main[QStringLiteral("dspGroupHC")].text(), "D");
+    EXPECT_EQ(app.link().fields.dspGroupHC.text(), "D");
     EXPECT_EQ(group->text(), "D");
 }

@@ -26,6 +26,8 @@ QString scenarioText(int answerFromAttempt) {
 }
 
 struct HcConsole : ::testing::Test, test::SimHarness {
+    ConsolePageModels& pages = app.consolePages();
+    MainFrame& frame = app.windows().frame;
     HeatingCoolingConsole& hc = app.heatingCoolingConsole();
     StringGridModel& grid = hc.StringGrid3;
 
@@ -36,8 +38,8 @@ struct HcConsole : ::testing::Test, test::SimHarness {
         const sim::ScenarioResult r = sim::parseScenario(scenarioText(answerFromAttempt));
         ASSERT_TRUE(r.scenario) << qPrintable(r.error);
         startWith(*r.scenario); // the start-up work sets the site filter to "2"
-        ASSERT_EQ(f("SiteFilter").text(), "2");
-        QObject::connect(&f("Message"), &Field::textChanged, [this](const QString& text) {
+        ASSERT_EQ(frame.SiteFilter.text(), "2");
+        QObject::connect(&frame.Message, &Field::textChanged, [this](const QString& text) {
             if (!text.isEmpty()) messages << text;
         });
     }
@@ -50,64 +52,64 @@ struct HcConsole : ::testing::Test, test::SimHarness {
         return frames;
     }
     void address(const char* site, const char* group, const char* id) {
-        f("dspSiteHC").setText(QLatin1String(site));
-        f("dspGroupHC").setText(QLatin1String(group));
-        f("dspIDHC").setText(QLatin1String(id));
+        l.fields.dspSiteHC.setText(QLatin1String(site));
+        l.fields.dspGroupHC.setText(QLatin1String(group));
+        l.fields.dspIDHC.setText(QLatin1String(id));
     }
     void chooseRow(int row) {
         grid.setCurrentRow(row);
-        click(QStringLiteral("StringGrid3Click"));
+        click(pages.heatingCooling.StringGrid3);
     }
     bool rowEmpty(int row) const {
         for (int c = 0; c < grid.gridColumns(); ++c)
             if (!grid.cell(row, c).isEmpty()) return false;
         return true;
     }
-    QString message() { return f("Message").text(); }
-    QString colour() { return f("Message").color(); }
+    QString message() { return frame.Message.text(); }
+    QString colour() { return frame.Message.color(); }
 };
 
 } // namespace
 
 TEST_F(HcConsole, GroupButtonsSendTheirLevelOnceToTheWholeGroup) {
     start();
+    HeatingCoolingPageModel& p = pages.heatingCooling;
     struct Case {
-        const char* handler;
+        Field* button;
         const char* command;
     };
-    const Case cases[] = {
-        {"BitBtn30Click", "MH11"}, {"BitBtn31Click", "MH21"},      {"BitBtn32Click", "MH31"},
-        {"BitBtn33Click", "MC11"}, {"BitBtn34Click", "MC21"},      {"BitBtn35Click", "MC31"},
-        {"BitBtn36Click", "MOF1"}, {"SetGroupModeHClick", "MH01"}, {"SetGroupModeCClick", "MC01"}};
+    const Case cases[] = {{&p.BitBtn30, "MH11"}, {&p.BitBtn31, "MH21"},      {&p.BitBtn32, "MH31"},
+                          {&p.BitBtn33, "MC11"}, {&p.BitBtn34, "MC21"},      {&p.BitBtn35, "MC31"},
+                          {&p.BitBtn36, "MOF1"}, {&p.SetGroupModeH, "MH01"}, {&p.SetGroupModeC, "MC01"}};
     address("002", "C", "005");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.handler);
+        SCOPED_TRACE(c.button->name().toStdString());
         const qsizetype before = sent().size();
-        f("Message").setText(QString());
-        click(QLatin1String(c.handler));
+        frame.Message.setText(QString());
+        click(*c.button);
         EXPECT_EQ(sent().mid(before),
                   QStringList{frame::withChecksum(QStringLiteral("<00002PCU999HKC999C") +
                                                   QLatin1String(c.command) + QLatin1Char('>'))});
         EXPECT_EQ(message(), "command send");
         EXPECT_EQ(colour(), "lime");
         EXPECT_TRUE(l.answers.bHkcAnswerReceived);
-        EXPECT_TRUE(f("H1").enabled());
+        EXPECT_TRUE(pages.heatingCooling.H1.enabled());
         clock.advance(3000); // nothing more is sent: no answer is awaited
         EXPECT_EQ(sent().size(), before + 1);
     }
     // "H2" of the group, written out: "HKC999" stands where a unit command puts "HKC" and the id.
-    click(QStringLiteral("BitBtn31Click"));
+    click(pages.heatingCooling.BitBtn31);
     EXPECT_EQ(sent().last(),
               "<00002PCU999HKC999CMH21" + frame::withChecksum("<00002PCU999HKC999CMH21>").right(4));
     EXPECT_TRUE(sent().last().startsWith(QStringLiteral("<00") + "002" + "PCU999" + "HKC999" + "C" + "MH" +
                                          "2" + "1"));
-    EXPECT_EQ(f("Memo3").items().filter(QStringLiteral("HKC999CMH21")).size(), 2);
+    EXPECT_EQ(l.fields.Memo3.items().filter(QStringLiteral("HKC999CMH21")).size(), 2);
 }
 
 TEST_F(HcConsole, EachUnitHasTheRowOfItsIdAndTheTimerDropsItWhenItFallsSilent) {
     start();
     address("002", "C", "005");
-    click(QStringLiteral("BitBtn31Click")); // both units of the group answer with their status
+    click(pages.heatingCooling.BitBtn31); // both units of the group answer with their status
     clock.advance(DeviceConsole::kRedrawMs + 200);
     for (int row : {1, 2, 3, 4, 6, 8})
         EXPECT_TRUE(rowEmpty(row)) << row;
@@ -123,7 +125,7 @@ TEST_F(HcConsole, EachUnitHasTheRowOfItsIdAndTheTimerDropsItWhenItFallsSilent) {
     EXPECT_EQ(grid.cell(7, 0), "7");
 
     // A scan gives the records their UIDs.
-    click(QStringLiteral("btnScanClick"));
+    click(frame.btnScan);
     clock.advance(9300);
     EXPECT_EQ(grid.cell(5, 16), kUnit5);
     EXPECT_EQ(grid.cell(7, 16), kUnit7);
@@ -135,93 +137,95 @@ TEST_F(HcConsole, EachUnitHasTheRowOfItsIdAndTheTimerDropsItWhenItFallsSilent) {
     EXPECT_EQ(grid.cell(5, 0), "5");
 
     // Another site shows its own units; a filter that is no number leaves the grid as it was.
-    f("SiteFilter").setText("4");
-    click(QStringLiteral("SiteFilterChange"));
+    frame.SiteFilter.setText("4");
+    click(frame.SiteFilter, Event::Change);
     clock.advance(0);
     EXPECT_TRUE(rowEmpty(5));
-    f("SiteFilter").setText("2");
-    click(QStringLiteral("SiteFilterChange"));
+    frame.SiteFilter.setText("2");
+    click(frame.SiteFilter, Event::Change);
     EXPECT_EQ(grid.cell(5, 0), "5");
-    f("SiteFilter").setText("x2");
+    frame.SiteFilter.setText("x2");
     hc.btnUpdateHCGridClick();
-    EXPECT_EQ(f("SiteFilter").color(), "red");
+    EXPECT_EQ(frame.SiteFilter.color(), "red");
     EXPECT_EQ(grid.cell(5, 0), "5");
 }
 
 TEST_F(HcConsole, ARowChoosesItsUnitAndAnEmptyRowChoosesNone) {
     start();
     address("002", "C", "005");
-    click(QStringLiteral("BitBtn36Click"));
+    click(pages.heatingCooling.BitBtn36);
     clock.advance(1000);
-    ASSERT_FALSE(f("BitBtn28").enabled()); // "Status" waits for a unit to be chosen
+    ASSERT_FALSE(pages.heatingCooling.BitBtn28.enabled()); // "Status" waits for a unit to be chosen
 
     chooseRow(5);
-    EXPECT_EQ(f("dspSiteHC").text(), "002");
-    EXPECT_EQ(f("dspGroupHC").text(), "C");
-    EXPECT_EQ(f("dspIDHC").text(), "005");
-    EXPECT_TRUE(f("BitBtn28").enabled());
+    EXPECT_EQ(l.fields.dspSiteHC.text(), "002");
+    EXPECT_EQ(l.fields.dspGroupHC.text(), "C");
+    EXPECT_EQ(l.fields.dspIDHC.text(), "005");
+    EXPECT_TRUE(pages.heatingCooling.BitBtn28.enabled());
 
     chooseRow(3);
-    EXPECT_EQ(f("dspSiteHC").text(), "");
-    EXPECT_EQ(f("dspGroupHC").text(), "");
-    EXPECT_EQ(f("dspIDHC").text(), "");
-    EXPECT_FALSE(f("BitBtn28").enabled());
-    EXPECT_TRUE(f("H1").enabled());
+    EXPECT_EQ(l.fields.dspSiteHC.text(), "");
+    EXPECT_EQ(l.fields.dspGroupHC.text(), "");
+    EXPECT_EQ(l.fields.dspIDHC.text(), "");
+    EXPECT_FALSE(pages.heatingCooling.BitBtn28.enabled());
+    EXPECT_TRUE(pages.heatingCooling.H1.enabled());
     // The mode buttons still send, to the empty address as it stands.
-    click(QStringLiteral("H1Click"));
+    click(pages.heatingCooling.H1);
     EXPECT_EQ(sent().last(), frame::withChecksum("<00PCU999HKCMH11>"));
     clock.advance(7 * HeatingCoolingConsole::kUnitWaitMs); // nobody answers there
 
     // A key in the grid chooses too.
     grid.setCurrentRow(7);
-    click(QStringLiteral("StringGrid3KeyPress"));
-    EXPECT_EQ(f("dspIDHC").text(), "007");
+    click(pages.heatingCooling.StringGrid3, Event::KeyPress);
+    EXPECT_EQ(l.fields.dspIDHC.text(), "007");
 }
 
 TEST_F(HcConsole, OffToTheChosenUnitHoldsTheConsoleUntilTheUnitAnswers) {
     start();
     address("002", "C", "005");
-    click(QStringLiteral("BitBtn31Click"));
+    click(pages.heatingCooling.BitBtn31);
     clock.advance(1000);
     chooseRow(5);
     const qsizetype before = sent().size();
-    ASSERT_FALSE(f("btnStopCommandHC").enabled());
+    ASSERT_FALSE(pages.heatingCooling.btnStopCommandHC.enabled());
 
-    click(QStringLiteral("SetModeOFFClick"));
+    click(pages.heatingCooling.SetModeOFF);
     EXPECT_EQ(sent().mid(before), QStringList{frame::withChecksum("<00002PCU999HKC005CMOF1>")});
     EXPECT_EQ(colour(), "white");
-    for (const char* held : {"SetModeOFF", "H1", "C3", "BitBtn28", "BitBtn31", "BitBtn36", "ConnectHKCUnits",
-                             "DisconnectHKCUnits", "btnSendCommandHC"})
-        EXPECT_FALSE(f(held).enabled()) << held;
-    EXPECT_TRUE(f("btnStopCommandHC").enabled());
+    HeatingCoolingPageModel& p = pages.heatingCooling;
+    for (Field* held :
+         {&p.SetModeOFF, &p.H1, &p.C3, &p.BitBtn28, &p.BitBtn31, &p.BitBtn36, &pages.products.ConnectHKCUnits,
+          &pages.products.DisconnectHKCUnits, &l.fields.btnSendCommandHC})
+        EXPECT_FALSE(held->enabled()) << held->name().toStdString();
+    EXPECT_TRUE(pages.heatingCooling.btnStopCommandHC.enabled());
     // A second command is not started while one waits.
-    click(QStringLiteral("BitBtn28Click"));
+    click(pages.heatingCooling.BitBtn28);
     EXPECT_EQ(sent().size(), before + 1);
 
     clock.advance(HeatingCoolingConsole::kUnitWaitMs);
     EXPECT_EQ(message(), "status received");
     EXPECT_EQ(colour(), "lime");
     EXPECT_EQ(sent().size(), before + 1);
-    for (const char* freed : {"SetModeOFF", "H1", "BitBtn28", "BitBtn36", "ConnectHKCUnits"})
-        EXPECT_TRUE(f(freed).enabled()) << freed;
-    EXPECT_FALSE(f("btnStopCommandHC").enabled());
+    for (Field* freed : {&p.SetModeOFF, &p.H1, &p.BitBtn28, &p.BitBtn36, &pages.products.ConnectHKCUnits})
+        EXPECT_TRUE(freed->enabled()) << freed->name().toStdString();
+    EXPECT_FALSE(pages.heatingCooling.btnStopCommandHC.enabled());
     EXPECT_EQ(grid.cell(5, 2), "OFF");
     EXPECT_EQ(grid.cell(7, 2), "HEATING"); // the other unit of the group is left alone
-    EXPECT_TRUE(f("Memo3").items().contains(sent().last()));
+    EXPECT_TRUE(l.fields.Memo3.items().contains(sent().last()));
 }
 
 TEST_F(HcConsole, UnitCommandsCarryTheirLevel) {
     start();
     address("002", "C", "007");
-    const std::pair<const char*, const char*> cases[] = {
-        {"H1Click", "MH11"},       {"H2Click", "MH21"},       {"H3Click", "MH31"},
-        {"C1Click", "MC11"},       {"C2Click", "MC21"},       {"C3Click", "MC31"},
-        {"SetModeHClick", "MH11"}, {"SetModeCClick", "MC11"}, {"BitBtn28Click", "STA"}};
-    for (const auto& [handler, command] : cases) {
-        SCOPED_TRACE(handler);
+    HeatingCoolingPageModel& p = pages.heatingCooling;
+    const std::pair<Field*, const char*> cases[] = {
+        {&p.H1, "MH11"}, {&p.H2, "MH21"},       {&p.H3, "MH31"},       {&p.C1, "MC11"},     {&p.C2, "MC21"},
+        {&p.C3, "MC31"}, {&p.SetModeH, "MH11"}, {&p.SetModeC, "MC11"}, {&p.BitBtn28, "STA"}};
+    for (const auto& [button, command] : cases) {
+        SCOPED_TRACE(button->name().toStdString());
         const qsizetype before = sent().size();
         const qsizetype shown = messages.size();
-        click(QLatin1String(handler));
+        click(*button);
         clock.advance(HeatingCoolingConsole::kUnitWaitMs);
         EXPECT_EQ(sent().mid(before),
                   QStringList{frame::withChecksum(QStringLiteral("<00002PCU999HKC007C") +
@@ -235,7 +239,7 @@ TEST_F(HcConsole, UnitCommandsCarryTheirLevel) {
 TEST_F(HcConsole, StatusAnsweredOnlyAtTheThirdAttemptIsAnError) {
     start(3);
     address("002", "C", "005");
-    click(QStringLiteral("BitBtn28Click"));
+    click(pages.heatingCooling.BitBtn28);
     clock.advance(3 * HeatingCoolingConsole::kUnitWaitMs);
     EXPECT_EQ(message(), "ERROR request status");
     EXPECT_EQ(colour(), "red");
@@ -251,7 +255,7 @@ TEST_F(HcConsole, StatusAnsweredOnlyAtTheThirdAttemptIsAnError) {
 TEST_F(HcConsole, WithoutAnswerSixAttemptsAndWithoutModuleNothingIsSent) {
     start();
     address("002", "C", "044"); // nobody there
-    click(QStringLiteral("H2Click"));
+    click(pages.heatingCooling.H2);
     clock.advance(5 * HeatingCoolingConsole::kUnitWaitMs + 500);
     EXPECT_EQ(sent().size(), 6);
     EXPECT_EQ(colour(), "white");
@@ -260,10 +264,10 @@ TEST_F(HcConsole, WithoutAnswerSixAttemptsAndWithoutModuleNothingIsSent) {
 
     l.link.setConnected(false);
     address("002", "C", "005");
-    click(QStringLiteral("C1Click"));
+    click(pages.heatingCooling.C1);
     clock.advance(7 * HeatingCoolingConsole::kUnitWaitMs);
     EXPECT_EQ(message(), "ERROR request status");
-    click(QStringLiteral("BitBtn32Click"));
+    click(pages.heatingCooling.BitBtn32);
     EXPECT_EQ(message(), "command send");
     EXPECT_EQ(sent().size(), 6);
 }
@@ -271,64 +275,64 @@ TEST_F(HcConsole, WithoutAnswerSixAttemptsAndWithoutModuleNothingIsSent) {
 TEST_F(HcConsole, StopEndsTheWaitAndAChoiceMadeMeanwhileCountsAfterwards) {
     start();
     address("002", "C", "005");
-    click(QStringLiteral("BitBtn31Click"));
+    click(pages.heatingCooling.BitBtn31);
     clock.advance(1000);
     address("002", "C", "044"); // nobody answers there
     const qsizetype before = sent().size();
-    click(QStringLiteral("H1Click"));
+    click(pages.heatingCooling.H1);
     clock.advance(HeatingCoolingConsole::kUnitWaitMs + 500);
     EXPECT_EQ(sent().size(), before + 2);
     // Choosing the unit of row 5 while the command waits: "Status" stays held until it ends.
     chooseRow(5);
-    EXPECT_FALSE(f("BitBtn28").enabled());
-    EXPECT_FALSE(f("BitBtn30").enabled());
-    click(QStringLiteral("btnStopCommandHCClick"));
+    EXPECT_FALSE(pages.heatingCooling.BitBtn28.enabled());
+    EXPECT_FALSE(pages.heatingCooling.BitBtn30.enabled());
+    click(pages.heatingCooling.btnStopCommandHC);
     EXPECT_EQ(message(), "user pressed stop");
     clock.advance(10 * HeatingCoolingConsole::kUnitWaitMs);
     EXPECT_EQ(sent().size(), before + 2);
     EXPECT_EQ(messages.filter(QStringLiteral("ERROR")), QStringList());
-    EXPECT_TRUE(f("BitBtn28").enabled());
-    EXPECT_TRUE(f("H1").enabled());
-    EXPECT_TRUE(f("BitBtn30").enabled());
-    EXPECT_FALSE(f("btnStopCommandHC").enabled());
+    EXPECT_TRUE(pages.heatingCooling.BitBtn28.enabled());
+    EXPECT_TRUE(pages.heatingCooling.H1.enabled());
+    EXPECT_TRUE(pages.heatingCooling.BitBtn30.enabled());
+    EXPECT_FALSE(pages.heatingCooling.btnStopCommandHC.enabled());
 }
 
 TEST_F(HcConsole, ConnectAndDisconnectFileTheAnswerWhateverTheFilterSays) {
     start();
-    f("cbxAddOnlyFromButtonConfirmHKCUnits").setChecked(true); // the loose unit's button is not pressed
-    f("iUIDHKC").setText(kLoose);
-    f("iSITEHKC").setText("002");
-    f("iGROUPHKC").setText("C");
-    f("iIDHKC").setText("009");
+    l.fields.cbxAddOnlyFromButtonConfirmHKCUnits.setChecked(true); // the loose unit's button is not pressed
+    pages.products.iUIDHKC.setText(kLoose);
+    pages.products.iSITEHKC.setText("002");
+    pages.products.iGROUPHKC.setText("C");
+    pages.products.iIDHKC.setText("009");
 
-    click(QStringLiteral("ConnectHKCUnitsClick"));
-    EXPECT_FALSE(f("ConnectHKCUnits").enabled());
-    EXPECT_FALSE(f("H1").enabled());
-    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
+    click(pages.products.ConnectHKCUnits);
+    EXPECT_FALSE(pages.products.ConnectHKCUnits.enabled());
+    EXPECT_FALSE(pages.heatingCooling.H1.enabled());
+    EXPECT_FALSE(l.fields.cbxAddOnlyFromButtonConfirmHKCUnits.checked());
     clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
     EXPECT_EQ(sent(), QStringList{frame::byUid(kLoose, "WDA1002C009")});
-    EXPECT_EQ(f("Memo1").items(), sent());
+    EXPECT_EQ(l.fields.Memo1.items(), sent());
     EXPECT_EQ(message(), "Connect OK to site group id to device");
     EXPECT_EQ(colour(), "lime");
-    EXPECT_EQ(f("iCOUPLEHKC").text(), "1");
-    EXPECT_TRUE(f("UIDSCOUPLEDHKC").items().contains(kLoose));
-    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
-    EXPECT_TRUE(f("ConnectHKCUnits").enabled());
-    EXPECT_TRUE(f("H1").enabled());
+    EXPECT_EQ(pages.products.iCOUPLEHKC.text(), "1");
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDHKC.items().contains(kLoose));
+    EXPECT_TRUE(l.fields.cbxAddOnlyFromButtonConfirmHKCUnits.checked());
+    EXPECT_TRUE(pages.products.ConnectHKCUnits.enabled());
+    EXPECT_TRUE(pages.heatingCooling.H1.enabled());
 
-    click(QStringLiteral("DisconnectHKCUnitsClick"));
+    click(pages.products.DisconnectHKCUnits);
     clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
     EXPECT_EQ(sent().last(), frame::byUid(kLoose, "WDA0002C009"));
     EXPECT_EQ(sent().size(), 2);
     EXPECT_EQ(message(), "Disconnect OK to site group id to device");
-    EXPECT_TRUE(f("UIDSNOTCOUPLEDHKC").items().contains(kLoose));
-    EXPECT_FALSE(f("UIDSCOUPLEDHKC").items().contains(kLoose));
-    EXPECT_EQ(f("iCOUPLEHKC").text(), "0");
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDHKC.items().contains(kLoose));
+    EXPECT_FALSE(l.fields.UIDSCOUPLEDHKC.items().contains(kLoose));
+    EXPECT_EQ(pages.products.iCOUPLEHKC.text(), "0");
 }
 
 TEST_F(HcConsole, ConnectRefusesAnAddressOutsideTheRangesBeforeSendingAnything) {
     start();
-    f("iUIDHKC").setText(kLoose);
+    pages.products.iUIDHKC.setText(kLoose);
     const struct {
         const char* site;
         const char* group;
@@ -342,35 +346,35 @@ TEST_F(HcConsole, ConnectRefusesAnAddressOutsideTheRangesBeforeSendingAnything) 
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.site) + "/" + c.group + "/" + c.id);
-        f("iSITEHKC").setText(QLatin1String(c.site));
-        f("iGROUPHKC").setText(QLatin1String(c.group));
-        f("iIDHKC").setText(QLatin1String(c.id));
-        f("iCOUPLEHKC").setText("0");
-        click(QStringLiteral("ConnectHKCUnitsClick"));
+        pages.products.iSITEHKC.setText(QLatin1String(c.site));
+        pages.products.iGROUPHKC.setText(QLatin1String(c.group));
+        pages.products.iIDHKC.setText(QLatin1String(c.id));
+        pages.products.iCOUPLEHKC.setText("0");
+        click(pages.products.ConnectHKCUnits);
         EXPECT_FALSE(app.consoleCommands().busy());
         EXPECT_EQ(message(), "ERROR address not correct: site 001 to 098, group A to Z, id 001 to 254");
         EXPECT_EQ(colour(), "red");
         clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
         EXPECT_TRUE(sent().isEmpty());
-        EXPECT_TRUE(f("ConnectHKCUnits").enabled());
-        EXPECT_EQ(f("iCOUPLEHKC").text(), "0"); // nothing of the coupling was started
+        EXPECT_TRUE(pages.products.ConnectHKCUnits.enabled());
+        EXPECT_EQ(pages.products.iCOUPLEHKC.text(), "0"); // nothing of the coupling was started
     }
     EXPECT_FALSE(net.device("Loose unit")->coupled);
 
     // The ends of the ranges are addresses.
-    f("iSITEHKC").setText("098");
-    f("iGROUPHKC").setText("Z");
-    f("iIDHKC").setText("254");
-    click(QStringLiteral("ConnectHKCUnitsClick"));
+    pages.products.iSITEHKC.setText("098");
+    pages.products.iGROUPHKC.setText("Z");
+    pages.products.iIDHKC.setText("254");
+    click(pages.products.ConnectHKCUnits);
     clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
     EXPECT_EQ(sent(), QStringList{frame::byUid(kLoose, "WDA1098Z254")});
     EXPECT_EQ(message(), "Connect OK to site group id to device");
 
     // Releasing asks nothing of the address: a unit coupled to a wrong one must still be released.
-    f("iSITEHKC").setText("000");
-    f("iGROUPHKC").setText("A");
-    f("iIDHKC").setText("000");
-    click(QStringLiteral("DisconnectHKCUnitsClick"));
+    pages.products.iSITEHKC.setText("000");
+    pages.products.iGROUPHKC.setText("A");
+    pages.products.iIDHKC.setText("000");
+    click(pages.products.DisconnectHKCUnits);
     clock.advance(HeatingCoolingConsole::kCouplingWaitMs);
     EXPECT_EQ(sent().last(), frame::byUid(kLoose, "WDA0000A000"));
     EXPECT_EQ(message(), "Disconnect OK to site group id to device");
@@ -378,29 +382,31 @@ TEST_F(HcConsole, ConnectRefusesAnAddressOutsideTheRangesBeforeSendingAnything) 
 
 TEST(HcCoupling, ConfirmedLaterThanTheSecondWaitOrNeverIsAnError) {
     struct Case {
-        const char* handler;
+        bool connect; // else disconnect
         int answerFromAttempt;
         const char* uid;
         int frames;
         const char* text;
     };
     const Case cases[] = {
-        {"ConnectHKCUnitsClick", 3, "3000000000000009", 3, "ERROR to connect site group id to device"},
-        {"ConnectHKCUnitsClick", 2, "3000000000000009", 2, "Connect OK to site group id to device"},
-        {"DisconnectHKCUnitsClick", 1, "3000000000000044", 6, "ERROR to disconnecto site group id to device"},
+        {true, 3, "3000000000000009", 3, "ERROR to connect site group id to device"},
+        {true, 2, "3000000000000009", 2, "Connect OK to site group id to device"},
+        {false, 1, "3000000000000044", 6, "ERROR to disconnecto site group id to device"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.handler + std::to_string(c.answerFromAttempt));
+        SCOPED_TRACE(std::to_string(c.connect) + " " + std::to_string(c.answerFromAttempt));
         test::SimHarness h;
         const sim::ScenarioResult r = sim::parseScenario(scenarioText(c.answerFromAttempt));
         ASSERT_TRUE(r.scenario);
         h.startWith(*r.scenario);
         QStringList messages;
-        QObject::connect(&h.f("Message"), &Field::textChanged, [&messages](const QString& text) {
-            if (!text.isEmpty()) messages << text;
-        });
-        h.f("iUIDHKC").setText(QLatin1String(c.uid));
-        h.click(QLatin1String(c.handler));
+        QObject::connect(&h.app.windows().frame.Message, &Field::textChanged,
+                         [&messages](const QString& text) {
+                             if (!text.isEmpty()) messages << text;
+                         });
+        ProductsPageModel& products = h.app.consolePages().products;
+        products.iUIDHKC.setText(QLatin1String(c.uid));
+        h.click(c.connect ? products.ConnectHKCUnits : products.DisconnectHKCUnits);
         h.clock.advance(7 * HeatingCoolingConsole::kCouplingWaitMs);
         EXPECT_EQ(QString::fromLatin1(h.port.written()).count(QStringLiteral("WDA")), c.frames);
         EXPECT_EQ(messages, QStringList{QLatin1String(c.text)});
@@ -409,16 +415,16 @@ TEST(HcCoupling, ConfirmedLaterThanTheSecondWaitOrNeverIsAnError) {
 
 TEST_F(HcConsole, ExpertShowsTheCommandPanel) {
     start();
-    EXPECT_FALSE(f("CommandPanelHC").visible());
-    f("ExpertHC").setChecked(true);
-    click(QStringLiteral("ExpertHCClick"));
-    EXPECT_TRUE(f("CommandPanelHC").visible());
-    f("ExpertHC").setChecked(false);
-    click(QStringLiteral("ExpertHCClick"));
-    EXPECT_FALSE(f("CommandPanelHC").visible());
-    EXPECT_FALSE(f("Edit3").enabled());
-    EXPECT_EQ(f("Edit3").text(), "<00002PCU999HKC004CRLC1440\?\?\?>");
-    f("dspGroupHC").setText("c");
-    click(QStringLiteral("dspGroupHCChange"));
-    EXPECT_EQ(f("dspGroupHC").text(), "C");
+    EXPECT_FALSE(pages.heatingCooling.CommandPanelHC.visible());
+    pages.heatingCooling.ExpertHC.setChecked(true);
+    click(pages.heatingCooling.ExpertHC);
+    EXPECT_TRUE(pages.heatingCooling.CommandPanelHC.visible());
+    pages.heatingCooling.ExpertHC.setChecked(false);
+    click(pages.heatingCooling.ExpertHC);
+    EXPECT_FALSE(pages.heatingCooling.CommandPanelHC.visible());
+    EXPECT_FALSE(l.fields.Edit3.enabled());
+    EXPECT_EQ(l.fields.Edit3.text(), "<00002PCU999HKC004CRLC1440\?\?\?>");
+    l.fields.dspGroupHC.setText("c");
+    click(l.fields.dspGroupHC, Event::Change);
+    EXPECT_EQ(l.fields.dspGroupHC.text(), "C");
 }

@@ -54,6 +54,8 @@ QList<Device> demoNetwork() {
 }
 
 struct ScanScenario : ::testing::Test, test::AppHarness {
+    MainFrame& frame = app.windows().frame;
+    FieldRegistry& window = app.windows().main;
     MemorySerialPort port;
     QList<Device> net = demoNetwork();
     int scansHeard = 0;
@@ -74,7 +76,6 @@ struct ScanScenario : ::testing::Test, test::AppHarness {
         app.shell().FormCreate();
         clock.advance(1000); // start-up work: console cleared, site filter "2"
     }
-    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
     QStringList gridColumn(const StringGridModel& g, int col, int rows) {
         QStringList out;
         for (int r = 1; r <= rows; ++r)
@@ -86,22 +87,22 @@ struct ScanScenario : ::testing::Test, test::AppHarness {
 } // namespace
 
 TEST_F(ScanScenario, DemoNetworkFillsListsAndGrids) {
-    field("SiteFilter").setText("1");
-    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
-    s.main.trigger("btnScanClick");
+    frame.SiteFilter.setText("1");
+    l.fields.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
+    window.trigger(frame.btnScan, Event::Click);
     clock.advance(9300);
     EXPECT_EQ(scansHeard, 6);
     EXPECT_FALSE(app.deviceConsole().scanning());
-    EXPECT_TRUE(field("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_TRUE(l.fields.cbxAddOnlyFromButtonConfirmREFUnits.checked());
 
-    EXPECT_EQ(field("UIDSCOUPLEDREF").items(),
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(),
               (QStringList{uid(1), uid(2), uid(3), uid(4), uid(5), uid(6), uid(11), uid(12)}));
-    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), QStringList{uid(13)});
-    EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), (QStringList{uid(7), uid(8)}));
-    EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), (QStringList{uid(9), uid(10)}));
-    EXPECT_TRUE(field("UIDSNOTCOUPLEDEXH").items().isEmpty());
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{uid(13)});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDEXH.items(), (QStringList{uid(7), uid(8)}));
+    EXPECT_EQ(l.fields.UIDSCOUPLEDHKC.items(), (QStringList{uid(9), uid(10)}));
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDEXH.items().isEmpty());
     EXPECT_EQ(l.answers.SiteNrsInUse, (QList<int>{1, 2, 4}));
-    EXPECT_EQ(field("SiteNrsInUse").items(), (QStringList{"001", "002", "004"}));
+    EXPECT_EQ(l.fields.SiteNrsInUse.items(), (QStringList{"001", "002", "004"}));
     EXPECT_EQ(l.answers.sIDDATA.FindDeviceIDFromSlist(uid(13)), 13);
 
     const DeviceConsole& c = app.deviceConsole();
@@ -117,21 +118,21 @@ TEST_F(ScanScenario, DemoNetworkFillsListsAndGrids) {
     EXPECT_EQ(c.StringGridUID.cell(11, 2), "002");
 
     // Another site in the filter shows its own devices.
-    field("SiteFilter").setText("4");
-    s.main.trigger("SiteFilterChange");
+    frame.SiteFilter.setText("4");
+    window.trigger(frame.SiteFilter, Event::Change);
     EXPECT_EQ(gridColumn(c.StringGrid1, 0, 2), (QStringList{"2", ""}));
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
 
     // Clicking a list entry selects the device for the connect commands.
-    field("UIDSNOTCOUPLEDREF").setIndex(0);
-    s.main.trigger("UIDSNOTCOUPLEDREFClick");
-    EXPECT_EQ(field("iUID").text(), uid(13));
-    EXPECT_EQ(field("iSITE").text(), "000");
+    l.fields.UIDSNOTCOUPLEDREF.setIndex(0);
+    window.trigger(l.fields.UIDSNOTCOUPLEDREF, Event::Click);
+    EXPECT_EQ(app.consolePages().products.iUID.text(), uid(13));
+    EXPECT_EQ(app.consolePages().products.iSITE.text(), "000");
 }
 
 TEST_F(ScanScenario, DevicesLeaveTheGridsAnHourAfterTheScan) {
-    field("SiteFilter").setText("1");
-    s.main.trigger("btnScanClick");
+    frame.SiteFilter.setText("1");
+    window.trigger(frame.btnScan, Event::Click);
     clock.advance(9300);
     const DeviceConsole& c = app.deviceConsole();
     EXPECT_EQ(c.StringGrid1.cell(6, 0), "6");
@@ -139,7 +140,7 @@ TEST_F(ScanScenario, DevicesLeaveTheGridsAnHourAfterTheScan) {
     EXPECT_TRUE(c.StringGrid1.cell(1, 0).isEmpty());
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
     // The lists keep what they heard.
-    EXPECT_EQ(field("UIDSCOUPLEDREF").count(), 8);
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.count(), 8);
 }
 
 namespace {
@@ -147,6 +148,8 @@ namespace {
 // The shipped demo scenario in the simulator behind the in-memory port; the answer bytes are cut into
 // frames and decoded as the program does.
 struct DemoScan : ::testing::Test, test::AppHarness {
+    MainFrame& frame = app.windows().frame;
+    FieldRegistry& window = app.windows().main;
     MemorySerialPort port;
     sim::SimNetwork net{clock};
     test::FramedPort cutter{port, s.seq};
@@ -164,7 +167,6 @@ struct DemoScan : ::testing::Test, test::AppHarness {
         app.shell().FormCreate();
         clock.advance(1000); // start-up work: console cleared, site filter "2"
     }
-    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
     // The UIDs of the scenario's devices of one kind, coupled or not, in the order they answer.
     QStringList uids(sim::DeviceKind kind, bool coupled) const {
         QStringList out;
@@ -198,22 +200,22 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     EXPECT_EQ(port.written(), frame::toWire(frame::broadcastScan()).repeated(6));
     // Every device answered both frames of each of the three passes.
     EXPECT_EQ(cutter.handedOver.size(), 6 * int(demo.devices.size()));
-    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().isEmpty());
+    EXPECT_TRUE(l.comWindow.ComInfo.items().isEmpty());
 
-    EXPECT_EQ(field("UIDSNOTCOUPLEDREF").items(), uids(DeviceKind::RefreshUnit, false));
-    EXPECT_EQ(field("UIDSCOUPLEDREF").items(), uids(DeviceKind::RefreshUnit, true));
-    EXPECT_EQ(field("UIDSNOTCOUPLEDEXH").items(), uids(DeviceKind::ExhaustBox, false));
-    EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), uids(DeviceKind::ExhaustBox, true));
-    EXPECT_EQ(field("UIDSNOTCOUPLEDHKC").items(), uids(DeviceKind::HeatingCooling, false));
-    EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), uids(DeviceKind::HeatingCooling, true));
-    EXPECT_EQ(field("UIDSCOUPLEDREF").items(),
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), uids(DeviceKind::RefreshUnit, false));
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(), uids(DeviceKind::RefreshUnit, true));
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDEXH.items(), uids(DeviceKind::ExhaustBox, false));
+    EXPECT_EQ(l.fields.UIDSCOUPLEDEXH.items(), uids(DeviceKind::ExhaustBox, true));
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDHKC.items(), uids(DeviceKind::HeatingCooling, false));
+    EXPECT_EQ(l.fields.UIDSCOUPLEDHKC.items(), uids(DeviceKind::HeatingCooling, true));
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(),
               (QStringList{"1024000000002011", "1024000000002012", "1024000000004011"}));
-    EXPECT_EQ(field("UIDSCOUPLEDEXH").items(), QStringList{"2048000000002007"});
-    EXPECT_EQ(field("UIDSCOUPLEDHKC").items(), QStringList{"3072000000004001"});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDEXH.items(), QStringList{"2048000000002007"});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDHKC.items(), QStringList{"3072000000004001"});
 
     EXPECT_EQ(l.answers.SiteNrsInUse, (QList<int>{2, 4}));
-    EXPECT_EQ(field("SiteNrsInUse").items(), (QStringList{"002", "004"}));
-    EXPECT_EQ(field("SiteNrsInUse2").items(), (QStringList{"002", "004"}));
+    EXPECT_EQ(l.fields.SiteNrsInUse.items(), (QStringList{"002", "004"}));
+    EXPECT_EQ(l.fields.SiteNrsInUse2.items(), (QStringList{"002", "004"}));
 
     // Site 2 is in the filter after start-up: its two refresh units and its box.
     const DeviceConsole& c = app.deviceConsole();
@@ -225,8 +227,8 @@ TEST_F(DemoScan, ShippedDemoScenarioFillsListsSitesAndGrids) {
     EXPECT_EQ(c.StringGrid2.cell(1, 10), "NORMAL");
     EXPECT_EQ(c.StringGrid2.cell(1, 16), "2048000000002007");
 
-    field("SiteFilter").setText("4");
-    s.main.trigger("SiteFilterChange");
+    frame.SiteFilter.setText("4");
+    window.trigger(frame.SiteFilter, Event::Change);
     EXPECT_EQ(column(c.StringGrid1, 0, 2), (QStringList{"11", ""}));
     EXPECT_EQ(c.StringGrid1.cell(1, 16), "1024000000004011");
     EXPECT_TRUE(c.StringGrid2.cell(1, 0).isEmpty());
@@ -271,24 +273,25 @@ TEST_F(DemoScan, ScanOverANoisyLossyAirStillFindsEveryDevice) {
     ASSERT_TRUE(scan.done());
     EXPECT_GT(dropped, 0);
     EXPECT_EQ(cutter.handedOver.size() + dropped, 6 * int(demo.devices.size()));
-    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().isEmpty());
+    EXPECT_TRUE(l.comWindow.ComInfo.items().isEmpty());
 
     // Lost answers change the order in which devices are first heard, not which are heard.
     auto sorted = [](QStringList l) {
         l.sort();
         return l;
     };
+    const LinkMainFields& f = l.fields;
     const struct {
         sim::DeviceKind kind;
-        const char* notCoupled;
-        const char* coupled;
-    } lists[] = {{sim::DeviceKind::RefreshUnit, "UIDSNOTCOUPLEDREF", "UIDSCOUPLEDREF"},
-                 {sim::DeviceKind::ExhaustBox, "UIDSNOTCOUPLEDEXH", "UIDSCOUPLEDEXH"},
-                 {sim::DeviceKind::HeatingCooling, "UIDSNOTCOUPLEDHKC", "UIDSCOUPLEDHKC"}};
-    for (const auto& l : lists) {
-        SCOPED_TRACE(l.coupled);
-        EXPECT_EQ(sorted(field(l.notCoupled).items()), sorted(uids(l.kind, false)));
-        EXPECT_EQ(sorted(field(l.coupled).items()), sorted(uids(l.kind, true)));
+        Field* notCoupled;
+        Field* coupled;
+    } lists[] = {{sim::DeviceKind::RefreshUnit, &f.UIDSNOTCOUPLEDREF, &f.UIDSCOUPLEDREF},
+                 {sim::DeviceKind::ExhaustBox, &f.UIDSNOTCOUPLEDEXH, &f.UIDSCOUPLEDEXH},
+                 {sim::DeviceKind::HeatingCooling, &f.UIDSNOTCOUPLEDHKC, &f.UIDSCOUPLEDHKC}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.coupled->name().toStdString());
+        EXPECT_EQ(sorted(list.notCoupled->items()), sorted(uids(list.kind, false)));
+        EXPECT_EQ(sorted(list.coupled->items()), sorted(uids(list.kind, true)));
     }
     QList<int> sites = l.answers.SiteNrsInUse;
     std::sort(sites.begin(), sites.end());

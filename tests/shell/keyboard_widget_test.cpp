@@ -3,8 +3,8 @@
 #include "reports/ui/report_preview.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
-#include "testpage/test_page.h"
-#include "testpage/ui/test_page_window.h"
+#include "testpage/approval_page.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include "support/app_harness.h"
 #include "support/widget_helpers.h"

@@ -9,7 +9,7 @@
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 #include "support/app_harness.h"
-#include "testpage/ui/test_page_window.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

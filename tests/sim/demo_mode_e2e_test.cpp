@@ -50,7 +50,7 @@ struct DemoRun {
     // The start-up work that one second after start shows the wizard or opens the stored port.
     bool startUp() {
         auto t = test::start(app->shell().StartupTimerTimer());
-        return waitUntil([&] { return t.done() || s().form3["TForm3"].visible(); });
+        return waitUntil([&] { return t.done() || app->link().wizard.TForm3.visible(); });
     }
 };
 
@@ -68,9 +68,9 @@ TEST_F(DemoProgram, PortChosenInTheFirstRunOpensTheModuleInTheNext) {
         ASSERT_TRUE(first.app) << qPrintable(first.error);
         firstPty = first.demo.module().ptyPath();
         ASSERT_TRUE(first.startUp());
-        ASSERT_TRUE(first.s().form3["TForm3"].visible()); // never run here: the wizard
-        first.app->linkController().Timer1Timer();        // its module scan
-        EXPECT_EQ(first.s().form3["ListBox1"].currentItem(), first.demo.portPath());
+        ASSERT_TRUE(first.app->link().wizard.TForm3.visible()); // never run here: the wizard
+        first.app->linkController().Timer1Timer();              // its module scan
+        EXPECT_EQ(first.app->link().wizard.ListBox1.currentItem(), first.demo.portPath());
         auto save = test::start(first.app->linkController().BitBtn1Click()); // "Save and exit"
         ASSERT_TRUE(waitUntil([&] { return save.done(); }));
         EXPECT_TRUE(first.connected());
@@ -91,9 +91,9 @@ TEST_F(DemoProgram, PortChosenInTheFirstRunOpensTheModuleInTheNext) {
     ASSERT_TRUE(second.app) << qPrintable(second.error);
     ASSERT_NE(second.demo.module().ptyPath(), firstPty);
     ASSERT_TRUE(second.startUp());
-    EXPECT_FALSE(second.s().form3["TForm3"].visible());
+    EXPECT_FALSE(second.app->link().wizard.TForm3.visible());
     EXPECT_TRUE(second.connected());
-    EXPECT_EQ(second.s().main["dspCurrentComportUser"].text(), dir.file("veltrix-sim-module"));
+    EXPECT_EQ(second.app->link().fields.dspCurrentComportUser.text(), dir.file("veltrix-sim-module"));
 }
 
 TEST_F(DemoProgram, UnpluggedModuleIsLostAndOpensAgainOncePluggedIn) {
@@ -109,11 +109,12 @@ TEST_F(DemoProgram, UnpluggedModuleIsLostAndOpensAgainOncePluggedIn) {
     ASSERT_TRUE(waitUntil([&] { return !run.connected(); }));
     EXPECT_TRUE(run.s().message.text().startsWith("Radio module lost")) << qPrintable(run.s().message.text());
     EXPECT_EQ(run.s().message.colour(), "red");
-    EXPECT_TRUE(run.s().rs232["OpenRelaisBoxCommunictionPort"].enabled());
+    EXPECT_TRUE(run.app->link().comWindow.OpenRelaisBoxCommunictionPort.enabled());
 
     QString error;
     ASSERT_TRUE(run.demo.module().open(&error)) << qPrintable(error); // "Plug"
-    ASSERT_TRUE(run.s().rs232.trigger("OpenRelaisBoxCommunictionPortClick"));
+    ASSERT_TRUE(run.app->windows().rs232.trigger(run.app->link().comWindow.OpenRelaisBoxCommunictionPort,
+                                                 Event::Click));
     ASSERT_TRUE(waitUntil([&] { return run.connected(); }));
     run.app->link().link.SendRaw(frame::broadcastScan());
     Field& notCoupled = run.app->link().fields.UIDSNOTCOUPLEDREF;

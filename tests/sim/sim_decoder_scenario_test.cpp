@@ -121,10 +121,9 @@ struct SimDecoderTest : ::testing::Test, test::AppHarness {
         QObject::connect(&net, &SimNetwork::frameIgnored,
                          [this](const QString& f, const QString& why) { ignored << f + " " + why; });
         // The console's box type list, as its page fills it.
-        field("EXHBoxType").setItems({"250", "350", "450"});
+        l.fields.EXHBoxType.setItems({"250", "350", "450"});
     }
 
-    Field& field(const char* name) { return s.main[QLatin1String(name)]; }
     const DeviceRecord& record(int site, int id) const { return a.sProduct.get(site, id); }
     SimDevice& device(const QString& uid) { return *net.device(uid); }
 
@@ -140,7 +139,6 @@ struct SimDecoderTest : ::testing::Test, test::AppHarness {
             out << handedOver[i].mid(18, 3);
         return out;
     }
-    QStringList list(const char* name) { return field(name).items(); }
 };
 
 // One command (or a short sequence) of the vocabulary and what its answers must set.
@@ -161,14 +159,14 @@ std::vector<Case> vocabulary() {
                  {frame::broadcastScan()},
                  {"UID", "UID", "UID", "UID", "UID"},
                  [](SimDecoderTest& t) {
-                     EXPECT_EQ(t.list("UIDSCOUPLEDREF"), QStringList{kUnit1});
-                     EXPECT_EQ(t.list("UIDSNOTCOUPLEDREF"), QStringList{kUnit2});
-                     EXPECT_EQ(t.list("UIDSCOUPLEDEXH"), QStringList{kBox});
-                     EXPECT_TRUE(t.list("UIDSNOTCOUPLEDEXH").isEmpty());
-                     EXPECT_EQ(t.list("UIDSCOUPLEDHKC"), (QStringList{kHkc1, kHkc2}));
-                     EXPECT_TRUE(t.list("UIDSNOTCOUPLEDHKC").isEmpty());
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDREF.items(), QStringList{kUnit1});
+                     EXPECT_EQ(t.l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUnit2});
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDEXH.items(), QStringList{kBox});
+                     EXPECT_TRUE(t.l.fields.UIDSNOTCOUPLEDEXH.items().isEmpty());
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDHKC.items(), (QStringList{kHkc1, kHkc2}));
+                     EXPECT_TRUE(t.l.fields.UIDSNOTCOUPLEDHKC.items().isEmpty());
                      EXPECT_EQ(t.a.SiteNrsInUse, QList<int>{1});
-                     EXPECT_EQ(t.list("SiteNrsInUse"), QStringList{"001"});
+                     EXPECT_EQ(t.l.fields.SiteNrsInUse.items(), QStringList{"001"});
                      const DeviceRecord& u = t.record(1, 1);
                      EXPECT_EQ(u.sUID, kUnit1);
                      EXPECT_EQ(u.nKind, veltrix::DeviceKind::Ref);
@@ -201,7 +199,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.a.sLastUID, kUnit1);
                      EXPECT_EQ(t.a.sLastCoupled, "1");
                      EXPECT_EQ(t.a.sLastButton, "0");
-                     EXPECT_EQ(t.list("UIDSCOUPLEDREF"), QStringList{kUnit1});
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDREF.items(), QStringList{kUnit1});
                      EXPECT_EQ(t.a.sIDDATA.FindDeviceIDFromSlist(kUnit1), 1);
                      EXPECT_EQ(t.a.sIDDATA.FindDeviceIDFromSlist(kUnit2), -1);
                  }});
@@ -211,7 +209,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.a.sLastExhMode, "05");
                      EXPECT_EQ(t.a.sLastExhModeLetter, "A");
                      EXPECT_EQ(t.a.sLastExhBoxType, "2");
-                     EXPECT_EQ(t.list("UIDSCOUPLEDEXH"), QStringList{kBox});
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDEXH.items(), QStringList{kBox});
                  }});
     c.push_back({"StatusOfARefreshUnit", none, {unit("STA")}, {"M1A"}, [](SimDecoderTest& t) {
                      EXPECT_TRUE(t.a.bRefStatusReceived);
@@ -265,8 +263,8 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(r.sValveH, "closed");
                      EXPECT_EQ(r.sValveC, "closed");
                      EXPECT_EQ(r.s2or4Pipe, "2");
-                     EXPECT_EQ(t.field("Memo3").count(), 2);
-                     EXPECT_EQ(t.field("Memo1").count(), 0);
+                     EXPECT_EQ(t.l.fields.Memo3.count(), 2);
+                     EXPECT_EQ(t.l.fields.Memo1.count(), 0);
                  }});
     c.push_back(
         {"FineTuningSwitchIsNotItsOwnConfirmation", none, {unit("SSM2")}, {"SSM"}, [](SimDecoderTest& t) {
@@ -294,7 +292,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.a.sEeValue, "002");
                  }});
     c.push_back({"ReadNominalFlow", none, {unit("REA021")}, {"REA"}, [](SimDecoderTest& t) {
-                     EXPECT_EQ(t.field("dspQnom").text(), "100");
+                     EXPECT_EQ(t.l.fields.dspQnom.text(), "100");
                      EXPECT_EQ(t.record(1, 1).sQnom, "100");
                      EXPECT_EQ(t.s.message.text(), "Q nom read OK");
                      EXPECT_EQ(t.s.message.colour(), "lime");
@@ -306,10 +304,10 @@ std::vector<Case> vocabulary() {
     c.push_back({"ReadMinimumFlow", none, {unit("REA020")}, {"REA"}, [](SimDecoderTest& t) {
                      EXPECT_EQ(t.record(1, 1).sMinM3HCap, "040");
                      EXPECT_EQ(t.a.nEepromValue[20], 40);
-                     EXPECT_EQ(t.field("dspQnom").text(), "0"); // the minimum is not the Q nom
+                     EXPECT_EQ(t.l.fields.dspQnom.text(), "0"); // the minimum is not the Q nom
                  }});
     c.push_back({"ReadBoxType", none, {box("REA262")}, {"REA"}, [](SimDecoderTest& t) {
-                     EXPECT_EQ(t.field("EXHBoxType").currentItem(), "350");
+                     EXPECT_EQ(t.l.fields.EXHBoxType.currentItem(), "350");
                      EXPECT_EQ(t.s.message.text(), "read boxtype OK");
                      EXPECT_EQ(t.s.message.colour(), "lime");
                      EXPECT_EQ(t.a.sEeValue, "002");
@@ -319,14 +317,14 @@ std::vector<Case> vocabulary() {
                  {unit("WEE021120"), unit("REA021")},
                  {"REA"},
                  [](SimDecoderTest& t) {
-                     EXPECT_EQ(t.field("dspQnom").text(), "120");
+                     EXPECT_EQ(t.l.fields.dspQnom.text(), "120");
                      EXPECT_EQ(t.record(1, 1).sQnom, "120");
                  }});
     c.push_back({"WriteBoxTypeThenReadItBack",
                  none,
                  {box("WEE262003"), box("REA262")},
                  {"REA"},
-                 [](SimDecoderTest& t) { EXPECT_EQ(t.field("EXHBoxType").currentItem(), "450"); }});
+                 [](SimDecoderTest& t) { EXPECT_EQ(t.l.fields.EXHBoxType.currentItem(), "450"); }});
     c.push_back({"WriteAndReadByUid",
                  none,
                  {frame::byUid(kUnit2, "WEE008004"), frame::byUid(kUnit2, "REE008")},
@@ -345,8 +343,8 @@ std::vector<Case> vocabulary() {
                  {"UID"},
                  [](SimDecoderTest& t) {
                      EXPECT_EQ(t.a.nRefConnectState, 1);
-                     EXPECT_EQ(t.list("UIDSCOUPLEDREF"), QStringList{kUnit2});
-                     EXPECT_TRUE(t.list("UIDSNOTCOUPLEDREF").isEmpty());
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDREF.items(), QStringList{kUnit2});
+                     EXPECT_TRUE(t.l.fields.UIDSNOTCOUPLEDREF.items().isEmpty());
                      EXPECT_EQ(t.record(1, 2).sUID, kUnit2);
                      const int e = t.a.sIDDATA.FindDeviceIDFromSlist(kUnit2);
                      ASSERT_GT(e, 0);
@@ -363,7 +361,7 @@ std::vector<Case> vocabulary() {
                      EXPECT_EQ(t.record(2, 9).sUID, kBox);
                      EXPECT_EQ(t.record(2, 9).sGroupNr, "E");
                      EXPECT_EQ(t.a.SiteNrsInUse, QList<int>{2});
-                     EXPECT_EQ(t.list("UIDSCOUPLEDEXH"), QStringList{kBox});
+                     EXPECT_EQ(t.l.fields.UIDSCOUPLEDEXH.items(), QStringList{kBox});
                  }});
     c.push_back({"ReleaseAHeatingCoolingUnitByUid",
                  [](SimDecoderTest& t) {
@@ -374,7 +372,7 @@ std::vector<Case> vocabulary() {
                  {"UID"},
                  [](SimDecoderTest& t) {
                      EXPECT_EQ(t.a.nHkcConnectState, 0);
-                     EXPECT_EQ(t.list("UIDSNOTCOUPLEDHKC"), QStringList{kHkc1});
+                     EXPECT_EQ(t.l.fields.UIDSNOTCOUPLEDHKC.items(), QStringList{kHkc1});
                      EXPECT_FALSE(t.device(kHkc1).coupled);
                  }});
     c.push_back({"AddUnitToBox", none, {box("ADDA002")}, {"ADD"}, [](SimDecoderTest& t) {
@@ -516,9 +514,9 @@ TEST_P(Vocabulary, AnswersSetTheAnswerState) {
     EXPECT_TRUE(ignored.isEmpty()) << ignored.join('\n').toStdString();
     EXPECT_EQ(commandsFrom(from), c.answers);
     // Every answer decoded whole: no conversion error, every frame in the communication log.
-    EXPECT_TRUE(s.rs232[QStringLiteral("ComInfo")].items().isEmpty())
-        << s.rs232[QStringLiteral("ComInfo")].items().join('\n').toStdString();
-    EXPECT_EQ(field("ComLog").items(), handedOver);
+    EXPECT_TRUE(l.comWindow.ComInfo.items().isEmpty())
+        << l.comWindow.ComInfo.items().join('\n').toStdString();
+    EXPECT_EQ(l.fields.ComLog.items(), handedOver);
     c.check(*this);
 }
 
@@ -529,26 +527,26 @@ INSTANTIATE_TEST_SUITE_P(SimDecoder, Vocabulary, ::testing::ValuesIn(vocabulary(
 
 TEST_F(SimDecoderTest, ButtonPressRidesTheNextScanAnswersUntilItsHoldTimeHasPassed) {
     // With the filter box checked only devices whose button was pressed are filed.
-    field("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    l.fields.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
     ASSERT_TRUE(net.pressButton(QStringLiteral("unit 2")));
     send(frame::broadcastScan());
-    EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUnit2});
-    EXPECT_TRUE(list("UIDSCOUPLEDREF").isEmpty());
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUnit2});
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDREF.items().isEmpty());
     EXPECT_TRUE(record(1, 1).sUID.isEmpty()); // the coupled unit without its button is not taken
     EXPECT_EQ(a.SiteNrsInUse, QList<int>{1}); // sites of coupled devices are noted all the same
 
     // Past the hold time the bit is gone: the next scan files nothing new.
     clock.advance(6000);
-    field("UIDSNOTCOUPLEDREF").clear();
+    l.fields.UIDSNOTCOUPLEDREF.clear();
     send(frame::broadcastScan());
-    EXPECT_TRUE(list("UIDSNOTCOUPLEDREF").isEmpty());
-    EXPECT_TRUE(list("UIDSCOUPLEDREF").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDREF.items().isEmpty());
+    EXPECT_TRUE(l.fields.UIDSCOUPLEDREF.items().isEmpty());
 
     ASSERT_TRUE(net.pressButton(kUnit1));
     send(frame::broadcastScan());
-    EXPECT_EQ(list("UIDSCOUPLEDREF"), QStringList{kUnit1});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(), QStringList{kUnit1});
     EXPECT_EQ(record(1, 1).sUID, kUnit1);
-    EXPECT_TRUE(list("UIDSNOTCOUPLEDREF").isEmpty());
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDREF.items().isEmpty());
 }
 
 TEST_F(SimDecoderTest, CoupleAndReleaseAreConfirmedByTheScan) {
@@ -560,8 +558,9 @@ TEST_F(SimDecoderTest, CoupleAndReleaseAreConfirmedByTheScan) {
     send(frame::broadcastScan());
     EXPECT_EQ(record(1, 20).sUID, kUnit2);
     EXPECT_EQ(record(1, 20).sGroupNr, "B");
-    EXPECT_EQ(list("UIDSCOUPLEDREF"), (QStringList{kUnit2, kUnit1})); // filed by its coupling answer first
-    EXPECT_TRUE(list("UIDSNOTCOUPLEDREF").isEmpty());
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(),
+              (QStringList{kUnit2, kUnit1})); // filed by its coupling answer first
+    EXPECT_TRUE(l.fields.UIDSNOTCOUPLEDREF.items().isEmpty());
     send(frame::addressed("001", "VNU", "020", "B", "STA"));
     EXPECT_TRUE(a.bRefStatusReceived);
 
@@ -570,8 +569,8 @@ TEST_F(SimDecoderTest, CoupleAndReleaseAreConfirmedByTheScan) {
     a.nRefConnectState = 1;
     send(frame::broadcastScan());
     EXPECT_EQ(a.nRefConnectState, 0);
-    EXPECT_EQ(list("UIDSCOUPLEDREF"), QStringList{kUnit1});
-    EXPECT_EQ(list("UIDSNOTCOUPLEDREF"), QStringList{kUnit2});
+    EXPECT_EQ(l.fields.UIDSCOUPLEDREF.items(), QStringList{kUnit1});
+    EXPECT_EQ(l.fields.UIDSNOTCOUPLEDREF.items(), QStringList{kUnit2});
     const int e = a.sIDDATA.FindDeviceIDFromSlist(kUnit2);
     ASSERT_GT(e, 0);
     EXPECT_EQ(a.sIDDATA[e].sSite, "000");

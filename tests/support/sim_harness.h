@@ -38,6 +38,15 @@ struct SimHarness : AppHarness {
         clock.advance(0);
     }
     Field& f(const char* name) { return s.main[QLatin1String(name)]; }
+    // Fires the event of a control of any window as its view would, and lets what it started run.
+    void click(Field& control, Event event = Event::Click) {
+        Windows& w = app.windows();
+        bool ran = false;
+        for (FieldRegistry* window : {&w.main, &w.rs232, &w.form3, &w.form1, &w.bcca})
+            if (window->owns(control)) ran = window->trigger(control, event);
+        if (!ran) ADD_FAILURE() << "no handler for " << control.name().toStdString() << eventName(event);
+        clock.advance(0);
+    }
 };
 
 } // namespace veltrix::test

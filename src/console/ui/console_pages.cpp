@@ -1,6 +1,7 @@
 #include "console/ui/console_pages.h"
 
 #include "app/field.h"
+#include "app/main_frame.h"
 #include "app/ui/widgets.h"
 #include "console/device_console.h"
 #include "console/ui/grid_view.h"
@@ -79,7 +80,7 @@ void sizeColumns(QTableView* view, const QStringList& captions) {
 
 } // namespace
 
-void buildProductsPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields) {
+void buildProductsPage(QWidget* page, DeviceConsole& console) {
     auto* layout = new QVBoxLayout(page);
     auto* tabs = new QTabWidget(page);
     auto* ventilation = named<QWidget>(QStringLiteral("TabSheet9"), tabs);
@@ -114,7 +115,8 @@ void buildProductsPage(QWidget* page, DeviceConsole& console, FieldRegistry& fie
 
     layout->addWidget(new QLabel(QStringLiteral("SGI = SITE GROUP IDnr"), page));
     auto* bottom = new QHBoxLayout();
-    auto* uidGrid = gridView(QStringLiteral("StringGridUID"), console.StringGridUID, fields, page);
+    ProductsPageModel& products = console.products();
+    auto* uidGrid = gridView(products, products.StringGridUID, console.StringGridUID, page);
     uidGrid->setMinimumSize(560, 260);
     sizeColumns(uidGrid, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
                           QStringLiteral("GroupNr"), QStringLiteral("ID")});
@@ -252,15 +254,16 @@ QWidget* commandPanel(QWidget* page) {
 
 } // namespace
 
-void buildVentilationPage(QWidget* page, DeviceConsole& console, FieldRegistry& fields) {
+void buildVentilationPage(QWidget* page, DeviceConsole& console) {
+    VentilationPageModel& ventilation = console.ventilation();
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Refresh units"), page));
-    auto* grid1 = gridView(QStringLiteral("StringGrid1"), console.StringGrid1, fields, page);
+    auto* grid1 = gridView(ventilation, ventilation.StringGrid1, console.StringGrid1, page);
     grid1->setMinimumSize(1000, 180);
     sizeColumns(grid1, DeviceConsole::refreshUnitCaptions());
     layout->addWidget(grid1, 3);
     layout->addWidget(new QLabel(QStringLiteral("Exhoust boxes"), page));
-    auto* grid2 = gridView(QStringLiteral("StringGrid2"), console.StringGrid2, fields, page);
+    auto* grid2 = gridView(ventilation, ventilation.StringGrid2, console.StringGrid2, page);
     grid2->setMinimumSize(1000, 120);
     sizeColumns(grid2, DeviceConsole::exhaustBoxCaptions());
     layout->addWidget(grid2, 2);
@@ -308,18 +311,18 @@ void buildReleaseDevices(QWidget* page) {
         page->layout()->addWidget(box);
 }
 
-void routeSiteFilter(QWidget* window, FieldRegistry& fields) {
-    auto* combo = window->findChild<QComboBox*>(QStringLiteral("SiteFilter"));
+void routeSiteFilter(QWidget* window, MainFrame& frame) {
+    auto* combo = window->findChild<QComboBox*>(frame.SiteFilter.name());
     if (!combo) return;
     // Typing changes the filter as it goes (the binder routes picking an item; the field's own changes
     // reach the combo with its signals blocked, so they do not come back here).
-    QObject::connect(combo, &QComboBox::editTextChanged, window, [&fields](const QString& text) {
-        fields[QStringLiteral("SiteFilter")].setText(text);
-        fields.trigger(QStringLiteral("SiteFilterChange"));
+    QObject::connect(combo, &QComboBox::editTextChanged, window, [&frame](const QString& text) {
+        frame.SiteFilter.setText(text);
+        frame.window().trigger(frame.SiteFilter, Event::Change);
     });
     if (QLineEdit* line = combo->lineEdit())
         QObject::connect(line, &QLineEdit::editingFinished, window,
-                         [&fields]() { fields.trigger(QStringLiteral("SiteFilterExit")); });
+                         [&frame]() { frame.window().trigger(frame.SiteFilter, Event::Exit); });
 }
 
 } // namespace veltrix::ui

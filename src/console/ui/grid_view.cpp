@@ -15,26 +15,27 @@ namespace {
 // Key presses (after the view has moved its current row) and leaving the grid go to the handlers.
 class GridEvents : public QObject {
 public:
-    GridEvents(FieldRegistry& fields, QString name, QObject* parent)
-        : QObject(parent), m_fields(fields), m_name(std::move(name)) {}
+    GridEvents(FieldRegistry& fields, Field& grid, QObject* parent)
+        : QObject(parent), m_fields(fields), m_grid(grid) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease)
-            m_fields.trigger(m_name + QStringLiteral("KeyPress"));
+            m_fields.trigger(m_grid, Event::KeyPress);
         else if (event->type() == QEvent::FocusOut)
-            m_fields.trigger(m_name + QStringLiteral("Exit"));
+            m_fields.trigger(m_grid, Event::Exit);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     FieldRegistry& m_fields;
-    QString m_name;
+    Field& m_grid;
 };
 
 } // namespace
 
-QTableView* gridView(const QString& name, StringGridModel& model, FieldRegistry& fields, QWidget* parent) {
+QTableView* gridView(const PageModel& page, Field& grid, StringGridModel& model, QWidget* parent) {
+    FieldRegistry& fields = page.window();
     auto* view = new QTableView(parent);
-    view->setObjectName(name);
+    view->setObjectName(grid.name());
     view->setModel(&model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -46,14 +47,14 @@ QTableView* gridView(const QString& name, StringGridModel& model, FieldRegistry&
     QObject::connect(
         view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
         [m](const QModelIndex& current) { m->setCurrentRow(current.isValid() ? current.row() + 1 : 0); });
-    QObject::connect(view, &QTableView::clicked, view, [m, &fields, name](const QModelIndex& index) {
+    QObject::connect(view, &QTableView::clicked, view, [m, &fields, &grid](const QModelIndex& index) {
         m->setCurrentRow(index.row() + 1);
-        fields.trigger(name + QStringLiteral("Click"));
+        fields.trigger(grid, Event::Click);
     });
     QObject::connect(m, &StringGridModel::rowChosen, view, [view](int row) {
         if (row >= 1) view->selectRow(row - 1);
     });
-    view->installEventFilter(new GridEvents(fields, name, view));
+    view->installEventFilter(new GridEvents(fields, grid, view));
     return view;
 }
 

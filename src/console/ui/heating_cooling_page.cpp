@@ -49,10 +49,10 @@ QGroupBox* levelButtons(const QString& caption, const QStringList& heating, cons
 
 } // namespace
 
-void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console, FieldRegistry& fields) {
+void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("H / C units"), page));
-    auto* grid = gridView(QStringLiteral("StringGrid3"), console.StringGrid3, fields, page);
+    auto* grid = gridView(console.page(), console.page().StringGrid3, console.StringGrid3, page);
     grid->setMinimumSize(1000, 300);
     const QStringList captions = HeatingCoolingConsole::captions();
     const QFontMetrics metrics(grid->horizontalHeader()->font());

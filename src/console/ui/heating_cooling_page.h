@@ -3,7 +3,6 @@
 class QWidget;
 
 namespace veltrix {
-class FieldRegistry;
 class HeatingCoolingConsole;
 } // namespace veltrix
 
@@ -11,6 +10,6 @@ namespace veltrix::ui {
 
 // The "Heating/Cooling" page: the grid of heating/cooling units, the chosen unit's address, the mode
 // buttons for that unit and for its group, "Stop", and the "Expert" box with its command panel.
-void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console, FieldRegistry& fields);
+void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console);
 
 } // namespace veltrix::ui

@@ -14,7 +14,7 @@
 #include "shell/ui/main_window.h"
 #include "sim/demo_mode.h"
 #include "sim/ui/simulator_window.h"
-#include "testpage/ui/test_page_window.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -35,11 +35,10 @@ QList<QPair<QString, QString>> consolePages() {
 void buildPages(MainWindow& window, Application& app) {
     // Each subsystem's view fills its own pages; pages of subsystems not built yet stay empty.
     FieldRegistry& fields = app.session().main;
-    buildProductsPage(window.page(QStringLiteral("products")), app.deviceConsole(), fields);
-    buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole(), fields);
-    buildHeatingCoolingPage(window.page(QStringLiteral("Heating/Cooling")), app.heatingCoolingConsole(),
-                            fields);
-    routeSiteFilter(&window, fields);
+    buildProductsPage(window.page(QStringLiteral("products")), app.deviceConsole());
+    buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole());
+    buildHeatingCoolingPage(window.page(QStringLiteral("Heating/Cooling")), app.heatingCoolingConsole());
+    routeSiteFilter(&window, app.windows().frame);
     buildStartPage(window.page(QStringLiteral("Start")), fields);
     buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), fields);
     buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), fields);

@@ -3,7 +3,7 @@
 #include "app/ini_file.h"
 #include "shell/application.h"
 #include "support/app_harness.h"
-#include "testpage/ui/test_page_window.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,12 +47,12 @@ TEST_F(TestPageWindowTest, AClickOnAPanelsTextOpensItsDetail) {
 }
 
 TEST_F(TestPageWindowTest, ClosingShowsTheMainWindow) {
-    s.testPageFrame.TBCCAF.setVisible(true);
+    app.windows().testPageFrame.TBCCAF.setVisible(true);
     window.show();
-    s.frame.TSerialPortMonitor.setVisible(false);
+    app.windows().frame.TSerialPortMonitor.setVisible(false);
     window.close();
-    EXPECT_FALSE(s.testPageFrame.TBCCAF.visible());
-    EXPECT_TRUE(s.frame.TSerialPortMonitor.visible());
+    EXPECT_FALSE(app.windows().testPageFrame.TBCCAF.visible());
+    EXPECT_TRUE(app.windows().frame.TSerialPortMonitor.visible());
 }
 
 TEST_F(TestPageWindowTest, TypingASiteChangesTheTestSiteAsChoosingItDoes) {

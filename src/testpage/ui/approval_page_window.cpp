@@ -1,11 +1,12 @@
-#include "testpage/ui/test_page_window.h"
+#include "testpage/ui/approval_page_window.h"
 
 #include "app/field.h"
+#include "app/main_frame.h"
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 #include "console/ui/grid_view.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,12 +28,12 @@ namespace veltrix::ui {
 namespace {
 
 // A panel of the overview that a click opens a detail from: the click on the panel or on any of its
-// texts goes to "<name>Click".
+// texts goes to the panel's Click handler.
 class ClickablePanel : public QFrame {
 public:
-    ClickablePanel(const QString& name, FieldRegistry& fields, QWidget* parent)
-        : QFrame(parent), m_fields(fields) {
-        setObjectName(name);
+    ClickablePanel(Field& panel, FieldRegistry& fields, QWidget* parent)
+        : QFrame(parent), m_panel(panel), m_fields(fields) {
+        setObjectName(panel.name());
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
         setAutoFillBackground(true);
@@ -41,11 +42,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()))
-            m_fields.trigger(objectName() + QStringLiteral("Click"));
+        if (rect().contains(event->position().toPoint())) m_fields.trigger(m_panel, Event::Click);
     }
 
 private:
+    Field& m_panel;
     FieldRegistry& m_fields;
 };
 
@@ -66,7 +67,7 @@ QFrame* frame(const QString& name, QWidget* parent) {
 
 TestPageWindow::TestPageWindow(TestPage& page, QWidget* parent)
     : QWidget(parent, Qt::Window), m_page(page), m_fields(page.page().window()),
-      m_visible(m_fields[QStringLiteral("TBCCAF")]) {
+      m_visible(page.frame().TBCCAF) {
     setObjectName(QStringLiteral("TBCCAF"));
     setWindowTitle(QStringLiteral("BCCA TEST"));
     auto* layout = new QVBoxLayout(this);
@@ -93,8 +94,9 @@ QWidget* TestPageWindow::overviewPage(QWidget* parent) {
     // Typing a site changes the test site as choosing an item does (the binder routes the choice);
     // only the person's own typing comes here, not the texts the logic gives the box.
     connect(site->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_fields[QStringLiteral("SiteFilter")].setText(text);
-        m_fields.trigger(QStringLiteral("SiteFilterChange"));
+        Field& filter = m_page.page().SiteFilter;
+        filter.setText(text);
+        m_fields.trigger(filter, Event::Change);
     });
     top->addWidget(site);
     top->addStretch(1);
@@ -104,7 +106,7 @@ QWidget* TestPageWindow::overviewPage(QWidget* parent) {
     zones->addWidget(new QLabel(QStringLiteral("dagzone"), page), 0, 0, 1, 3);
     zones->addWidget(new QLabel(QStringLiteral("nachtzone"), page), 0, 3, 1, 3);
     for (int n = 1; n <= TestPageModel::kUnits; ++n) {
-        auto* panel = new ClickablePanel(QStringLiteral("Panel%1").arg(n), m_fields, page);
+        auto* panel = new ClickablePanel(*m_page.page().unitPanel[n - 1], m_fields, page);
         auto* g = new QGridLayout(panel);
         g->addWidget(text(QStringLiteral("ovName%1").arg(n), panel), 0, 0, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Q"), panel), 1, 0);
@@ -116,14 +118,14 @@ QWidget* TestPageWindow::overviewPage(QWidget* parent) {
         zones->addWidget(panel, 1, n - 1);
     }
     for (int n = 1; n <= TestPageModel::kUnits; ++n) {
-        auto* panel = new ClickablePanel(QStringLiteral("Panel%1").arg(n + 6), m_fields, page);
+        auto* panel = new ClickablePanel(*m_page.page().extrPanel[n - 1], m_fields, page);
         auto* g = new QGridLayout(panel);
         g->addWidget(text(QStringLiteral("ovExtrName%1").arg(n), panel), 0, 0, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Q"), panel), 1, 0);
         g->addWidget(text(QStringLiteral("ovExtrQ%1").arg(n), panel), 1, 1);
         zones->addWidget(panel, 2, n - 1);
     }
-    auto* box = new ClickablePanel(QStringLiteral("Panel14"), m_fields, page);
+    auto* box = new ClickablePanel(m_page.page().Panel14, m_fields, page);
     auto* bg = new QGridLayout(box);
     bg->addWidget(text(QStringLiteral("StaticText86"), box), 0, 0, 1, 2);
     bg->addWidget(new QLabel(QStringLiteral("Q"), box), 1, 0);
@@ -296,11 +298,11 @@ QWidget* TestPageWindow::detailInfoPage(QWidget* parent) {
     auto* root = new QVBoxLayout(page);
     auto* units = new QGroupBox(QStringLiteral("Info refresh units"), page);
     (new QVBoxLayout(units))
-        ->addWidget(gridView(QStringLiteral("StringGrid1"), m_page.StringGrid1, m_fields, units));
+        ->addWidget(gridView(m_page.page(), m_page.page().StringGrid1, m_page.StringGrid1, units));
     root->addWidget(units, 1);
     auto* boxes = new QGroupBox(QStringLiteral("Info exhaust boxes"), page);
     (new QVBoxLayout(boxes))
-        ->addWidget(gridView(QStringLiteral("StringGrid2"), m_page.StringGrid2, m_fields, boxes));
+        ->addWidget(gridView(m_page.page(), m_page.page().StringGrid2, m_page.StringGrid2, boxes));
     root->addWidget(boxes, 1);
     return page;
 }
@@ -325,7 +327,7 @@ void TestPageWindow::showEvent(QShowEvent* event) {
 
 void TestPageWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_fields.trigger(QStringLiteral("FormClose"));
+    m_fields.trigger(m_page.page().FormClose);
 }
 
 } // namespace veltrix::ui

@@ -4,7 +4,7 @@
 #include "app/ini_file.h"
 #include "support/file_bytes.h"
 #include "support/sim_harness.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,9 +79,9 @@ TEST_F(TestPageHostileFiles, AProjectIniThatHoldsNoSetUpIsNamedAndTheDefaultsAre
         expectDefaults();
         // Said again when the window opens, since other messages have replaced it meanwhile.
         s.message.clear();
-        s.testPageFrame.TBCCAF.setVisible(true);
+        app.windows().testPageFrame.TBCCAF.setVisible(true);
         EXPECT_TRUE(s.message.text().contains(QLatin1String(c.why))) << qPrintable(s.message.text());
-        s.testPageFrame.TBCCAF.setVisible(false);
+        app.windows().testPageFrame.TBCCAF.setVisible(false);
         // Reading changed nothing on disk.
         EXPECT_EQ(QFileInfo(projectIni()).size(), size);
         if (c.kind == Case::Bytes) {
@@ -100,22 +100,22 @@ TEST_F(TestPageHostileFiles, SavingTheSetUpReplacesAFileThatHeldNone) {
     dir.write("BCCA/project.ini", binaryBytes(4096));
     page.FormCreate();
     p.SiteFilter.setText("4");
-    ASSERT_TRUE(s.bcca.trigger("SiteFilterChange"));
+    ASSERT_TRUE(p.window().trigger(p.SiteFilter, Event::Change));
     const IniFile ini(projectIni());
     EXPECT_EQ(ini.value("SITE", "nr"), "4");
     EXPECT_EQ(ini.value("REFUNITS", "1_ID"), "1");
     // Saved: opening the window no longer speaks of the old file.
     s.message.clear();
-    s.testPageFrame.TBCCAF.setVisible(true);
+    app.windows().testPageFrame.TBCCAF.setVisible(true);
     EXPECT_TRUE(s.message.text().isEmpty()) << qPrintable(s.message.text());
-    s.testPageFrame.TBCCAF.setVisible(false);
+    app.windows().testPageFrame.TBCCAF.setVisible(false);
 
     // A folder in its place cannot be replaced: the save says so and the folder stays.
     ASSERT_TRUE(QFile::remove(projectIni()));
     ASSERT_TRUE(QDir().mkpath(projectIni()));
     s.message.clear();
     p.SiteFilter.setText("5");
-    ASSERT_TRUE(s.bcca.trigger("SiteFilterChange"));
+    ASSERT_TRUE(p.window().trigger(p.SiteFilter, Event::Change));
     EXPECT_EQ(s.message.text(), QStringLiteral("Cannot write ") + projectIni());
     EXPECT_TRUE(QFileInfo(projectIni()).isDir());
 }
@@ -158,7 +158,7 @@ TEST_F(TestPageHostileFiles, OverwritingASnapshotThatIsNoneWritesAGoodOne) {
             dir.write("BCCA/test1.bcca", c.bytes);
         p.dspFileName.setText("test1");
         dialogs.answer = true; // "Filename exists, do you want to overwrite"
-        ASSERT_TRUE(s.bcca.trigger("btnOpenProjectClick"));
+        ASSERT_TRUE(p.window().trigger(p.btnOpenProject, Event::Click));
         clock.advance(200);
         EXPECT_EQ(dialogs.asked.last(), "attention!!: Filename exists, do you want to overwrite");
         const IniFile written(bcca("test1.bcca"));

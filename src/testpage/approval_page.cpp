@@ -1,8 +1,9 @@
 // The test page window: its configuration, the overview and its details, the snapshot files and the
 // once-a-second fills of its pages.
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include "app/dialogs.h"
+#include "app/main_frame.h"
 #include "app/numbers.h"
 #include "app/session.h"
 #include "console/console_commands.h"
@@ -37,18 +38,19 @@ QString overCapacity(const QString& flag) {
 
 } // namespace
 
-TestPage::TestPage(LinkSession& link, ConsoleCommands& commands, VentilationConsole& console,
+TestPage::TestPage(LinkSession& link, TestPageModel& page, TestPageFrame& frame, MainFrame& mainFrame,
+                   CommandPanelModel& commandPanel, ConsoleCommands& commands, VentilationConsole& console,
                    Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_commands(commands), m_console(console), m_dialogs(dialogs),
-      m_page(link.app.bcca) {
-    m_s.testPageFrame.Message.setText(QStringLiteral("Welcome"));
+    : QObject(parent), m_s(link.app), m_l(link), m_page(page), m_frame(frame), m_mainFrame(mainFrame),
+      m_commandPanel(commandPanel), m_commands(commands), m_console(console), m_dialogs(dialogs) {
+    m_frame.Message.setText(QStringLiteral("Welcome"));
     // The tests that send and wait run one at a time with the console's commands: while one runs, the
     // others' buttons are held.
     m_commands.addCommandButtons({&m_page.BitBtn6, &m_page.BitBtn4, &m_page.btnReadEXHStatus, &m_page.BitBtn5,
                                   &m_page.BitBtn3, &m_page.btnSetRemoteCO2Value});
     registerHandlers();
     // The window is shown the first time: its timer starts and keeps running.
-    connect(&m_s.testPageFrame.TBCCAF, &Field::visibleChanged, this, [this](bool shown) {
+    connect(&m_frame.TBCCAF, &Field::visibleChanged, this, [this](bool shown) {
         if (shown) FormShow();
     });
     FormCreate();
@@ -59,32 +61,34 @@ TestPage::~TestPage() {
 }
 
 void TestPage::registerHandlers() {
-    FieldRegistry& f = m_s.bcca;
-    f.setHandler(QStringLiteral("FormClose"), [this]() { FormClose(); });
-    f.setHandler(QStringLiteral("SiteFilterChange"), [this]() { SiteFilterChange(); });
+    TestPageModel& p = m_page;
+    // Through the window: the page's column of names "on1".."on6" hides the page model's own on().
+    FieldRegistry& w = p.window();
+    w.on(p.FormClose, [this]() { FormClose(); });
+    w.on(p.SiteFilter, Event::Change, [this]() { SiteFilterChange(); });
     for (int n = 1; n <= TestPageModel::kUnits; ++n) {
-        f.setHandler(QStringLiteral("Panel%1Click").arg(n), [this, n]() { Panel1Click(n); });
-        f.setHandler(QStringLiteral("Panel%1Click").arg(n + 6), [this, n]() { Panel8Click(n); });
-        f.setHandler(m_page.exhqnomgem[n - 1]->name() + QStringLiteral("Change"),
-                     [this]() { btnFillingEXHFieldsClick(); });
+        w.on(*p.unitPanel[n - 1], Event::Click, [this, n]() { Panel1Click(n); });
+        w.on(*p.extrPanel[n - 1], Event::Click, [this, n]() { Panel8Click(n); });
+        w.on(*p.exhqnomgem[n - 1], Event::Change, [this]() { btnFillingEXHFieldsClick(); });
     }
-    f.setHandler(QStringLiteral("Panel14Click"), [this]() { StaticText86Click(); });
-    f.setHandler(QStringLiteral("StaticText86Click"), [this]() { StaticText86Click(); });
-    f.setHandler(QStringLiteral("exitdetailpanelClick"), [this]() { exitdetailpanelClick(); });
-    f.setHandler(QStringLiteral("BitBtn1Click"), [this]() { BitBtn1Click(); });
-    f.setHandler(QStringLiteral("BitBtn2Click"), [this]() { BitBtn2Click(); });
-    f.setHandler(QStringLiteral("BitBtn3Click"), [this]() { BitBtn3Click(); });
-    f.setHandler(QStringLiteral("btnSetRemoteCO2ValueClick"), [this]() { btnSetRemoteCO2ValueClick(); });
-    f.setHandler(QStringLiteral("BitBtn6Click"), [this]() { BitBtn6Click(); });
-    f.setHandler(QStringLiteral("BitBtn4Click"), [this]() { BitBtn4Click(); });
-    f.setHandler(QStringLiteral("btnReadEXHStatusClick"), [this]() { btnReadEXHStatusClick(); });
-    f.setHandler(QStringLiteral("BitBtn5Click"), [this]() { BitBtn5Click(); });
-    f.setHandler(QStringLiteral("btnOpenProjectClick"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("btnOpenProjectClick"), btnOpenProjectClick()); });
-    f.setHandler(QStringLiteral("btnDeleteProjectClick"), [this]() {
-        m_s.tasks.spawn(QStringLiteral("btnDeleteProjectClick"), btnDeleteProjectClick());
-    });
-    f.setHandler(QStringLiteral("FileListBox1Click"), [this]() { FileListBox1Click(); });
+    w.on(p.Panel14, Event::Click, [this]() { StaticText86Click(); });
+    w.on(p.StaticText86, Event::Click, [this]() { StaticText86Click(); });
+    w.on(p.exitdetailpanel, Event::Click, [this]() { exitdetailpanelClick(); });
+    w.on(p.BitBtn1, Event::Click, [this]() { BitBtn1Click(); });
+    w.on(p.BitBtn2, Event::Click, [this]() { BitBtn2Click(); });
+    w.on(p.BitBtn3, Event::Click, [this]() { BitBtn3Click(); });
+    w.on(p.btnSetRemoteCO2Value, Event::Click, [this]() { btnSetRemoteCO2ValueClick(); });
+    w.on(p.BitBtn6, Event::Click, [this]() { BitBtn6Click(); });
+    w.on(p.BitBtn4, Event::Click, [this]() { BitBtn4Click(); });
+    w.on(p.btnReadEXHStatus, Event::Click, [this]() { btnReadEXHStatusClick(); });
+    w.on(p.BitBtn5, Event::Click, [this]() { BitBtn5Click(); });
+    w.on(p.btnOpenProject, Event::Click,
+         [this]() { m_s.tasks.spawn(QStringLiteral("btnOpenProjectClick"), btnOpenProjectClick()); });
+    w.on(p.btnDeleteProject, Event::Click,
+         [this]() { m_s.tasks.spawn(QStringLiteral("btnDeleteProjectClick"), btnDeleteProjectClick()); });
+    w.on(p.FileListBox1, Event::Click, [this]() { FileListBox1Click(); });
+    // "bcca test" on the page "USB Veltrix info" opens this window.
+    m_l.fields.on(m_l.fields.btnBCCATest, Event::Click, [this]() { btnBCCATestClick(); });
 }
 
 QString TestPage::configPath() const {
@@ -131,12 +135,12 @@ void TestPage::startTimer() {
 }
 
 void TestPage::FormClose() {
-    m_s.testPageFrame.TBCCAF.setVisible(false);
-    m_s.frame.TSerialPortMonitor.setVisible(true);
+    m_frame.TBCCAF.setVisible(false);
+    m_mainFrame.TSerialPortMonitor.setVisible(true);
 }
 
 void TestPage::btnBCCATestClick() {
-    m_s.testPageFrame.TBCCAF.setVisible(true);
+    m_frame.TBCCAF.setVisible(true);
 }
 
 void TestPage::sendserialcommandbccaClick() {

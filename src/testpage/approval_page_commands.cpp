@@ -1,9 +1,10 @@
 // The test page's sends: identity requests through the command text, and the refresh-unit and
 // exhaust-box tests through the console's send operations with the shared attempt helper.
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include "app/numbers.h"
 #include "app/session.h"
+#include "console/command_panel_model.h"
 #include "console/console_commands.h"
 #include "console/ventilation_console.h"
 #include "link/frame.h"
@@ -93,11 +94,10 @@ void TestPage::BitBtn6Click() {
 }
 
 void TestPage::BitBtn3Click() {
-    FieldRegistry& m = m_s.main;
-    m[QStringLiteral("dspSite")].setText(m_page.dsite.text());
-    m[QStringLiteral("dspGroup")].setText(m_page.dgroup.text());
-    m[QStringLiteral("dspID")].setText(m_page.did.text());
-    m[QStringLiteral("dspQNomToSet")].setText(m_page.qnomtoset.text());
+    m_l.fields.dspSite.setText(m_page.dsite.text());
+    m_l.fields.dspGroup.setText(m_page.dgroup.text());
+    m_l.fields.dspID.setText(m_page.did.text());
+    m_commandPanel.dspQNomToSet.setText(m_page.qnomtoset.text());
     // The console's own command: its address check, limits, repeats and texts, under this button.
     m_console.btnWriteQnomRefUnitClick(m_page.BitBtn3);
 }

@@ -14,9 +14,9 @@ struct TestPageModel : PageModel {
     static constexpr int kUnits = 6;
     using Row = std::array<Field*, kUnits>;
 
-    explicit TestPageModel(FieldRegistry& window) : PageModel(window) {
-        window.declareEvent(QStringLiteral("FormClose"));
-    }
+    explicit TestPageModel(FieldRegistry& window) : PageModel(window) {}
+
+    VELTRIX_EVENT(FormClose);
 
     VELTRIX_FIELD(PageControl1, Pages, .index = 0);
 

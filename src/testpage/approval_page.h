@@ -4,8 +4,8 @@
 #include "app/sequencer.h"
 #include "console/string_grid_model.h"
 #include "link/attempts.h"
-#include "testpage/test_config.h"
-#include "testpage/test_page_model.h"
+#include "testpage/approval_config.h"
+#include "testpage/approval_page_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -20,7 +20,10 @@ class Dialogs;
 class LinkSession;
 class Session;
 class VentilationConsole;
+struct CommandPanelModel;
 struct DeviceRecord;
+struct MainFrame;
+struct TestPageFrame;
 
 // What a test of the supply page sends to each ticked refresh unit.
 struct UnitTestAction {
@@ -52,11 +55,15 @@ public:
     // The pause between the frames of one attempt (frames arriving meanwhile are decoded after it).
     static constexpr qint64 kFramePauseMs = 300;
 
-    TestPage(LinkSession& link, ConsoleCommands& commands, VentilationConsole& console, Dialogs& dialogs,
-             QObject* parent = nullptr);
+    // The page's window is `frame`; closing it shows the main window `mainFrame` again. "Q nom" writes
+    // through the console's command, from the console's command panel.
+    TestPage(LinkSession& link, TestPageModel& page, TestPageFrame& frame, MainFrame& mainFrame,
+             CommandPanelModel& commandPanel, ConsoleCommands& commands, VentilationConsole& console,
+             Dialogs& dialogs, QObject* parent = nullptr);
     ~TestPage() override;
 
     TestPageModel& page() { return m_page; }
+    TestPageFrame& frame() { return m_frame; }
     StringGridModel StringGrid1{kGridRows, kGridColumns}; // refresh units of the test site
     StringGridModel StringGrid2{kGridRows, kGridColumns}; // exhaust boxes of the test site
 
@@ -145,10 +152,13 @@ private:
 
     Session& m_s;
     LinkSession& m_l;
+    TestPageModel& m_page;
+    TestPageFrame& m_frame;
+    MainFrame& m_mainFrame;
+    CommandPanelModel& m_commandPanel;
     ConsoleCommands& m_commands;
     VentilationConsole& m_console;
     Dialogs& m_dialogs;
-    TestPageModel m_page;
     Clock::TimerId m_timer = 0;
     bool m_timerRunning = false;
     // Why "project.ini" could not be read, until the set-up is saved: shown when the window opens.

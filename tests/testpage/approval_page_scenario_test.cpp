@@ -5,7 +5,7 @@
 #include "link/frame.h"
 #include "sim/scenario.h"
 #include "support/sim_harness.h"
-#include "testpage/test_page.h"
+#include "testpage/approval_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,18 +44,19 @@ struct TestPageScenario : ::testing::Test, test::SimHarness {
         page.FormCreate();
     }
     // Lets a test page command run to its end.
-    void press(const char* handler) {
-        if (!s.bcca.trigger(QLatin1String(handler))) ADD_FAILURE() << "no handler " << handler;
+    void press(Field& control, Event event = Event::Click) {
+        if (!p.window().trigger(control, event))
+            ADD_FAILURE() << "no handler for " << control.name().toStdString();
         for (int ms = 0; ms < 60000 && app.consoleCommands().busy(); ms += 50)
             clock.advance(50);
         clock.advance(200);
     }
     // Every configured device answers its identity and status, so the table holds them all.
     void hearAll() {
-        press("BitBtn6Click");
-        press("btnReadEXHStatusClick");
+        press(p.BitBtn6);
+        press(p.btnReadEXHStatus);
         p.SiteFilter.setText("1");
-        s.testPageFrame.TBCCAF.setVisible(true);
+        app.windows().testPageFrame.TBCCAF.setVisible(true);
         clock.advance(1000);
     }
     QString projectIni() const { return dir.file("BCCA/project.ini"); }
@@ -104,7 +105,7 @@ TEST_F(TestPageScenario, ASiteChangeRewritesTheConfiguration) {
     // Written from scratch, so that the order of the keys is the page's own.
     QFile::remove(projectIni());
     p.SiteFilter.setText("4");
-    ASSERT_TRUE(s.bcca.trigger("SiteFilterChange"));
+    ASSERT_TRUE(p.window().trigger(p.SiteFilter, Event::Change));
     const IniFile ini(projectIni());
     EXPECT_EQ(ini.value("SITE", "nr"), "4");
     // The rest of the set-up is written with it, in its order.
@@ -118,7 +119,7 @@ TEST_F(TestPageScenario, ASiteChangeRewritesTheConfiguration) {
 
     // A site that is no number changes nothing.
     p.SiteFilter.setText("vier");
-    ASSERT_TRUE(s.bcca.trigger("SiteFilterChange"));
+    ASSERT_TRUE(p.window().trigger(p.SiteFilter, Event::Change));
     EXPECT_EQ(p.SiteFilter.color(), "red");
     EXPECT_EQ(IniFile::readValue(projectIni(), "SITE", "nr"), "4");
     EXPECT_EQ(page.config.units[0].sSite, "4");
@@ -150,7 +151,7 @@ TEST_F(TestPageScenario, TheRefreshShowsLiveDevicesOnEveryPage) {
 TEST_F(TestPageScenario, ADetailIsWhiteWhileItsDeviceIsLiveAndRedWhenNot) {
     start();
     hearAll();
-    ASSERT_TRUE(s.bcca.trigger("Panel3Click"));
+    ASSERT_TRUE(p.window().trigger(*p.unitPanel[2], Event::Click));
     EXPECT_TRUE(p.detailpanel.visible());
     EXPECT_EQ(p.did.text(), "003");
     EXPECT_EQ(p.dsite.text(), "001");
@@ -165,7 +166,7 @@ TEST_F(TestPageScenario, ADetailIsWhiteWhileItsDeviceIsLiveAndRedWhenNot) {
 
     // "Exit" stores the three-digit id and saves.
     p.dname.setText("keuken");
-    ASSERT_TRUE(s.bcca.trigger("exitdetailpanelClick"));
+    ASSERT_TRUE(p.window().trigger(p.exitdetailpanel, Event::Click));
     EXPECT_FALSE(p.detailpanel.visible());
     EXPECT_EQ(page.config.units[2].sID, "003");
     EXPECT_EQ(IniFile::readValue(projectIni(), "REFUNITS", "3_Name"), "keuken");
@@ -175,7 +176,7 @@ TEST_F(TestPageScenario, ADetailIsWhiteWhileItsDeviceIsLiveAndRedWhenNot) {
 TEST_F(TestPageScenario, OpeningAUnitDetailAsksItsIdentityThroughTheCommandText) {
     start();
     l.fields.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
-    ASSERT_TRUE(s.bcca.trigger("Panel2Click"));
+    ASSERT_TRUE(p.window().trigger(*p.unitPanel[1], Event::Click));
     for (int i = 0; i < 20; ++i)
         clock.advance(50);
     EXPECT_EQ(heard, (QStringList{toUnit(2, "UID"), toUnit(2, "REA021"), toUnit(2, "STA")}));
@@ -185,29 +186,29 @@ TEST_F(TestPageScenario, OpeningAUnitDetailAsksItsIdentityThroughTheCommandText)
 
 TEST_F(TestPageScenario, TheUnitDetailWritesQnomThroughTheConsoleAndSendsTheRemoteLevel) {
     start();
-    press("Panel2Click");
+    press(*p.unitPanel[1]);
     heard.clear();
     p.qnomtoset.setText("95");
-    press("BitBtn3Click");
-    EXPECT_EQ(f("dspID").text(), "002");
+    press(p.BitBtn3);
+    EXPECT_EQ(l.fields.dspID.text(), "002");
     EXPECT_EQ(heard.first(), toUnit(2, "WEE021095"));
     EXPECT_EQ(s.message.text(), "Q nom set OK");
     EXPECT_EQ(net.device("dagzone 2")->cellValue(sim::cell::NominalFlow), 95);
 
     heard.clear();
     p.dspRemoteCO2Level.setText("abc"); // no number: 0
-    press("btnSetRemoteCO2ValueClick");
+    press(p.btnSetRemoteCO2Value);
     EXPECT_EQ(heard, (QStringList{toUnit(2, "RCL0000"), toUnit(2, "STA")}));
 }
 
 TEST_F(TestPageScenario, QnomOfTheUnitDetailNamesItsOwnButtonAndHoldsIt) {
     start();
-    press("Panel2Click");
+    press(*p.unitPanel[1]);
     heard.clear();
     // An id the tester shortened in the detail: the console's address check refuses it.
     p.did.setText("02");
     p.qnomtoset.setText("95");
-    press("BitBtn3Click");
+    press(p.BitBtn3);
     EXPECT_EQ(s.message.text(), "Q nom error : ID nr not correct");
     EXPECT_EQ(s.message.colour(), "red");
     EXPECT_TRUE(heard.isEmpty());
@@ -215,7 +216,7 @@ TEST_F(TestPageScenario, QnomOfTheUnitDetailNamesItsOwnButtonAndHoldsIt) {
 
     // While the write runs, the detail's own button is the one held.
     p.did.setText("002");
-    ASSERT_TRUE(s.bcca.trigger("BitBtn3Click"));
+    ASSERT_TRUE(p.window().trigger(p.BitBtn3, Event::Click));
     EXPECT_FALSE(p.BitBtn3.enabled());
     for (int ms = 0; ms < 60000 && app.consoleCommands().busy(); ms += 50)
         clock.advance(50);
@@ -228,7 +229,7 @@ TEST_F(TestPageScenario, MeasuredFlowsThatAreWholeNumbersAreSummed) {
     p.exhqnomgem[0]->setText("12");
     p.exhqnomgem[1]->setText("abc");
     p.exhqnomgem[2]->setText("30");
-    ASSERT_TRUE(s.bcca.trigger("exhqnomgem2Change"));
+    ASSERT_TRUE(p.window().trigger(*p.exhqnomgem[1], Event::Change));
     EXPECT_EQ(p.exhqnomgemtot.text(), "42");
 }
 
@@ -237,7 +238,7 @@ TEST_F(TestPageScenario, CO2OffGoesToTheTickedUnitsOnly) {
     p.oextest[1]->setChecked(true);
     p.oextest[4]->setChecked(true);
     p.dspTestName.setText("CO2 detectie uit");
-    press("BitBtn4Click");
+    press(p.BitBtn4);
     EXPECT_EQ(heard.filter("RCL"), (QStringList{toUnit(2, "RCL0005"), toUnit(5, "RCL0005")}));
     EXPECT_EQ(heard,
               (QStringList{toUnit(2, "RCL0005"), toUnit(2, "STA"), toUnit(5, "RCL0005"), toUnit(5, "STA")}));
@@ -265,7 +266,7 @@ TEST_F(TestPageScenario, UnitTestsSendTheirCommandAndConfirmByStatus) {
     for (const Case& c : cases) {
         heard.clear();
         p.dspTestName.setText(c.test);
-        press("BitBtn4Click");
+        press(p.BitBtn4);
         QStringList expected;
         if (*c.command) expected << toUnit(1, c.command);
         expected << toUnit(1, "STA");
@@ -280,7 +281,7 @@ TEST_F(TestPageScenario, AUnitThatNeverAnswersFailsAfterSixAttempts) {
     ASSERT_TRUE(net.setPresent("dagzone 1", false));
     p.oextest[0]->setChecked(true);
     p.dspTestName.setText("Mode manueel stand 1");
-    press("BitBtn4Click");
+    press(p.BitBtn4);
     EXPECT_EQ(heard.filter("M11").size(), 6);
     EXPECT_EQ(s.message.text(), "ERROR setting mode");
     EXPECT_EQ(s.message.colour(), "red");
@@ -292,7 +293,7 @@ TEST_F(TestPageScenario, AUnitWhoseIdIsNoNumberEndsTheTest) {
     p.oextest[0]->setChecked(true);
     p.oextest[1]->setChecked(true);
     p.dspTestName.setText("Lees status");
-    press("BitBtn4Click");
+    press(p.BitBtn4);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(s.message.text(), "ERROR converting site group id in status command");
     EXPECT_EQ(s.message.colour(), "red");
@@ -301,7 +302,7 @@ TEST_F(TestPageScenario, AUnitWhoseIdIsNoNumberEndsTheTest) {
 TEST_F(TestPageScenario, HighHumiditySendsBothValuesToTheBox) {
     start();
     p.dspTestNameExh.setText("RH detectie HOOG 71%34%");
-    press("BitBtn5Click");
+    press(p.BitBtn5);
     EXPECT_EQ(heard, (QStringList{toBox("FRH71.034.0"), toBox("STA")}));
     EXPECT_EQ(s.message.text(), "status received");
     EXPECT_EQ(s.message.colour(), "lime");
@@ -329,7 +330,7 @@ TEST_F(TestPageScenario, BoxTestTextsGiveTheirHumidityValues) {
 TEST_F(TestPageScenario, ReadingTheBoxSendsStatusThenIdentity) {
     start();
     l.fields.cbxAddOnlyFromButtonConfirmEXHUnits.setChecked(true);
-    press("btnReadEXHStatusClick");
+    press(p.btnReadEXHStatus);
     EXPECT_EQ(heard, (QStringList{toBox("STA"), toBox("UID")}));
     EXPECT_FALSE(l.fields.cbxAddOnlyFromButtonConfirmEXHUnits.checked()); // it stays cleared
     EXPECT_EQ(s.message.text(), "status received");
@@ -338,7 +339,7 @@ TEST_F(TestPageScenario, ReadingTheBoxSendsStatusThenIdentity) {
 TEST_F(TestPageScenario, WithoutTheModuleNothingIsSentAndTheTestFails) {
     start();
     l.link.setConnected(false);
-    press("btnReadEXHStatusClick");
+    press(p.btnReadEXHStatus);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(s.message.text(), "ERROR request status");
     EXPECT_EQ(s.message.colour(), "red");
@@ -347,14 +348,14 @@ TEST_F(TestPageScenario, WithoutTheModuleNothingIsSentAndTheTestFails) {
 TEST_F(TestPageScenario, ATestHoldsTheConsoleCommandsUntilItEnds) {
     start();
     ASSERT_TRUE(net.setPresent("afvoerbox", false));
-    s.bcca.trigger("btnReadEXHStatusClick");
+    p.window().trigger(p.btnReadEXHStatus, Event::Click);
     clock.advance(100);
     EXPECT_TRUE(app.consoleCommands().busy());
     EXPECT_FALSE(p.BitBtn4.enabled());
     EXPECT_FALSE(p.btnReadEXHStatus.enabled());
     // Another test is refused while it runs: no unit frame interleaves with the box's.
     p.oextest[0]->setChecked(true);
-    s.bcca.trigger("BitBtn4Click");
+    p.window().trigger(p.BitBtn4, Event::Click);
     for (int ms = 0; ms < 60000 && app.consoleCommands().busy(); ms += 50)
         clock.advance(50);
     EXPECT_TRUE(heard.filter("VNU").isEmpty());
@@ -364,10 +365,10 @@ TEST_F(TestPageScenario, ATestHoldsTheConsoleCommandsUntilItEnds) {
 TEST_F(TestPageScenario, SavingASnapshotNamesItsFile) {
     start();
     p.dspFileName.setText("test1");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     EXPECT_TRUE(QFile::exists(bcca("test1.bcca")));
     p.dspFileName.setText("test1.txt");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     EXPECT_TRUE(QFile::exists(bcca("test1.txt")));
     EXPECT_FALSE(QFile::exists(bcca("test1.txt.bcca")));
     EXPECT_EQ(p.FileListBox1.items(), QStringList{"test1.bcca"});
@@ -376,22 +377,22 @@ TEST_F(TestPageScenario, SavingASnapshotNamesItsFile) {
 TEST_F(TestPageScenario, ASavedSnapshotSaysSoAndReplacesTheErrorOfARefusedName) {
     start();
     p.dspFileName.setText("../x");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     ASSERT_EQ(s.message.colour(), "red");
     p.dspFileName.setText("test1");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     ASSERT_TRUE(QFile::exists(bcca("test1.bcca")));
     EXPECT_EQ(s.message.text(), "Snapshot saved: test1.bcca");
     EXPECT_EQ(s.message.colour(), "lime");
     // The line the test window shows follows the main one.
     clock.advance(1000);
-    EXPECT_EQ(s.bcca["Message"].text(), "Snapshot saved: test1.bcca");
+    EXPECT_EQ(app.windows().testPageFrame.Message.text(), "Snapshot saved: test1.bcca");
 }
 
 TEST_F(TestPageScenario, WithNoLiveDeviceASnapshotHoldsOnlyTheSetUp) {
     start();
     p.dspFileName.setText("leeg");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     const IniFile ini(bcca("leeg.bcca"));
     EXPECT_EQ(ini.sections(), (QStringList{"EXTRACTIONS", "EXHBOX"}));
     EXPECT_EQ(ini.keys("EXHBOX"), (QStringList{"1_sSite", "1_sProductID", "1_sGroupNr", "1_sName"}));
@@ -402,12 +403,12 @@ TEST_F(TestPageScenario, WithNoLiveDeviceASnapshotHoldsOnlyTheSetUp) {
 TEST_F(TestPageScenario, ALiveUnitWritesItsKeysInOrder) {
     start();
     // Only unit 2 is heard.
-    ASSERT_TRUE(s.bcca.trigger("Panel2Click"));
+    ASSERT_TRUE(p.window().trigger(*p.unitPanel[1], Event::Click));
     clock.advance(1000);
     p.ogemq[1]->setText("95");
     p.remco2l[1]->setText("H");
     p.dspFileName.setText("unit2");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     const IniFile ini(bcca("unit2.bcca"));
     const QStringList suffixes = {"SITE",
                                   "GRNR",
@@ -443,7 +444,7 @@ TEST_F(TestPageScenario, ALiveBoxWritesItsKeysAfterTheSetUp) {
     start();
     hearAll();
     p.dspFileName.setText("alles");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     const IniFile ini(bcca("alles.bcca"));
     EXPECT_EQ(ini.keys("EXHBOX"),
               (QStringList{"1_sSite", "1_sProductID", "1_sGroupNr", "1_sName", "1_fAantalM3HToVentilate",
@@ -459,16 +460,16 @@ TEST_F(TestPageScenario, ALiveBoxWritesItsKeysAfterTheSetUp) {
 TEST_F(TestPageScenario, AnExistingSnapshotIsOverwrittenOnlyWhenConfirmed) {
     start();
     p.dspFileName.setText("test1");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     IniFile::writeValue(bcca("test1.bcca"), "EXTRACTIONS", "1_Name", "oud");
     dialogs.answer = false;
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     EXPECT_EQ(dialogs.asked.last(), "attention!!: Filename exists, do you want to overwrite");
     EXPECT_EQ(s.message.text(), "Enter a different filename");
     EXPECT_EQ(s.message.colour(), "yellow");
     EXPECT_EQ(IniFile::readValue(bcca("test1.bcca"), "EXTRACTIONS", "1_Name"), "oud");
     dialogs.answer = true;
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     EXPECT_EQ(IniFile::readValue(bcca("test1.bcca"), "EXTRACTIONS", "1_Name"), "none");
 }
 
@@ -481,7 +482,7 @@ TEST_F(TestPageScenario, ASnapshotNameThatDiffersOnlyInCaseIsTheSameFile) {
         const int asked = dialogs.asked.size();
         p.dspFileName.setText(QLatin1String(c.typed));
         dialogs.answer = false;
-        press("btnOpenProjectClick");
+        press(p.btnOpenProject);
         ASSERT_EQ(dialogs.asked.size(), asked + 1);
         EXPECT_EQ(dialogs.asked.last(), "attention!!: Filename exists, do you want to overwrite");
         EXPECT_EQ(s.message.text(), "Enter a different filename");
@@ -490,7 +491,7 @@ TEST_F(TestPageScenario, ASnapshotNameThatDiffersOnlyInCaseIsTheSameFile) {
 
         // Confirmed, the file that is there is the one written: no second file beside it.
         dialogs.answer = true;
-        press("btnOpenProjectClick");
+        press(p.btnOpenProject);
         EXPECT_EQ(QDir(dir.file("BCCA")).entryList({"*.bcca"}, QDir::Files), QStringList{"Test1.bcca"});
         EXPECT_EQ(IniFile::readValue(bcca("Test1.bcca"), "EXTRACTIONS", "1_Name"), "none");
     }
@@ -499,14 +500,14 @@ TEST_F(TestPageScenario, ASnapshotNameThatDiffersOnlyInCaseIsTheSameFile) {
 TEST_F(TestPageScenario, DeletingASnapshotAsksAndNamesTheFile) {
     start();
     p.dspFileName.setText("weg");
-    press("btnOpenProjectClick");
+    press(p.btnOpenProject);
     ASSERT_TRUE(QFile::exists(bcca("weg.bcca")));
     dialogs.answer = false;
-    press("btnDeleteProjectClick");
+    press(p.btnDeleteProject);
     EXPECT_EQ(dialogs.asked.last(), "Attention0: Do you want to delete the file?\nweg.bcca");
     EXPECT_TRUE(QFile::exists(bcca("weg.bcca")));
     dialogs.answer = true;
-    press("btnDeleteProjectClick");
+    press(p.btnDeleteProject);
     EXPECT_FALSE(QFile::exists(bcca("weg.bcca")));
     EXPECT_TRUE(p.FileListBox1.items().isEmpty());
 }
@@ -520,10 +521,10 @@ TEST_F(TestPageScenario, ASnapshotNameThatLeavesTheTestFolderIsRefused) {
     dialogs.answer = true;
     for (const char* name : names) {
         p.dspFileName.setText(QString::fromLatin1(name));
-        press("btnOpenProjectClick");
+        press(p.btnOpenProject);
         EXPECT_EQ(s.message.colour(), "red") << name;
         EXPECT_FALSE(s.message.text().isEmpty()) << name;
-        press("btnDeleteProjectClick");
+        press(p.btnDeleteProject);
         EXPECT_EQ(s.message.colour(), "red") << name;
     }
     EXPECT_TRUE(dialogs.asked.isEmpty());
@@ -536,27 +537,27 @@ TEST_F(TestPageScenario, ASnapshotNameThatLeavesTheTestFolderIsRefused) {
 
 TEST_F(TestPageScenario, TheButtonAndTheAccessWordOpenTheWindowAndClosingShowsTheMainWindow) {
     start();
-    EXPECT_FALSE(s.testPageFrame.TBCCAF.visible());
-    click("btnBCCATestClick");
-    EXPECT_TRUE(s.testPageFrame.TBCCAF.visible());
+    EXPECT_FALSE(app.windows().testPageFrame.TBCCAF.visible());
+    click(l.fields.btnBCCATest);
+    EXPECT_TRUE(app.windows().testPageFrame.TBCCAF.visible());
     EXPECT_TRUE(page.timerRunning());
-    s.frame.TSerialPortMonitor.setVisible(false);
-    ASSERT_TRUE(s.bcca.trigger("FormClose"));
-    EXPECT_FALSE(s.testPageFrame.TBCCAF.visible());
-    EXPECT_TRUE(s.frame.TSerialPortMonitor.visible());
+    app.windows().frame.TSerialPortMonitor.setVisible(false);
+    ASSERT_TRUE(p.window().trigger(p.FormClose));
+    EXPECT_FALSE(app.windows().testPageFrame.TBCCAF.visible());
+    EXPECT_TRUE(app.windows().frame.TSerialPortMonitor.visible());
     // The access word opens it too.
-    f("txtManualCommand").setText(s.settings.testpage());
-    click("txtManualCommandKeyPress");
-    EXPECT_TRUE(s.testPageFrame.TBCCAF.visible());
+    l.fields.txtManualCommand.setText(s.settings.testpage());
+    click(l.fields.txtManualCommand, Event::KeyPress);
+    EXPECT_TRUE(app.windows().testPageFrame.TBCCAF.visible());
 }
 
 TEST_F(TestPageScenario, TheMainMessageLineIsCopiedIntoThePage) {
     start();
-    EXPECT_EQ(s.bcca["Message"].text(), "Welcome");
+    EXPECT_EQ(app.windows().testPageFrame.Message.text(), "Welcome");
     s.message.error("ERROR request status");
     clock.advance(1000);
-    EXPECT_EQ(s.bcca["Message"].text(), "ERROR request status");
-    EXPECT_EQ(s.bcca["Message"].color(), "red");
+    EXPECT_EQ(app.windows().testPageFrame.Message.text(), "ERROR request status");
+    EXPECT_EQ(app.windows().testPageFrame.Message.color(), "red");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "testpage/test_config.h"
+#include "testpage/approval_config.h"
 
 #include "app/ini_file.h"
 #include "app/numbers.h"
