@@ -64,4 +64,14 @@ struct FineTuningPagesModel : PageModel {
     VELTRIX_FIELD(btnStopNormalModeRun, Button);
 };
 
+// The commissioning pages of the main window, declared once into its registry; the shell owns them.
+struct CommissioningPages {
+    explicit CommissioningPages(FieldRegistry& main) : upload(main), fineTuning(main) {}
+    CommissioningPages(const CommissioningPages&) = delete;
+    CommissioningPages& operator=(const CommissioningPages&) = delete;
+
+    UploadPageModel upload;
+    FineTuningPagesModel fineTuning;
+};
+
 } // namespace veltrix

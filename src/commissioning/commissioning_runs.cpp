@@ -10,21 +10,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <iterator>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 namespace veltrix {
 
 namespace {
 
 const QString kEmpty;
-
-bool usesUnits(CommissioningRuns::Phase phase) {
-    using P = CommissioningRuns::Phase;
-    return phase == P::Connect || phase == P::Qnom || phase == P::FineTuning || phase == P::NormalMode;
-}
-
-bool usesBoxes(CommissioningRuns::Phase phase) {
-    using P = CommissioningRuns::Phase;
-    return phase == P::Connect || phase == P::BoxType || phase == P::BoxLists;
-}
 
 bool matches(const QString& serial, const QString& line) {
     return !serial.isEmpty() && serial.compare(line, Qt::CaseInsensitive) == 0;
@@ -32,54 +27,68 @@ bool matches(const QString& serial, const QString& line) {
 
 } // namespace
 
-CommissioningRuns::CommissioningRuns(LinkSession& link, ProjectController& projects, ExhaustBoxesPage& boxes,
-                                     Dialogs& dialogs, QObject* parent)
+CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, CommissioningPages& pages,
+                                     ExhaustBoxesPageModel& products, ProjectController& projects,
+                                     ExhaustBoxesPage& boxes, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_boxes(boxes), m_dialogs(dialogs),
-      m_upload(link.app.main), m_fineTuning(link.app.main), m_steps(link, m_upload) {
-    FieldRegistry& f = m_s.main;
-    const auto run = [this, &f](const char* button, QCoro::Task<> (CommissioningRuns::*handler)()) {
-        f.setHandler(QLatin1String(button) + QStringLiteral("Click"),
-                     [this, button, handler]() { startExclusive(button, handler); });
-    };
-    run("Start", &CommissioningRuns::StartClick);
-    run("btnConnectAllDevicesToRF", &CommissioningRuns::btnConnectAllDevicesToRFClick);
-    run("btnDisConnectAllDevicesFromRF", &CommissioningRuns::btnDisConnectAllDevicesFromRFClick);
-    run("btnStartRFConfig", &CommissioningRuns::btnStartRFConfigClick);
-    run("btnSetQnomViaRF", &CommissioningRuns::btnSetQnomViaRFClick);
-    run("btnSetBoxTypeViaRF", &CommissioningRuns::btnSetBoxTypeViaRFClick);
-    run("btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick);
-    run("btnSetDevicesIntoFineTuning", &CommissioningRuns::btnSetDevicesIntoFineTuningClick);
-    run("btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick);
+      m_frame(frame), m_upload(pages.upload), m_fineTuning(pages.fineTuning), m_products(products),
+      m_steps(link, pages.upload, products) {
+    UploadPageModel& up = m_upload;
+    FineTuningPagesModel& fine = m_fineTuning;
+    using Run = QCoro::Task<> (CommissioningRuns::*)();
+    const std::tuple<Field*, const char*, Run> runs[] = {
+        {&up.Start, "Start", &CommissioningRuns::StartClick},
+        {&up.btnConnectAllDevicesToRF, "btnConnectAllDevicesToRF",
+         &CommissioningRuns::btnConnectAllDevicesToRFClick},
+        {&up.btnDisConnectAllDevicesFromRF, "btnDisConnectAllDevicesFromRF",
+         &CommissioningRuns::btnDisConnectAllDevicesFromRFClick},
+        {&up.btnStartRFConfig, "btnStartRFConfig", &CommissioningRuns::btnStartRFConfigClick},
+        {&up.btnSetQnomViaRF, "btnSetQnomViaRF", &CommissioningRuns::btnSetQnomViaRFClick},
+        {&up.btnSetBoxTypeViaRF, "btnSetBoxTypeViaRF", &CommissioningRuns::btnSetBoxTypeViaRFClick},
+        {&up.btnAddRefUnitsToBoxes, "btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick},
+        {&fine.btnSetDevicesIntoFineTuning, "btnSetDevicesIntoFineTuning",
+         &CommissioningRuns::btnSetDevicesIntoFineTuningClick},
+        {&fine.btnStopFineTuning, "btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick}};
+    // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    for (const auto& entry : runs) {
+        const char* const name = std::get<1>(entry);
+        const Run handler = std::get<2>(entry);
+        up.on(*std::get<0>(entry), Event::Click, [this, name, handler]() { startExclusive(name, handler); });
+    }
 
     // The single-device steps on their own (hidden) buttons act on the device last addressed.
     using Step = QCoro::Task<StepOutcome> (CommissioningSteps::*)();
-    const std::pair<const char*, Step> steps[] = {
-        {"btnConnectVNUSerialToSGI", &CommissioningSteps::btnConnectVNUSerialToSGIClick},
-        {"btnConnectREFSerialToSGI", &CommissioningSteps::btnConnectREFSerialToSGIClick},
-        {"btnSetQnomRefUnit", &CommissioningSteps::btnSetQnomRefUnitClick},
-        {"btnSetBoxTypeRF", &CommissioningSteps::btnSetBoxTypeRFClick},
-        {"btnClearBoxList", &CommissioningSteps::btnClearBoxListClick},
-        {"btnAddRefUnitToExhBoxList", &CommissioningSteps::btnAddRefUnitToExhBoxListClick},
-        {"btnRestartEXHBox", &CommissioningSteps::btnRestartEXHBoxClick},
-        {"btnSetUnitsIntoFineTuning", &CommissioningSteps::btnSetUnitsIntoFineTuningClick},
-        {"btnSetUnitsIntoNormalMode", &CommissioningSteps::btnSetUnitsIntoNormalModeClick}};
-    // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    const std::tuple<Field*, const char*, Step> steps[] = {
+        {&up.btnConnectVNUSerialToSGI, "btnConnectVNUSerialToSGI",
+         &CommissioningSteps::btnConnectVNUSerialToSGIClick},
+        {&up.btnConnectREFSerialToSGI, "btnConnectREFSerialToSGI",
+         &CommissioningSteps::btnConnectREFSerialToSGIClick},
+        {&up.btnSetQnomRefUnit, "btnSetQnomRefUnit", &CommissioningSteps::btnSetQnomRefUnitClick},
+        {&up.btnSetBoxTypeRF, "btnSetBoxTypeRF", &CommissioningSteps::btnSetBoxTypeRFClick},
+        {&up.btnClearBoxList, "btnClearBoxList", &CommissioningSteps::btnClearBoxListClick},
+        {&up.btnAddRefUnitToExhBoxList, "btnAddRefUnitToExhBoxList",
+         &CommissioningSteps::btnAddRefUnitToExhBoxListClick},
+        {&up.btnRestartEXHBox, "btnRestartEXHBox", &CommissioningSteps::btnRestartEXHBoxClick},
+        {&up.btnSetUnitsIntoFineTuning, "btnSetUnitsIntoFineTuning",
+         &CommissioningSteps::btnSetUnitsIntoFineTuningClick},
+        {&up.btnSetUnitsIntoNormalMode, "btnSetUnitsIntoNormalMode",
+         &CommissioningSteps::btnSetUnitsIntoNormalModeClick}};
     for (const auto& entry : steps) {
-        const char* const button = entry.first;
-        const Step step = entry.second;
-        f.setHandler(QLatin1String(button) + QStringLiteral("Click"), [this, button, step]() {
+        const char* const name = std::get<1>(entry);
+        const Step step = std::get<2>(entry);
+        up.on(*std::get<0>(entry), Event::Click, [this, name, step]() {
             if (m_busy || m_blocked) return;
-            m_s.tasks.spawn(QLatin1String(button), exclusive([this, step]() -> QCoro::Task<> {
+            m_s.tasks.spawn(QLatin1String(name), exclusive([this, step]() -> QCoro::Task<> {
                                 m_addressedDevice = true;
                                 co_await (m_steps.*step)();
                             }));
         });
     }
 
-    for (const char* stop : {"BitBtn39Click", "btnStopFineTuningRunClick", "btnStopNormalModeRunClick"})
-        f.setHandler(QLatin1String(stop), [this]() { BitBtn39Click(); });
-    for (Field* memo : {&m_upload.RFLog, &m_fineTuning.RFLog2, &m_fineTuning.RFLog3})
-        f.setHandler(memo->name() + QStringLiteral("DblClick"), [memo]() { memo->clear(); });
+    for (Field* stop : {&up.BitBtn39, &fine.btnStopFineTuningRun, &fine.btnStopNormalModeRun})
+        up.on(*stop, Event::Click, [this]() { BitBtn39Click(); });
+    for (Field* memo : {&up.RFLog, &fine.RFLog2, &fine.RFLog3})
+        up.on(*memo, Event::DblClick, [memo]() { memo->clear(); });
 }
 
 // ---- Running one thing at a time ----
@@ -220,52 +229,144 @@ void CommissioningRuns::colourPanel(Field& panel, int errors) {
     panel.setColor(errors == 0 ? QStringLiteral("lime") : QStringLiteral("red"));
 }
 
-// ---- The phase skeleton ----
+// ---- The phases ----
 
-Field& CommissioningRuns::logOf(Phase phase) {
-    if (phase == Phase::FineTuning) return m_fineTuning.RFLog2;
-    if (phase == Phase::NormalMode) return m_fineTuning.RFLog3;
-    return m_upload.RFLog;
+namespace {
+
+using StepHandler = QCoro::Task<StepOutcome> (CommissioningSteps::*)();
+
+// One line of the RF log before a step: a label and the address value it shows.
+struct LoggedValue {
+    const char* label;
+    QString AddressedDevice::*value;
+};
+
+// The address as the coupling and mode steps log it ...
+const std::vector<LoggedValue> kToConnect = {{"sSerialNrToConnect : ", &AddressedDevice::sSerialNrToConnect},
+                                             {"sSiteToConnect : ", &AddressedDevice::sSiteToConnect},
+                                             {"sGroupToConnect : ", &AddressedDevice::sGroupToConnect},
+                                             {"sIDToConnect : ", &AddressedDevice::sIDToConnect}};
+
+// ... and as the write steps log it, followed by the value written.
+std::vector<LoggedValue> toWrite(const char* label, QString AddressedDevice::*value) {
+    return {{"sSerialNr : ", &AddressedDevice::sSerialNrToConnect},
+            {"sSite : ", &AddressedDevice::sSiteToConnect},
+            {"sGroup : ", &AddressedDevice::sGroupToConnect},
+            {"sID : ", &AddressedDevice::sIDToConnect},
+            {label, value}};
 }
 
-Field* CommissioningRuns::resultsOf(Phase phase) {
-    if (phase == Phase::FineTuning) return &m_fineTuning.FineTuningUnits;
-    if (phase == Phase::NormalMode) return &m_fineTuning.NormalModeUnits;
-    return nullptr;
+void addressUnit(AddressedDevice& d, const TOESTELLEN& unit) {
+    d.sSerialNrToConnect = unit.sSerialNr;
+    d.sSiteToConnect = threeDigits(unit.sSite);
+    d.sGroupToConnect = unit.sGroup.toUpper();
+    d.sIDToConnect = threeDigits(unit.sID);
+    d.sQnomToSet = threeDigits(double(unit.fQnomToSet));
 }
 
-Field& CommissioningRuns::progressOf(Phase phase) {
-    if (phase == Phase::FineTuning) return m_fineTuning.FineTuningProgress;
-    if (phase == Phase::NormalMode) return m_fineTuning.NormalModeProgress;
-    return m_upload.UploadProgress;
+void addressBox(AddressedDevice& d, const EXHBOX& box) {
+    d.sSerialNrToConnect = box.sSerialNr;
+    d.sSiteToConnect = threeDigits(box.sSite);
+    d.sGroupToConnect = box.sGroup.toUpper();
+    d.sIDToConnect = threeDigits(box.sID);
+    d.sBoxTypeToSet = threeDigits(double(box.nBoxTypeSuggested));
+    d.sBoxTypeExpected = box.sBoxTypeSuggested;
 }
 
-void CommissioningRuns::showProgress(Phase phase, int done, int total, const QString& device) {
-    const int failed = m_failedDevices;
+} // namespace
+
+// What a phase does to each device of one kind it finds in the product list.
+struct CommissioningRuns::DeviceWork {
+    // The step's heading in the RF log; none for the normal-mode run.
+    const char* heading = nullptr;
+    std::vector<LoggedValue> values;
+    // None: the box's unit list, a run of steps of its own (boxListFor).
+    StepHandler step = nullptr;
+};
+
+struct CommissioningRuns::PhasePlan {
+    Phase phase;
     QString title;
+    int CommissioningErrors::*errors;
+    std::optional<DeviceWork> units;
+    std::optional<DeviceWork> boxes;
+    Field& log;
+    Field& progress;
+    // The per-unit result list of a mode run; a mode run starts with both mode panels white.
+    Field* results = nullptr;
+};
+
+CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
+    using S = CommissioningSteps;
+    using E = CommissioningErrors;
+    using D = AddressedDevice;
+    Field& uploadLog = m_upload.RFLog;
+    Field& uploadProgress = m_upload.UploadProgress;
+    FineTuningPagesModel& fine = m_fineTuning;
     switch (phase) {
     case Phase::Connect:
-        title = m_steps.nConnectMode != 0 ? QStringLiteral("Connect all") : QStringLiteral("Disconnect all");
-        break;
+        return {phase,
+                m_steps.nConnectMode != 0 ? QStringLiteral("Connect all") : QStringLiteral("Disconnect all"),
+                &E::nConnectErrors,
+                DeviceWork{"Starting to connect ref unit : ", kToConnect, &S::btnConnectVNUSerialToSGIClick},
+                DeviceWork{"Starting to connect exhbox : ", kToConnect, &S::btnConnectREFSerialToSGIClick},
+                uploadLog,
+                uploadProgress};
     case Phase::Qnom:
-        title = QStringLiteral("Set Q nom");
-        break;
+        return {phase,
+                QStringLiteral("Set Q nom"),
+                &E::nQnomErrors,
+                DeviceWork{"Starting to set ref unit Q nom value : ",
+                           toWrite("sQnomToSet : ", &D::sQnomToSet), &S::btnSetQnomRefUnitClick},
+                std::nullopt,
+                uploadLog,
+                uploadProgress};
     case Phase::BoxType:
-        title = QStringLiteral("Set box type");
-        break;
+        return {phase,
+                QStringLiteral("Set box type"),
+                &E::nBoxTypeErrors,
+                std::nullopt,
+                DeviceWork{"Starting to set exhbox type : ", toWrite("sBoxTypeToSet : ", &D::sBoxTypeToSet),
+                           &S::btnSetBoxTypeRFClick},
+                uploadLog,
+                uploadProgress};
     case Phase::BoxLists:
-        title = QStringLiteral("Add ref units to boxes");
-        break;
+        return {phase,
+                QStringLiteral("Add ref units to boxes"),
+                &E::nBoxListErrors,
+                std::nullopt,
+                DeviceWork{},
+                uploadLog,
+                uploadProgress};
     case Phase::FineTuning:
-        title = QStringLiteral("Finetuning mode");
-        break;
+        return {phase,
+                QStringLiteral("Finetuning mode"),
+                &E::nFineTuneErrors,
+                DeviceWork{"Starting to set ref unit into finetuning mode : ", kToConnect,
+                           &S::btnSetUnitsIntoFineTuningClick},
+                std::nullopt,
+                fine.RFLog2,
+                fine.FineTuningProgress,
+                &fine.FineTuningUnits};
     case Phase::NormalMode:
-        title = QStringLiteral("Normal mode");
         break;
     }
+    return {phase,
+            QStringLiteral("Normal mode"),
+            &E::nNormalModeErrors,
+            DeviceWork{nullptr, kToConnect, &S::btnSetUnitsIntoNormalModeClick},
+            std::nullopt,
+            fine.RFLog3,
+            fine.NormalModeProgress,
+            &fine.NormalModeUnits};
+}
+
+void CommissioningRuns::showProgress(const PhasePlan& plan, int done, int total, const QString& device) {
+    const int failed = m_failedDevices;
+    QString title = plan.title;
     if (m_startStep > 0) title = QStringLiteral("Step %1 of 4, %2").arg(m_startStep).arg(title);
     if (!m_l.link.bConnected()) title = QStringLiteral("Radio module not connected! ") + title;
-    Field& bar = progressOf(phase);
+    Field& bar = plan.progress;
     bar.setRange(0, std::max(total, 1));
     // The bar shows what is done, never the device still being worked on.
     bar.setPosition(total == 0 ? 1 : done);
@@ -307,159 +408,88 @@ QString CommissioningRuns::unitResultLine(const AddressedDevice& d, StepResult r
 }
 
 QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
-    CommissioningErrors& e = m_steps.errors;
-    switch (phase) {
-    case Phase::Connect:
-        e.nConnectErrors = 0;
-        break;
-    case Phase::Qnom:
-        e.nQnomErrors = 0;
-        break;
-    case Phase::BoxType:
-        e.nBoxTypeErrors = 0;
-        break;
-    case Phase::BoxLists:
-        e.nBoxListErrors = 0;
-        break;
-    case Phase::FineTuning:
-    case Phase::NormalMode:
+    const PhasePlan plan = planOf(phase);
+    m_steps.errors.*plan.errors = 0;
+    if (plan.results) {
         m_fineTuning.pnormalmode.setColor(QStringLiteral("white"));
         m_fineTuning.pfinetuning.setColor(QStringLiteral("white"));
-        (phase == Phase::FineTuning ? e.nFineTuneErrors : e.nNormalModeErrors) = 0;
-        break;
     }
     if (m_startStep == 0) warnIfNotConnected();
     m_failedDevices = 0;
-    Field* results = resultsOf(phase);
-    if (results) results->setItems({});
+    if (plan.results) plan.results->setItems({});
 
-    Project& p = m_projects.project();
-    RFPROUDUCTCONFIGURATION& rf = p.RFConfig;
-    Field& list = m_projects.boxesPage().ListSerialNumbers;
-    Field& log = logOf(phase);
+    // Every line of the product list is looked for among the phase's slots: the units first, then the
+    // boxes. The configuration's serials are read as the run reaches them.
+    const RFPROUDUCTCONFIGURATION& rf = m_projects.project().RFConfig;
+    std::vector<Slot> candidates;
+    if (plan.units)
+        for (int u = 0; u < int(std::size(rf.Toestel)); ++u)
+            candidates.push_back({false, u});
+    if (plan.boxes)
+        for (int b = 0; b < kBoxesUsed; ++b)
+            candidates.push_back({true, b});
+    const auto serialOf = [&rf](Slot slot) -> const QString& {
+        return slot.box ? rf.ExhBox[std::size_t(slot.index)].sSerialNr
+                        : rf.Toestel[std::size_t(slot.index)].sSerialNr;
+    };
+
+    Field& list = m_products.ListSerialNumbers;
     const QStringList lines = list.items();
     int total = 0;
-    for (const QString& line : lines) {
-        if (usesUnits(phase))
-            for (const TOESTELLEN& unit : rf.Toestel)
-                total += matches(unit.sSerialNr, line) ? 1 : 0;
-        if (usesBoxes(phase))
-            for (int b = 0; b < kBoxesUsed; ++b)
-                total += matches(rf.ExhBox[std::size_t(b)].sSerialNr, line) ? 1 : 0;
-    }
+    for (const QString& line : lines)
+        for (const Slot slot : candidates)
+            total += matches(serialOf(slot), line) ? 1 : 0;
     int done = 0;
-    showProgress(phase, done, total, kEmpty);
+    showProgress(plan, done, total, kEmpty);
 
-    // After every slot, whether it matched or not.
-    const auto stopped = [this, &log, results]() {
-        // A closing window ends the run without a word: nothing more may be sent.
-        if (m_s.bClosing()) return true;
-        if (!m_steps.stopRequested()) return false;
-        m_steps.clearStop();
-        if (results) results->append(QStringLiteral("user pressed stop"));
-        log.append(separator());
-        log.append(QStringLiteral("user pressed stop"));
-        log.append(separator());
-        return true;
-    };
-    AddressedDevice& d = m_steps.device;
     for (int i = 0; i < int(lines.size()); ++i) {
         list.setIndex(i);
         m_boxes.ListSerialNumbersClick();
         const QString line = lines.at(i);
-        if (usesUnits(phase)) {
-            for (const TOESTELLEN& unit : rf.Toestel) {
-                if (matches(unit.sSerialNr, line)) {
-                    d.sSerialNrToConnect = unit.sSerialNr;
-                    d.sSiteToConnect = threeDigits(unit.sSite);
-                    d.sGroupToConnect = unit.sGroup.toUpper();
-                    d.sIDToConnect = threeDigits(unit.sID);
-                    d.sQnomToSet = threeDigits(double(unit.fQnomToSet));
-                    showProgress(phase, done, total, unit.sSerialNr);
-                    log.append(separator());
-                    if (phase == Phase::Connect) {
-                        log.append(QStringLiteral("Starting to connect ref unit : "));
-                    } else if (phase == Phase::Qnom) {
-                        log.append(QStringLiteral("Starting to set ref unit Q nom value : "));
-                    } else if (phase == Phase::FineTuning) {
-                        log.append(QStringLiteral("Starting to set ref unit into finetuning mode : "));
-                    }
-                    m_addressedDevice = true;
-                    StepOutcome outcome;
-                    if (phase == Phase::Qnom) {
-                        log.append(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
-                        log.append(QStringLiteral("sSite : ") + d.sSiteToConnect);
-                        log.append(QStringLiteral("sGroup : ") + d.sGroupToConnect);
-                        log.append(QStringLiteral("sID : ") + d.sIDToConnect);
-                        log.append(QStringLiteral("sQnomToSet : ") + d.sQnomToSet);
-                        outcome = co_await m_steps.btnSetQnomRefUnitClick();
-                    } else {
-                        log.append(QStringLiteral("sSerialNrToConnect : ") + d.sSerialNrToConnect);
-                        log.append(QStringLiteral("sSiteToConnect : ") + d.sSiteToConnect);
-                        log.append(QStringLiteral("sGroupToConnect : ") + d.sGroupToConnect);
-                        log.append(QStringLiteral("sIDToConnect : ") + d.sIDToConnect);
-                        if (phase == Phase::Connect)
-                            outcome = co_await m_steps.btnConnectVNUSerialToSGIClick();
-                        else if (phase == Phase::FineTuning)
-                            outcome = co_await m_steps.btnSetUnitsIntoFineTuningClick();
-                        else
-                            outcome = co_await m_steps.btnSetUnitsIntoNormalModeClick();
-                    }
-                    log.append(separator());
-                    log.append(QString());
-                    if (outcome.result == StepResult::Failed) ++m_failedDevices;
-                    if (results) results->append(unitResultLine(d, outcome.result));
-                    showProgress(phase, ++done, total, kEmpty);
-                }
-                if (stopped()) co_return false;
+        for (const Slot slot : candidates) {
+            if (matches(serialOf(slot), line)) {
+                const bool failed = co_await workOn(plan, slot, done, total);
+                if (failed) ++m_failedDevices;
+                showProgress(plan, ++done, total, kEmpty);
             }
-        }
-        if (usesBoxes(phase)) {
-            for (int b = 0; b < kBoxesUsed; ++b) {
-                const EXHBOX& box = rf.ExhBox[std::size_t(b)];
-                if (matches(box.sSerialNr, line)) {
-                    d.sSerialNrToConnect = box.sSerialNr;
-                    d.sSiteToConnect = threeDigits(box.sSite);
-                    d.sGroupToConnect = box.sGroup.toUpper();
-                    d.sIDToConnect = threeDigits(box.sID);
-                    d.sBoxTypeToSet = threeDigits(double(box.nBoxTypeSuggested));
-                    d.sBoxTypeExpected = box.sBoxTypeSuggested;
-                    showProgress(phase, done, total, box.sSerialNr);
-                    m_addressedDevice = true;
-                    bool failed = false;
-                    if (phase == Phase::BoxLists) {
-                        failed = co_await boxListFor(b);
-                    } else {
-                        log.append(separator());
-                        if (phase == Phase::Connect) {
-                            log.append(QStringLiteral("Starting to connect exhbox : "));
-                            log.append(QStringLiteral("sSerialNrToConnect : ") + d.sSerialNrToConnect);
-                            log.append(QStringLiteral("sSiteToConnect : ") + d.sSiteToConnect);
-                            log.append(QStringLiteral("sGroupToConnect : ") + d.sGroupToConnect);
-                            log.append(QStringLiteral("sIDToConnect : ") + d.sIDToConnect);
-                            const StepOutcome outcome = co_await m_steps.btnConnectREFSerialToSGIClick();
-                            failed = outcome.result == StepResult::Failed;
-                        } else {
-                            log.append(QStringLiteral("Starting to set exhbox type : "));
-                            log.append(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
-                            log.append(QStringLiteral("sSite : ") + d.sSiteToConnect);
-                            log.append(QStringLiteral("sGroup : ") + d.sGroupToConnect);
-                            log.append(QStringLiteral("sID : ") + d.sIDToConnect);
-                            log.append(QStringLiteral("sBoxTypeToSet : ") + d.sBoxTypeToSet);
-                            const StepOutcome outcome = co_await m_steps.btnSetBoxTypeRFClick();
-                            failed = outcome.result == StepResult::Failed;
-                        }
-                        log.append(separator());
-                        log.append(QString());
-                    }
-                    if (failed) ++m_failedDevices;
-                    showProgress(phase, ++done, total, kEmpty);
-                }
-                if (stopped()) co_return false;
+            // After every slot, whether it matched or not. A closing window ends the run without a
+            // word: nothing more may be sent.
+            if (m_s.bClosing()) co_return false;
+            if (m_steps.stopRequested()) {
+                m_steps.clearStop();
+                if (plan.results) plan.results->append(QStringLiteral("user pressed stop"));
+                plan.log.append(separator());
+                plan.log.append(QStringLiteral("user pressed stop"));
+                plan.log.append(separator());
+                co_return false;
             }
         }
     }
     co_return true;
+}
+
+QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, int done, int total) {
+    const RFPROUDUCTCONFIGURATION& rf = m_projects.project().RFConfig;
+    AddressedDevice& d = m_steps.device;
+    if (slot.box)
+        addressBox(d, rf.ExhBox[std::size_t(slot.index)]);
+    else
+        addressUnit(d, rf.Toestel[std::size_t(slot.index)]);
+    showProgress(plan, done, total, d.sSerialNrToConnect);
+    m_addressedDevice = true;
+    const DeviceWork& work = slot.box ? *plan.boxes : *plan.units;
+    if (!work.step) co_return co_await boxListFor(slot.index);
+
+    Field& log = plan.log;
+    log.append(separator());
+    if (work.heading) log.append(QLatin1String(work.heading));
+    for (const LoggedValue& v : work.values)
+        log.append(QLatin1String(v.label) + d.*v.value);
+    const StepOutcome outcome = co_await (m_steps.*work.step)();
+    log.append(separator());
+    log.append(QString());
+    if (plan.results) plan.results->append(unitResultLine(d, outcome.result));
+    co_return outcome.result == StepResult::Failed;
 }
 
 QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot) {
@@ -531,7 +561,7 @@ QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot) {
 
 QString CommissioningRuns::rfLogPath() const {
     return QDir(m_s.folders.sProjectFolder)
-        .filePath(m_s.frame.dspProjectNaam.text() + QStringLiteral(".rflog"));
+        .filePath(m_frame.dspProjectNaam.text() + QStringLiteral(".rflog"));
 }
 
 bool CommissioningRuns::saveRfLog() {
@@ -539,7 +569,7 @@ bool CommissioningRuns::saveRfLog() {
     // The project name is the file name: one that reaches outside the projects folder is not used.
     if (QFileInfo(path).absolutePath() != QDir(m_s.folders.sProjectFolder).absolutePath()) {
         m_s.message.error(QStringLiteral("The RF log cannot be saved under the project name ") +
-                          m_s.frame.dspProjectNaam.text());
+                          m_frame.dspProjectNaam.text());
         return false;
     }
     QString text;

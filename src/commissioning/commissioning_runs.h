@@ -26,7 +26,9 @@ public:
 
     static QString separator() { return QStringLiteral("---------------------------------------"); }
 
-    CommissioningRuns(LinkSession& link, ProjectController& projects, ExhaustBoxesPage& boxes,
+    // The runs go over the product list of the upload page (products) and log under the project's name.
+    CommissioningRuns(LinkSession& link, MainFrame& frame, CommissioningPages& pages,
+                      ExhaustBoxesPageModel& products, ProjectController& projects, ExhaustBoxesPage& boxes,
                       Dialogs& dialogs, QObject* parent = nullptr);
 
     CommissioningSteps& steps() { return m_steps; }
@@ -63,8 +65,20 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // What a phase does, as data: the device kinds it works on, what it logs and sends to each, where
+    // it logs and shows its progress.
+    struct DeviceWork;
+    struct PhasePlan;
+    // One slot of the product configuration: a unit or a box.
+    struct Slot {
+        bool box;
+        int index;
+    };
+    PhasePlan planOf(Phase phase);
     // Runs a phase over the product list; false when "Stop" ended it.
     QCoro::Task<bool> runPhase(Phase phase);
+    // The phase's work for the device in one slot; true when its step failed.
+    QCoro::Task<bool> workOn(const PhasePlan& plan, Slot slot, int done, int total);
     // The box-list work for one box: clear, add each unit of its rooms, restart.
     // True when one of its steps failed.
     QCoro::Task<bool> boxListFor(int boxSlot);
@@ -77,18 +91,17 @@ private:
     // Says once, at the start of a run, that nothing will reach the devices.
     void warnIfNotConnected();
     void colourPanel(Field& panel, int errors);
-    Field& logOf(Phase phase);
-    Field& progressOf(Phase phase);
-    Field* resultsOf(Phase phase); // the per-unit result list of a mode run; none for the others
-    void showProgress(Phase phase, int done, int total, const QString& device);
+    void showProgress(const PhasePlan& plan, int done, int total, const QString& device);
 
     Session& m_s;
     LinkSession& m_l;
     ProjectController& m_projects;
     ExhaustBoxesPage& m_boxes;
     Dialogs& m_dialogs;
-    UploadPageModel m_upload;
-    FineTuningPagesModel m_fineTuning;
+    MainFrame& m_frame;
+    UploadPageModel& m_upload;
+    FineTuningPagesModel& m_fineTuning;
+    ExhaustBoxesPageModel& m_products;
     CommissioningSteps m_steps;
     bool m_busy = false;
     bool m_blocked = false;

@@ -28,8 +28,9 @@ QString threeDigits(const QString& numberText) {
     return threeDigits(toReal(numberText.trimmed()).value_or(0));
 }
 
-CommissioningSteps::CommissioningSteps(LinkSession& link, UploadPageModel& page, QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_page(page) {
+CommissioningSteps::CommissioningSteps(LinkSession& link, UploadPageModel& page,
+                                       const ExhaustBoxesPageModel& products, QObject* parent)
+    : QObject(parent), m_s(link.app), m_l(link), m_page(page), m_products(products) {
     // Closing the window asks every sequence to stop: a step then ends as at "Stop".
     connect(&m_s.seq, &Sequencer::stopRequested, this, [this]() { m_bStopRequested = true; });
 }
@@ -225,7 +226,7 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnAddRefUnitToExhBoxListClick() {
 QCoro::Task<StepOutcome> CommissioningSteps::btnRestartEXHBoxClick() {
     AnswerState& a = m_l.answers;
     // The box restarted is the product the upload page shows.
-    device.sSerialNrToConnect = m_l.app.main[QStringLiteral("dspSerialRF")].text();
+    device.sSerialNrToConnect = m_products.dspSerialRF.text();
     a.bExhRestartDone = false;
     const QString frame = frame::byUid(device.sSerialNrToConnect, QStringLiteral("RST"));
     AttemptRunner sender(m_l, [this](const QString& line) { log(line); });

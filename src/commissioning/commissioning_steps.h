@@ -3,6 +3,7 @@
 #include "commissioning/commissioning_pages.h"
 #include "link/attempts.h"
 #include "link/link_session.h"
+#include "project/project_pages.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -45,7 +46,9 @@ QString threeDigits(const QString& numberText);
 class CommissioningSteps : public QObject {
     Q_OBJECT
 public:
-    CommissioningSteps(LinkSession& link, UploadPageModel& page, QObject* parent = nullptr);
+    // The product the upload page shows (its serial) is the box a restart goes to.
+    CommissioningSteps(LinkSession& link, UploadPageModel& page, const ExhaustBoxesPageModel& products,
+                       QObject* parent = nullptr);
 
     AddressedDevice device;
     int nConnectMode = 0; // 1 couple, 0 uncouple
@@ -82,6 +85,7 @@ private:
     Session& m_s;
     LinkSession& m_l;
     UploadPageModel& m_page;
+    const ExhaustBoxesPageModel& m_products;
     bool m_bStopRequested = false;
     Sequencer::Run* m_current = nullptr;
 };

@@ -37,45 +37,43 @@ void clearBoxSlot(EXHBOX& box) {
 
 } // namespace
 
-ExhaustBoxesPage::ExhaustBoxesPage(LinkSession& link, ProjectController& projects, RefreshUnitsPage& rooms,
-                                   QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_rooms(rooms),
-      m_page(projects.boxesPage()) {
-    FieldRegistry& f = m_s.main;
-    const auto on = [&f](const char* handler, std::function<void()> run) {
-        f.setHandler(QLatin1String(handler), std::move(run));
-    };
-    on("btnAddEXHBoxRoomClick",
-       [this]() { m_s.tasks.spawn(QStringLiteral("btnAddEXHBoxRoomClick"), btnAddEXHBoxRoomClick()); });
-    on("btnFindSerialExhClick",
-       [this]() { m_s.tasks.spawn(QStringLiteral("btnFindSerialExhClick"), btnFindSerialExhClick()); });
-    on("dspSerialNumberDetectedExhKeyPress", [this]() { dspSerialNumberDetectedExhKeyUp(); });
+ExhaustBoxesPage::ExhaustBoxesPage(LinkSession& link, MainFrame& frame, ExhaustBoxesPageModel& page,
+                                   const RefreshUnitsPageModel& roomsPage, ProjectController& projects,
+                                   RefreshUnitsPage& rooms, QObject* parent)
+    : QObject(parent), m_s(link.app), m_frame(frame), m_l(link), m_projects(projects), m_rooms(rooms),
+      m_page(page), m_roomsPage(roomsPage) {
+    page.on(page.btnAddEXHBoxRoom, Event::Click,
+            [this]() { m_s.tasks.spawn(QStringLiteral("btnAddEXHBoxRoomClick"), btnAddEXHBoxRoomClick()); });
+    page.on(page.btnFindSerialExh, Event::Click,
+            [this]() { m_s.tasks.spawn(QStringLiteral("btnFindSerialExhClick"), btnFindSerialExhClick()); });
+    page.on(page.dspSerialNumberDetectedExh, Event::KeyPress,
+            [this]() { dspSerialNumberDetectedExhKeyUp(); });
     // Enter after typing the location stores the box, as "ok" does.
-    on("dspLocationNameEXHBoxKeyPress", [this]() { btnSerialNrOKEhxClick(); });
-    on("btnSerialNrOKEhxClick", [this]() { btnSerialNrOKEhxClick(); });
-    on("btnCancelAddEXHBoxClick", [this]() { btnCancelAddEXHBoxClick(); });
-    on("ExhBoxesClick", [this]() { ExhBoxesClick(); });
-    on("RoomListExhClick", [this]() { RoomListExhClick(); });
-    on("btnCalculateM3HNeededClick", [this]() { btnCalculateM3HNeededClick(); });
-    on("btnDeleteExhBoxClick", [this]() { btnDeleteExhBoxClick(); });
-    on("BitBtn27Click", [this]() { BitBtn27Click(); });
-    on("btnAddRoomToExhBoxClick", [this]() { btnAddRoomToExhBoxClick(); });
-    on("btnDeleteRoomToExhBoxClick", [this]() { btnDeleteRoomToExhBoxClick(); });
-    on("ReturnToExhBoxMainClick", [this]() { ReturnToExhBoxMainClick(); });
-    on("btnFillInRFDataClick", [this]() { btnFillInRFDataClick(); });
-    on("ListSerialNumbersClick", [this]() { ListSerialNumbersClick(); });
-    on("scanningClick", [this]() { m_s.tasks.spawn(QStringLiteral("scanningClick"), scanningClick()); });
+    page.on(page.dspLocationNameEXHBox, Event::KeyPress, [this]() { btnSerialNrOKEhxClick(); });
+    page.on(page.btnSerialNrOKEhx, Event::Click, [this]() { btnSerialNrOKEhxClick(); });
+    page.on(page.btnCancelAddEXHBox, Event::Click, [this]() { btnCancelAddEXHBoxClick(); });
+    page.on(page.ExhBoxes, Event::Click, [this]() { ExhBoxesClick(); });
+    page.on(page.RoomListExh, Event::Click, [this]() { RoomListExhClick(); });
+    page.on(page.btnCalculateM3HNeeded, Event::Click, [this]() { btnCalculateM3HNeededClick(); });
+    page.on(page.btnDeleteExhBox, Event::Click, [this]() { btnDeleteExhBoxClick(); });
+    page.on(page.BitBtn27, Event::Click, [this]() { BitBtn27Click(); });
+    page.on(page.btnAddRoomToExhBox, Event::Click, [this]() { btnAddRoomToExhBoxClick(); });
+    page.on(page.btnDeleteRoomToExhBox, Event::Click, [this]() { btnDeleteRoomToExhBoxClick(); });
+    page.on(page.ReturnToExhBoxMain, Event::Click, [this]() { ReturnToExhBoxMainClick(); });
+    page.on(page.btnFillInRFData, Event::Click, [this]() { btnFillInRFDataClick(); });
+    page.on(page.ListSerialNumbers, Event::Click, [this]() { ListSerialNumbersClick(); });
+    page.on(page.scanning, Event::Click,
+            [this]() { m_s.tasks.spawn(QStringLiteral("scanningClick"), scanningClick()); });
     // A unit detection that starts closes this panel, as "Cancel" does: the capture is shared.
     connect(&m_rooms.detectionTurn(), &DetectionTurn::taken, this, [this](DetectionTurn::Detector who) {
         if (who != DetectionTurn::Detector::Box && m_page.pFindEXHBox.visible()) btnCancelAddEXHBoxClick();
     });
-    connect(&m_s.frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
-    connect(&m_s.frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
 }
 
 void ExhaustBoxesPage::endDetectionIfLeft() {
-    const bool onPage =
-        m_s.frame.Wizzard.index() == kWizardPage && m_s.frame.PageControl2.index() == kMainTab;
+    const bool onPage = m_frame.Wizzard.index() == kWizardPage && m_frame.PageControl2.index() == kMainTab;
     if (!onPage && m_page.pFindEXHBox.visible()) btnCancelAddEXHBoxClick();
 }
 
@@ -94,7 +92,7 @@ void ExhaustBoxesPage::rebuildBoxList() {
 // ---- Adding a box ----
 
 QCoro::Task<> ExhaustBoxesPage::btnAddEXHBoxRoomClick() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     showPanels({&m_page.pFindEXHBox}, {&m_page.pExhBoxes, &m_page.pExhaustBoxInfo});
     co_await btnFindSerialExhClick();
 }
@@ -343,7 +341,7 @@ void ExhaustBoxesPage::showBoxType(const EXHBOX& box) {
 }
 
 void ExhaustBoxesPage::btnDeleteExhBoxClick() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (m_page.ExhBoxes.count() == 0) {
         m_s.message.attention(QStringLiteral("noting to delete"));
         return;
@@ -375,7 +373,7 @@ void ExhaustBoxesPage::btnDeleteExhBoxClick() {
 void ExhaustBoxesPage::rebuildRoomLists(int b) {
     const Project& p = project();
     QStringList available;
-    for (const QString& room : m_projects.roomsPage().Rooms.items()) {
+    for (const QString& room : m_roomsPage.Rooms.items()) {
         bool taken = false;
         for (int x = 0; x < kBoxesUsed && !taken; ++x)
             for (int r = 0; r < kBoxRoomsUsed && !taken; ++r)
@@ -393,7 +391,7 @@ void ExhaustBoxesPage::rebuildRoomLists(int b) {
 }
 
 void ExhaustBoxesPage::BitBtn27Click() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     const int b = m_page.ExhBoxes.index();
     if (b < 0 || b >= kBoxesUsed) return;
     showPanels({&m_page.pRoomListToAdd}, {&m_page.pExhaustBoxInfo, &m_page.pExhBoxes});

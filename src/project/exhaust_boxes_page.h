@@ -25,8 +25,10 @@ public:
     static constexpr int kWizardPage = 2;
     static constexpr int kMainTab = 0;
 
-    ExhaustBoxesPage(LinkSession& link, ProjectController& projects, RefreshUnitsPage& rooms,
-                     QObject* parent = nullptr);
+    // The dry rooms the boxes extract from are those of the rooms page's list.
+    ExhaustBoxesPage(LinkSession& link, MainFrame& frame, ExhaustBoxesPageModel& page,
+                     const RefreshUnitsPageModel& roomsPage, ProjectController& projects,
+                     RefreshUnitsPage& rooms, QObject* parent = nullptr);
 
     // Adding a box.
     QCoro::Task<> btnAddEXHBoxRoomClick();
@@ -68,10 +70,12 @@ private:
     void clearBoxInfo();
 
     Session& m_s;
+    MainFrame& m_frame;
     LinkSession& m_l;
     ProjectController& m_projects;
     RefreshUnitsPage& m_rooms;
     ExhaustBoxesPageModel& m_page;
+    const RefreshUnitsPageModel& m_roomsPage;
     // The detection panel closes, storing nothing, when its page is left.
     void endDetectionIfLeft();
 

@@ -28,30 +28,28 @@ void fillList(Field& list, const QStringList& items, const QString& select = {})
 
 } // namespace
 
-ProjectController::ProjectController(Session& session, Dialogs& dialogs, Project& project, Launcher& launcher,
-                                     QObject* parent)
-    : QObject(parent), m_s(session), m_dialogs(dialogs), m_p(project), m_launcher(launcher),
-      m_page(session.main), m_roomsPage(session.main), m_boxesPage(session.main), m_valvesPage(session.main),
-      m_generalInfo(session.main) {
-    field("dspFileName").setText(QStringLiteral("*.RF"));
-    FieldRegistry& f = m_s.main;
-    f.setHandler(QStringLiteral("ClearRoomsClick"), [this]() { ClearRoomsClick(); });
-    f.setHandler(QStringLiteral("btnSaveProjectClick"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("btnSaveProjectClick"), btnSaveProjectClick()); });
-    f.setHandler(QStringLiteral("btnOpenProjectClick"), [this]() { btnOpenProjectClick(); });
-    f.setHandler(QStringLiteral("btnDeleteProjectClick"), [this]() {
-        m_s.tasks.spawn(QStringLiteral("btnDeleteProjectClick"), btnDeleteProjectClick());
-    });
-    f.setHandler(QStringLiteral("FileListBox1Click"), [this]() { FileListBox1Click(); });
-    f.setHandler(QStringLiteral("BitBtn26Click"), [this]() { BitBtn26Click(); });
+ProjectController::ProjectController(Session& session, MainFrame& frame, ProjectPages& pages,
+                                     Dialogs& dialogs, Project& project, Launcher& launcher, QObject* parent)
+    : QObject(parent), m_s(session), m_dialogs(dialogs), m_p(project), m_launcher(launcher), m_frame(frame),
+      m_pages(pages) {
+    StartPageModel& page = m_pages.start;
+    page.dspFileName.setText(QStringLiteral("*.RF"));
+    page.on(page.ClearRooms, Event::Click, [this]() { ClearRoomsClick(); });
+    frame.on(frame.btnSaveProject, Event::Click,
+             [this]() { m_s.tasks.spawn(QStringLiteral("btnSaveProjectClick"), btnSaveProjectClick()); });
+    page.on(page.btnOpenProject, Event::Click, [this]() { btnOpenProjectClick(); });
+    page.on(page.btnDeleteProject, Event::Click,
+            [this]() { m_s.tasks.spawn(QStringLiteral("btnDeleteProjectClick"), btnDeleteProjectClick()); });
+    page.on(page.FileListBox1, Event::Click, [this]() { FileListBox1Click(); });
+    page.on(page.BitBtn26, Event::Click, [this]() { BitBtn26Click(); });
 }
 
 void ProjectController::ClearRoomsClick() {
-    field("Rooms").setItems({});
-    field("pRoom").setVisible(false);
-    field("RoomListExh").setItems({});
-    field("ExhBoxes").setItems({});
-    field("exvalves").setItems({});
+    m_pages.rooms.Rooms.setItems({});
+    m_pages.rooms.pRoom.setVisible(false);
+    m_pages.boxes.RoomListExh.setItems({});
+    m_pages.boxes.ExhBoxes.setItems({});
+    m_pages.valves.exvalves.setItems({});
     m_p.clearRooms();
     m_currentFile.clear();
 }
@@ -96,26 +94,26 @@ QCoro::Task<QString> ProjectController::confirmProjectFile(QString name, bool ne
 bool ProjectController::writeProject(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     ProjectFileTexts texts;
-    texts.projectName = field("dspProjectNaam").text();
-    for (const QString& key : generalInfoKeys())
-        texts.generalInfo << m_s.main[key].text();
+    texts.projectName = m_frame.dspProjectNaam.text();
+    for (const Field* info : m_pages.generalInfo.fields())
+        texts.generalInfo << info->text();
     if (!writeProjectFile(m_p, texts).save(path)) {
         // The project stays marked as changed, so the close question still offers to save it.
         m_s.message.error(QStringLiteral("ERROR project file could not be written: ") + fileName);
         return false;
     }
-    m_s.bProjectChanged = false;
+    bProjectChanged = false;
     m_currentFile = path;
     refreshFileLists();
-    fillList(field("FileListBox1"), field("FileListBox1").items(), fileName);
+    fillList(m_pages.start.FileListBox1, m_pages.start.FileListBox1.items(), fileName);
     // Saving is otherwise silent, and an older error on the line would read as if it had failed.
     m_s.message.success(QStringLiteral("Project saved: ") + fileName);
     return true;
 }
 
 QCoro::Task<bool> ProjectController::btnSaveProjectClick() {
-    const QString name = field("dspProjectNaam").text();
-    field("dspFileName").setText(name);
+    const QString name = m_frame.dspProjectNaam.text();
+    m_pages.start.dspFileName.setText(name);
     const QString path = co_await confirmProjectFile(name);
     co_return !path.isEmpty() && writeProject(path);
 }
@@ -127,12 +125,12 @@ QString ProjectController::existingProjectFile(const QString& fileName) const {
 }
 
 void ProjectController::btnOpenProjectClick() {
-    const QString path = existingProjectFile(field("dspFileName").text());
+    const QString path = existingProjectFile(m_pages.start.dspFileName.text());
     if (path.isEmpty()) return;
     QString why;
     if (!openProjectFile(path, &why))
         m_s.message.error(QStringLiteral("ERROR project file could not be read: ") +
-                          field("dspFileName").text() + QStringLiteral(" (") + why + QLatin1Char(')'));
+                          m_pages.start.dspFileName.text() + QStringLiteral(" (") + why + QLatin1Char(')'));
 }
 
 bool ProjectController::openProjectFile(const QString& path, QString* error) {
@@ -145,19 +143,19 @@ bool ProjectController::openProjectFile(const QString& path, QString* error) {
     m_p.closeGaps();
     m_currentFile = path;
 
-    field("dspProjectNaam").setText(texts.projectName);
-    if (texts.siteText) field("SiteFilter").setText(*texts.siteText);
-    const QStringList& keys = generalInfoKeys();
-    for (int i = 0; i < keys.size(); ++i)
-        m_s.main[keys.at(i)].setText(texts.generalInfo.value(i));
+    m_frame.dspProjectNaam.setText(texts.projectName);
+    if (texts.siteText) m_frame.SiteFilter.setText(*texts.siteText);
+    const auto info = m_pages.generalInfo.fields();
+    for (std::size_t i = 0; i < info.size(); ++i)
+        info[i]->setText(texts.generalInfo.value(qsizetype(i)));
     rebuildLists();
 
-    field("CountrycodeSelection").setIndex(m_p.nCountryCode);
-    field("pRoom").setVisible(false);
-    field("pOpenProject").setVisible(true);
-    field("btnStartNewProject").setVisible(true);
-    field("pManuals").setVisible(true);
-    field("Wizzard").setIndex(1);
+    m_frame.CountrycodeSelection.setIndex(m_p.nCountryCode);
+    m_pages.rooms.pRoom.setVisible(false);
+    m_pages.start.pOpenProject.setVisible(true);
+    m_pages.start.btnStartNewProject.setVisible(true);
+    m_pages.start.pManuals.setVisible(true);
+    m_frame.Wizzard.setIndex(1);
     if (projectFileCutOff(path))
         m_s.message.error(
             QStringLiteral("Project file ends in the middle of a line and may be incomplete: ") +
@@ -173,13 +171,13 @@ void ProjectController::rebuildLists() {
         if (!m_p.Ruimte[i].sRuimteNaam.isEmpty()) rooms << m_p.Ruimte[i].sRuimteNaam;
     for (int w = 0; w < kRoomsUsed; ++w)
         if (!m_p.ValveRoom[w].sRuimteNaam.isEmpty()) wetRooms << m_p.ValveRoom[w].sRuimteNaam;
-    field("ExhBoxes").setItems(boxes);
-    field("Rooms").setItems(rooms);
-    field("exvalves").setItems(wetRooms);
+    m_pages.boxes.ExhBoxes.setItems(boxes);
+    m_pages.rooms.Rooms.setItems(rooms);
+    m_pages.valves.exvalves.setItems(wetRooms);
 }
 
 QCoro::Task<> ProjectController::btnDeleteProjectClick() {
-    const QString fileName = field("dspFileName").text();
+    const QString fileName = m_pages.start.dspFileName.text();
     const QString path = existingProjectFile(fileName);
     if (path.isEmpty()) co_return;
     // The question names the file: the entry may have been chosen with the arrow keys.
@@ -197,14 +195,14 @@ QCoro::Task<> ProjectController::btnDeleteProjectClick() {
 }
 
 void ProjectController::FileListBox1Click() {
-    Field& list = field("FileListBox1");
-    if (list.index() >= 0) field("dspFileName").setText(list.currentItem());
+    Field& list = m_pages.start.FileListBox1;
+    if (list.index() >= 0) m_pages.start.dspFileName.setText(list.currentItem());
 }
 
 void ProjectController::BitBtn26Click() {
     // Manuals are copied into the folder while the program runs: the list shows what is there now.
     refreshFileLists();
-    Field& list = field("FileListBox3");
+    Field& list = m_pages.start.FileListBox3;
     if (list.items().isEmpty()) {
         m_s.message.attention(QStringLiteral("No manual found: put the manuals (PDF files) in ") +
                               m_s.folders.sManualFolder);
@@ -220,9 +218,9 @@ void ProjectController::BitBtn26Click() {
 }
 
 void ProjectController::refreshFileLists() {
-    fillList(field("FileListBox1"), filesIn(m_s.folders.sProjectFolder, QStringLiteral("*.RF")));
-    fillList(field("FileListBox2"), filesIn(m_s.folders.sReportFolder, QStringLiteral("*.pdf")));
-    fillList(field("FileListBox3"), filesIn(m_s.folders.sManualFolder, QStringLiteral("*.pdf")));
+    fillList(m_pages.start.FileListBox1, filesIn(m_s.folders.sProjectFolder, QStringLiteral("*.RF")));
+    fillList(m_pages.start.FileListBox2, filesIn(m_s.folders.sReportFolder, QStringLiteral("*.pdf")));
+    fillList(m_pages.start.FileListBox3, filesIn(m_s.folders.sManualFolder, QStringLiteral("*.pdf")));
 }
 
 } // namespace veltrix

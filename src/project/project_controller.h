@@ -19,14 +19,15 @@ namespace veltrix {
 class ProjectController : public QObject {
     Q_OBJECT
 public:
-    ProjectController(Session& session, Dialogs& dialogs, Project& project, Launcher& launcher,
-                      QObject* parent = nullptr);
+    ProjectController(Session& session, MainFrame& frame, ProjectPages& pages, Dialogs& dialogs,
+                      Project& project, Launcher& launcher, QObject* parent = nullptr);
 
     Project& project() { return m_p; }
-    StartPageModel& page() { return m_page; }
-    RefreshUnitsPageModel& roomsPage() { return m_roomsPage; }
-    ExhaustBoxesPageModel& boxesPage() { return m_boxesPage; }
-    ValveRoomsPageModel& valvesPage() { return m_valvesPage; }
+    StartPageModel& page() { return m_pages.start; }
+
+    // The project differs from its file: set by every edit of it, cleared by saving; closing asks
+    // to save while it is set.
+    bool bProjectChanged = false;
 
     // Empties rooms, boxes and wet rooms and their lists (start-up, new, open, delete).
     void ClearRoomsClick();
@@ -66,7 +67,6 @@ signals:
     void deviceListsCleared();
 
 private:
-    Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     // The project file of that name in any case of its letters, exact case first; empty if none.
     QString existingFileFor(const QString& fileName) const;
     void rebuildLists();
@@ -75,11 +75,8 @@ private:
     Dialogs& m_dialogs;
     Project& m_p;
     Launcher& m_launcher;
-    StartPageModel m_page;
-    RefreshUnitsPageModel m_roomsPage;
-    ExhaustBoxesPageModel m_boxesPage;
-    ValveRoomsPageModel m_valvesPage;
-    GeneralInfoModel m_generalInfo;
+    MainFrame& m_frame;
+    ProjectPages& m_pages;
     // The file this project was opened from or last saved to: saving over it is no overwrite of
     // another project.
     QString m_currentFile;

@@ -2,6 +2,8 @@
 
 #include "app/field.h"
 
+#include <array>
+
 namespace veltrix {
 
 // The wizard's page "Start" (choose, start or delete a project; its site number; its country;
@@ -206,6 +208,27 @@ struct GeneralInfoModel : PageModel {
     VELTRIX_GENERAL_INFO(namebrandmeasuretool);
     VELTRIX_GENERAL_INFO(calibrationdatemeasuretool);
 #undef VELTRIX_GENERAL_INFO
+
+    // The fields in the order of generalInfoKeys(), the order the project file keeps them in.
+    std::array<Field*, 17> fields() const {
+        return {&cnameprename,
+                &clientstreet,
+                &cleienthousnr,
+                &clientpostcode,
+                &clientcity,
+                &clientepbfilenummer,
+                &clientventilationsysytem,
+                &installername,
+                &installerstreet,
+                &installerhousenr,
+                &installerpostcode,
+                &installercity,
+                &installervatnumber,
+                &auditorname,
+                &auditordateofmeasrurement,
+                &namebrandmeasuretool,
+                &calibrationdatemeasuretool};
+    }
 };
 
 // The wizard's page "extraction valves": the wet rooms, the steps that enter one (name, function,
@@ -266,6 +289,21 @@ struct ValveRoomsPageModel : PageModel {
 
     // Top bar: the flow of all valves.
     VELTRIX_FIELD(dspTotalM3HValves, Edit);
+};
+
+// The project's pages of the main window, declared once into its registry; the shell owns them and
+// hands each controller the pages it works on.
+struct ProjectPages {
+    explicit ProjectPages(FieldRegistry& main)
+        : start(main), rooms(main), boxes(main), valves(main), generalInfo(main) {}
+    ProjectPages(const ProjectPages&) = delete;
+    ProjectPages& operator=(const ProjectPages&) = delete;
+
+    StartPageModel start;
+    RefreshUnitsPageModel rooms;
+    ExhaustBoxesPageModel boxes;
+    ValveRoomsPageModel valves;
+    GeneralInfoModel generalInfo;
 };
 
 } // namespace veltrix

@@ -24,16 +24,17 @@ QString ProjectWizard::instructionVideoKey() {
     return QStringLiteral("InstructionVideo");
 }
 
-ProjectWizard::ProjectWizard(LinkSession& link, ProjectController& projects, Launcher& launcher,
-                             QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_launcher(launcher) {
+ProjectWizard::ProjectWizard(Session& session, MainFrame& frame, StartPageModel& page, LinkSession& link,
+                             ProjectController& projects, Launcher& launcher, QObject* parent)
+    : QObject(parent), m_s(session), m_frame(frame), m_page(page), m_l(link), m_projects(projects),
+      m_launcher(launcher) {
     // The wizard's pages and the project countries, so that turning pages works without a view too.
-    Field& wizard = field("Wizzard");
+    Field& wizard = frame.Wizzard;
     if (wizard.items().isEmpty())
         wizard.setItems({QStringLiteral("Start"), QStringLiteral("refresh units"),
                          QStringLiteral("exhaust boxes"), QStringLiteral("upload to products"),
                          QStringLiteral("extraction valves"), QStringLiteral("finetuning + reporting")});
-    Field& country = field("CountrycodeSelection");
+    Field& country = frame.CountrycodeSelection;
     if (country.items().isEmpty()) {
         country.setItems({QStringLiteral("be"), QStringLiteral("nl")});
         country.setIndex(0);
@@ -41,69 +42,62 @@ ProjectWizard::ProjectWizard(LinkSession& link, ProjectController& projects, Lau
     // Every page change, whether from a click on a tab or from a handler turning the page.
     connect(&wizard, &Field::indexChanged, this, [this]() { WizzardChange(); });
 
-    for (const char* hidden : {"pProjectName", "pScanSiteNumbers", "pCountryCode"})
-        field(hidden).setVisible(false);
+    for (Field* hidden : {&page.pProjectName, &page.pScanSiteNumbers, &page.pCountryCode})
+        hidden->setVisible(false);
 
-    FieldRegistry& f = m_s.main;
-    f.setHandler(QStringLiteral("btnStartNewProjectClick"), [this]() { btnStartNewProjectClick(); });
-    f.setHandler(QStringLiteral("BitBtn50Click"), [this]() { BitBtn50Click(); });
-    f.setHandler(QStringLiteral("btnNextProjectStepClick"), [this]() {
+    page.on(page.btnStartNewProject, Event::Click, [this]() { btnStartNewProjectClick(); });
+    page.on(page.BitBtn50, Event::Click, [this]() { BitBtn50Click(); });
+    page.on(page.btnNextProjectStep, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("btnNextProjectStepClick"), btnNextProjectStepClick());
     });
-    f.setHandler(QStringLiteral("dspProjectNameKeyPress"), [this]() { dspProjectNameKeyUp(); });
-    f.setHandler(QStringLiteral("btnScanSiteNumbers2Click"), [this]() {
+    page.on(page.dspProjectName, Event::KeyPress, [this]() { dspProjectNameKeyUp(); });
+    page.on(page.btnScanSiteNumbers2, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("btnScanSiteNumbersClick"),
-                        btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2")));
+                        btnScanSiteNumbersClick(m_page.btnScanSiteNumbers2));
     });
     // The products page's "scan" runs the same scan with its own button.
-    f.setHandler(QStringLiteral("btnScanSiteNumbersClick"), [this]() {
+    page.on(page.btnScanSiteNumbers, Event::Click, [this]() {
         m_s.tasks.spawn(QStringLiteral("btnScanSiteNumbersClick"),
-                        btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers")));
+                        btnScanSiteNumbersClick(m_page.btnScanSiteNumbers));
     });
-    f.setHandler(QStringLiteral("btnPreviousClick"), [this]() { btnPreviousClick(); });
-    f.setHandler(QStringLiteral("btnScanDoneClick"), [this]() { btnScanDoneClick(); });
-    f.setHandler(QStringLiteral("BelgiumClick"), [this]() { BelgiumClick(); });
-    f.setHandler(QStringLiteral("NetherlandsClick"), [this]() { NetherlandsClick(); });
-    f.setHandler(QStringLiteral("CountrycodeSelectionExit"), [this]() { CountrycodeSelectionExit(); });
+    page.on(page.btnPrevious, Event::Click, [this]() { btnPreviousClick(); });
+    page.on(page.btnScanDone, Event::Click, [this]() { btnScanDoneClick(); });
+    page.on(page.Belgium, Event::Click, [this]() { BelgiumClick(); });
+    page.on(page.Netherlands, Event::Click, [this]() { NetherlandsClick(); });
+    frame.on(country, Event::Exit, [this]() { CountrycodeSelectionExit(); });
     // A combo reports a new choice as a change; leaving it after choosing means the same here.
-    f.setHandler(QStringLiteral("CountrycodeSelectionChange"), [this]() { CountrycodeSelectionExit(); });
-    f.setHandler(QStringLiteral("BitBtn53Click"), [this]() { BitBtn53Click(); });
-    f.setHandler(QStringLiteral("btnCountryNextClick"), [this]() { btnCountryNextClick(); });
-    f.setHandler(QStringLiteral("btnInstructionVideoClick"), [this]() { btnInstructionVideoClick(); });
-}
-
-void ProjectWizard::showPanels(std::initializer_list<const char*> shown,
-                               std::initializer_list<const char*> hidden) {
-    for (const char* name : hidden)
-        field(name).setVisible(false);
-    for (const char* name : shown)
-        field(name).setVisible(true);
+    frame.on(country, Event::Change, [this]() { CountrycodeSelectionExit(); });
+    page.on(page.BitBtn53, Event::Click, [this]() { BitBtn53Click(); });
+    page.on(page.btnCountryNext, Event::Click, [this]() { btnCountryNextClick(); });
+    page.on(page.btnInstructionVideo, Event::Click, [this]() { btnInstructionVideoClick(); });
 }
 
 void ProjectWizard::btnStartNewProjectClick() {
-    field("dspProjectName").setText(QString());
-    showPanels({"pProjectName"}, {"pOpenProject", "pScanSiteNumbers", "btnStartNewProject", "pManuals"});
+    m_page.dspProjectName.setText(QString());
+    showPanels({&m_page.pProjectName}, {&m_page.pOpenProject, &m_page.pScanSiteNumbers,
+                                        &m_page.btnStartNewProject, &m_page.pManuals});
     // The view gives dspProjectName the keyboard focus when its panel appears.
 }
 
 void ProjectWizard::BitBtn50Click() {
-    showPanels({"btnStartNewProject", "pOpenProject", "pManuals"}, {"pProjectName", "pScanSiteNumbers"});
+    showPanels({&m_page.btnStartNewProject, &m_page.pOpenProject, &m_page.pManuals},
+               {&m_page.pProjectName, &m_page.pScanSiteNumbers});
 }
 
 QCoro::Task<> ProjectWizard::btnNextProjectStepClick() {
-    const QString name = field("dspProjectName").text();
+    const QString name = m_page.dspProjectName.text();
     if (name.isEmpty()) co_return;
     // The name is checked, and an existing file of that name asked about, before anything is
     // cleared: a refusal leaves the current project and its name as they are.
     const QString path = co_await m_projects.confirmProjectFile(name, true);
     if (path.isEmpty()) co_return;
     m_projects.ClearRoomsClick();
-    field("dspProjectNaam").setText(name);
-    field("dspFileName").setText(name);
+    m_frame.dspProjectNaam.setText(name);
+    m_page.dspFileName.setText(name);
     // Without its file the project is not started: the name panel stays for another name.
     if (!m_projects.writeProject(path)) co_return;
-    showPanels({"pScanSiteNumbers"}, {"pProjectName"});
-    co_await btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2"));
+    showPanels({&m_page.pScanSiteNumbers}, {&m_page.pProjectName});
+    co_await btnScanSiteNumbersClick(m_page.btnScanSiteNumbers2);
     emit m_projects.firstRoomIndexReset();
 }
 
@@ -114,20 +108,20 @@ void ProjectWizard::showSitesInUse() {
     QStringList items;
     for (int site : sites)
         items << zeroPad(site);
-    Field& list = field("SiteNrsInUse2");
+    Field& list = m_l.fields.SiteNrsInUse2;
     if (list.items() != items) list.setItems(items);
 }
 
-QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
+QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(Field& scanButton) {
     auto run = m_s.seq.begin();
-    Field& button = m_s.main[scanButton];
-    Field& done = field("btnScanDone");
+    Field& button = scanButton;
+    Field& done = m_page.btnScanDone;
     done.setEnabled(false);
-    field("dspSugestedSiteNr").setText(QString());
+    m_page.dspSugestedSiteNr.setText(QString());
     m_l.answers.SiteNrsInUse.clear();
     m_l.answers.SiteNrsInUse2.clear();
-    field("SiteNrsInUse").setItems({});
-    field("SiteNrsInUse2").setItems({});
+    m_l.fields.SiteNrsInUse.setItems({});
+    m_l.fields.SiteNrsInUse2.setItems({});
 
     // A scan started while another runs takes over: the older one ends after its current cycle
     // and leaves the filters, the button and the suggestion to the newer one.
@@ -169,17 +163,17 @@ QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(QString scanButton) {
     for (int i = 0; i < 90 && m_l.answers.SiteNrsInUse2.contains(n); ++i)
         ++n;
     m_projects.setSiteNr(n);
-    field("dspSugestedSiteNr").setText(zeroPad(n));
+    m_page.dspSugestedSiteNr.setText(zeroPad(n));
     done.setEnabled(true);
 }
 
 void ProjectWizard::btnPreviousClick() {
     m_bScanStop = true;
-    showPanels({"pProjectName"}, {"pScanSiteNumbers"});
+    showPanels({&m_page.pProjectName}, {&m_page.pScanSiteNumbers});
 }
 
 void ProjectWizard::btnScanDoneClick() {
-    const std::optional<int> site = toInt(field("dspSugestedSiteNr").text());
+    const std::optional<int> site = toInt(m_page.dspSugestedSiteNr.text());
     if (!site) {
         m_s.message.error(QStringLiteral("ERROR Site Number must be a number value from 001 to 098"));
         return;
@@ -192,24 +186,25 @@ void ProjectWizard::btnScanDoneClick() {
         m_s.message.error(QStringLiteral("ERROR Site Number must be a number value between 1 and 98"));
         return;
     }
-    field("btnCountryNext").setEnabled(false);
-    field("Belgium").setColor(QStringLiteral("white"));
-    field("Netherlands").setColor(QStringLiteral("white"));
+    m_page.btnCountryNext.setEnabled(false);
+    m_page.Belgium.setColor(QStringLiteral("white"));
+    m_page.Netherlands.setColor(QStringLiteral("white"));
     m_projects.setSiteNr(*site);
-    field("SiteFilter").setText(QString::number(*site));
-    showPanels({"pCountryCode"}, {"pOpenProject", "pProjectName", "pScanSiteNumbers"});
+    m_frame.SiteFilter.setText(QString::number(*site));
+    showPanels({&m_page.pCountryCode},
+               {&m_page.pOpenProject, &m_page.pProjectName, &m_page.pScanSiteNumbers});
 }
 
 void ProjectWizard::chooseCountry(int index) {
-    field("btnCountryNext").setEnabled(true);
-    field("Belgium").setColor(index == 0 ? QStringLiteral("lime") : QStringLiteral("white"));
-    field("Netherlands").setColor(index == 1 ? QStringLiteral("lime") : QStringLiteral("white"));
-    field("CountrycodeSelection").setIndex(index);
+    m_page.btnCountryNext.setEnabled(true);
+    m_page.Belgium.setColor(index == 0 ? QStringLiteral("lime") : QStringLiteral("white"));
+    m_page.Netherlands.setColor(index == 1 ? QStringLiteral("lime") : QStringLiteral("white"));
+    m_frame.CountrycodeSelection.setIndex(index);
     setCountry(index);
 }
 
 void ProjectWizard::CountrycodeSelectionExit() {
-    const int index = field("CountrycodeSelection").index();
+    const int index = m_frame.CountrycodeSelection.index();
     if (index >= 0) setCountry(index);
 }
 
@@ -218,20 +213,21 @@ void ProjectWizard::setCountry(int index) {
     Project& project = m_projects.project();
     if (project.nCountryCode == index) return;
     project.nCountryCode = index;
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
 }
 
 void ProjectWizard::BitBtn53Click() {
-    showPanels({"pScanSiteNumbers"}, {"pOpenProject", "pProjectName", "pCountryCode"});
-    btnScanSiteNumbersClick(QStringLiteral("btnScanSiteNumbers2"));
+    showPanels({&m_page.pScanSiteNumbers},
+               {&m_page.pOpenProject, &m_page.pProjectName, &m_page.pCountryCode});
+    btnScanSiteNumbersClick(m_page.btnScanSiteNumbers2);
 }
 
 void ProjectWizard::btnCountryNextClick() {
-    if (const std::optional<int> site = toInt(field("dspSugestedSiteNr").text())) m_projects.setSiteNr(*site);
-    field("SiteFilter").setText(QString::number(m_projects.project().nSiteNr));
-    showPanels({"pOpenProject", "btnStartNewProject", "pManuals"},
-               {"pProjectName", "pScanSiteNumbers", "pCountryCode"});
-    field("Wizzard").setIndex(1);
+    if (const std::optional<int> site = toInt(m_page.dspSugestedSiteNr.text())) m_projects.setSiteNr(*site);
+    m_frame.SiteFilter.setText(QString::number(m_projects.project().nSiteNr));
+    showPanels({&m_page.pOpenProject, &m_page.btnStartNewProject, &m_page.pManuals},
+               {&m_page.pProjectName, &m_page.pScanSiteNumbers, &m_page.pCountryCode});
+    m_frame.Wizzard.setIndex(1);
 }
 
 void ProjectWizard::btnInstructionVideoClick() {
@@ -246,7 +242,7 @@ void ProjectWizard::btnInstructionVideoClick() {
 }
 
 void ProjectWizard::WizzardChange() {
-    emit wizardPageChanged(m_s.frame.Wizzard.index());
+    emit wizardPageChanged(m_frame.Wizzard.index());
 }
 
 } // namespace veltrix

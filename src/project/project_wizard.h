@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/launcher.h"
+#include "app/main_frame.h"
 #include "link/link_session.h"
+#include "project/project_pages.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,8 +24,8 @@ public:
     // the video is wherever the installation puts it, and a made-up address would open nothing.
     static QString instructionVideoKey();
 
-    ProjectWizard(LinkSession& link, ProjectController& projects, Launcher& launcher,
-                  QObject* parent = nullptr);
+    ProjectWizard(Session& session, MainFrame& frame, StartPageModel& page, LinkSession& link,
+                  ProjectController& projects, Launcher& launcher, QObject* parent = nullptr);
 
     // New project: naming.
     void btnStartNewProjectClick();
@@ -33,8 +35,10 @@ public:
         m_s.tasks.spawn(QStringLiteral("btnNextProjectStepClick"), btnNextProjectStepClick());
     }
 
-    // The site-number scan, with the control that started it as its button.
-    QCoro::Task<> btnScanSiteNumbersClick(QString scanButton = QStringLiteral("btnScanSiteNumbers2"));
+    // The site-number scan, with the control that started it as its button (the new-project step's
+    // when none is given).
+    QCoro::Task<> btnScanSiteNumbersClick(Field& scanButton);
+    QCoro::Task<> btnScanSiteNumbersClick() { return btnScanSiteNumbersClick(m_page.btnScanSiteNumbers2); }
     void btnPreviousClick();
     void btnScanDoneClick();
     bool scanRunning() const { return m_scansRunning > 0; }
@@ -55,14 +59,14 @@ signals:
     void wizardPageChanged(int page);
 
 private:
-    Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     void chooseCountry(int index);
     // The project's country; a different one marks the project changed.
     void setCountry(int index);
     void showSitesInUse();
-    void showPanels(std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden);
 
     Session& m_s;
+    MainFrame& m_frame;
+    StartPageModel& m_page;
     LinkSession& m_l;
     ProjectController& m_projects;
     Launcher& m_launcher;

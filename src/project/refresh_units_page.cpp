@@ -26,61 +26,62 @@ const QString kUnknown = QStringLiteral("unknown");
 
 } // namespace
 
-RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
-                                   QObject* parent)
-    : QObject(parent), m_s(link.app), m_l(link), m_projects(projects), m_dialogs(dialogs),
-      m_page(projects.roomsPage()) {
-    FieldRegistry& f = m_s.main;
-    const auto on = [&f](const char* handler, std::function<void()> run) {
-        f.setHandler(QLatin1String(handler), std::move(run));
-    };
+RefreshUnitsPage::RefreshUnitsPage(LinkSession& link, MainFrame& frame, RefreshUnitsPageModel& page,
+                                   ProjectController& projects, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_s(link.app), m_frame(frame), m_l(link), m_projects(projects), m_dialogs(dialogs),
+      m_page(page) {
     const auto spawn = [this](const char* name, auto make) {
         return [this, name, make]() { m_s.tasks.spawn(QLatin1String(name), (this->*make)()); };
     };
-    on("BitBtn37Click", [this]() { BitBtn37Click(); });
-    on("BitBtn41Click", [this]() { BitBtn41Click(); });
-    on("dspRoomNameKeyPress", [this]() { BitBtn41Click(); });
-    on("BitBtn40Click", [this]() { BitBtn40Click(); });
+    page.on(page.BitBtn37, Event::Click, [this]() { BitBtn37Click(); });
+    page.on(page.BitBtn41, Event::Click, [this]() { BitBtn41Click(); });
+    page.on(page.dspRoomName, Event::KeyPress, [this]() { BitBtn41Click(); });
+    page.on(page.BitBtn40, Event::Click, [this]() { BitBtn40Click(); });
+    // The pictures in the order of their function codes.
+    Field* const functions[] = {&page.Image1, &page.Image2, &page.Image3, &page.Image4, &page.Image5};
     for (int code = 1; code <= 5; ++code)
-        f.setHandler(QStringLiteral("Image%1Click").arg(code), [this, code]() { Image1Click(code); });
-    on("BitBtn42Click", [this]() { BitBtn42Click(); });
-    on("ScrollBar1Change", [this]() { ScrollBar1Change(); });
+        page.on(*functions[code - 1], Event::Click, [this, code]() { Image1Click(code); });
+    page.on(page.BitBtn42, Event::Click, [this]() { BitBtn42Click(); });
+    page.on(page.ScrollBar1, Event::Change, [this]() { ScrollBar1Change(); });
     // The flow may be typed beside the slider: Enter or leaving the edit takes it.
-    on("dspQTheoreticalChange", [this]() { m_flowTyped = true; });
-    on("dspQTheoreticalExit", [this]() { dspQTheoreticalExit(); });
-    on("dspQTheoreticalKeyPress", [this]() { dspQTheoreticalExit(); });
-    on("BitBtn43Click", [this]() { BitBtn43Click(); });
-    on("BitBtn44Click", [this]() { BitBtn44Click(); });
-    on("btnDeleteRoomClick", spawn("btnDeleteRoomClick", &RefreshUnitsPage::btnDeleteRoomClick));
-    on("RoomsClick", [this]() { RoomsClick(); });
-    on("btnAddRefUnitClick", spawn("btnAddRefUnitClick", &RefreshUnitsPage::btnAddRefUnitClick));
-    on("btnFindSerialClick", spawn("btnFindSerialClick", &RefreshUnitsPage::btnFindSerialClick));
-    on("btnGetQmaxClick", spawn("btnGetQmaxClick", &RefreshUnitsPage::btnGetQmaxClick));
-    on("ReadEEPROMVIAUIDClick", [this]() { ReadEEPROMVIAUIDClick(); });
-    on("btnSerialNrOKClick", [this]() { btnSerialNrOKClick(); });
-    on("BitBtn64Click", [this]() { BitBtn64Click(); });
+    page.on(page.dspQTheoretical, Event::Change, [this]() { m_flowTyped = true; });
+    page.on(page.dspQTheoretical, Event::Exit, [this]() { dspQTheoreticalExit(); });
+    page.on(page.dspQTheoretical, Event::KeyPress, [this]() { dspQTheoreticalExit(); });
+    page.on(page.BitBtn43, Event::Click, [this]() { BitBtn43Click(); });
+    page.on(page.BitBtn44, Event::Click, [this]() { BitBtn44Click(); });
+    page.on(page.btnDeleteRoom, Event::Click,
+            spawn("btnDeleteRoomClick", &RefreshUnitsPage::btnDeleteRoomClick));
+    page.on(page.Rooms, Event::Click, [this]() { RoomsClick(); });
+    page.on(page.btnAddRefUnit, Event::Click,
+            spawn("btnAddRefUnitClick", &RefreshUnitsPage::btnAddRefUnitClick));
+    page.on(page.btnFindSerial, Event::Click,
+            spawn("btnFindSerialClick", &RefreshUnitsPage::btnFindSerialClick));
+    page.on(page.btnGetQmax, Event::Click, spawn("btnGetQmaxClick", &RefreshUnitsPage::btnGetQmaxClick));
+    page.on(page.ReadEEPROMVIAUID, Event::Click, [this]() { ReadEEPROMVIAUIDClick(); });
+    page.on(page.btnSerialNrOK, Event::Click, [this]() { btnSerialNrOKClick(); });
+    page.on(page.BitBtn64, Event::Click, [this]() { BitBtn64Click(); });
     // A serial number typed by hand is taken with the Enter key in any edit of the detection panel.
-    for (const char* edit : {"dspSerialNumberDetected", "dspCountryCodeFound", "dspProductTypeFound",
-                             "dspFanTypeFound", "dspQMaxFound", "dspTimeout", "dspRoomNameAddingUnit"})
-        f.setHandler(QLatin1String(edit) + QStringLiteral("KeyPress"),
-                     [this]() { dspSerialNumberDetectedKeyUp(); });
-    on("btnDeleteRefUnitInRoomClick", [this]() { btnDeleteRefUnitInRoomClick(0); });
-    for (int tag = 1; tag < kUnitsPerRoom; ++tag)
-        f.setHandler(QStringLiteral("btnDeleteRefUnitInRoom%1Click").arg(tag + 1),
-                     [this, tag]() { btnDeleteRefUnitInRoomClick(tag); });
+    for (Field* edit :
+         {&page.dspSerialNumberDetected, &page.dspCountryCodeFound, &page.dspProductTypeFound,
+          &page.dspFanTypeFound, &page.dspQMaxFound, &page.dspTimeout, &page.dspRoomNameAddingUnit})
+        page.on(*edit, Event::KeyPress, [this]() { dspSerialNumberDetectedKeyUp(); });
+    // The delete buttons in the order of the unit slots.
+    Field* const deletes[kUnitsPerRoom] = {&page.btnDeleteRefUnitInRoom, &page.btnDeleteRefUnitInRoom2,
+                                           &page.btnDeleteRefUnitInRoom3, &page.btnDeleteRefUnitInRoom4};
+    for (int tag = 0; tag < kUnitsPerRoom; ++tag)
+        page.on(*deletes[tag], Event::Click, [this, tag]() { btnDeleteRefUnitInRoomClick(tag); });
     // A box detection that starts ends the unit detection, as "cancel" does: the capture is shared.
     connect(&m_turns, &DetectionTurn::taken, this, [this](DetectionTurn::Detector who) {
         if (who != DetectionTurn::Detector::Unit && m_detecting) BitBtn64Click();
     });
     // A detection whose panel nobody sees any more ends: it would otherwise take the next button
     // pressed for another page.
-    connect(&m_s.frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
-    connect(&m_s.frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_frame.Wizzard, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
+    connect(&m_frame.PageControl2, &Field::indexChanged, this, [this]() { endDetectionIfLeft(); });
 }
 
 void RefreshUnitsPage::endDetectionIfLeft() {
-    const bool onPage =
-        m_s.frame.Wizzard.index() == kWizardPage && m_s.frame.PageControl2.index() == kMainTab;
+    const bool onPage = m_frame.Wizzard.index() == kWizardPage && m_frame.PageControl2.index() == kMainTab;
     if (m_detecting && !onPage) BitBtn64Click();
 }
 
@@ -98,7 +99,7 @@ void RefreshUnitsPage::rebuildRoomList() {
 // ---- Adding and deleting dry rooms ----
 
 void RefreshUnitsPage::BitBtn37Click() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     // A full list is said at once, before the technician types a name, picks a function and a flow.
     if (project().roomCount() >= kRoomsUsed) {
         m_s.message.attention(QStringLiteral("Maximum of 15 dry rooms reached, room not added"));
@@ -201,7 +202,7 @@ void RefreshUnitsPage::BitBtn44Click() {
 }
 
 QCoro::Task<> RefreshUnitsPage::btnDeleteRoomClick() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (m_page.Rooms.count() == 0) {
         m_s.message.attention(QStringLiteral("noting to delete"));
         co_return;
@@ -310,7 +311,7 @@ void RefreshUnitsPage::showSelectedRoom() {
 // ---- Adding a unit ----
 
 QCoro::Task<> RefreshUnitsPage::btnAddRefUnitClick() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (m_page.Rooms.count() == 0) {
         m_s.message.error(QStringLiteral("First add a Room"));
         co_return;
@@ -450,7 +451,7 @@ QCoro::Task<> RefreshUnitsPage::btnFindSerialClick() {
                               a.sLastUnitProductType);
                 co_return;
             }
-            if (m_s.frame.CountrycodeSelection.index() != a.nLastUnitCountryCode) {
+            if (m_frame.CountrycodeSelection.index() != a.nLastUnitCountryCode) {
                 refuseCapture(QStringLiteral("ERROR country code of the product not correct : ") +
                               a.sLastUnitCountryCode);
                 co_return;
@@ -543,7 +544,7 @@ void RefreshUnitsPage::btnSerialNrOKClick() {
     if (m_bSerialTypedByHand) {
         a.nLastUnitKind = 1;
         a.nLastUnitProductType = 4;
-        a.nLastUnitCountryCode = m_s.frame.CountrycodeSelection.index();
+        a.nLastUnitCountryCode = m_frame.CountrycodeSelection.index();
     }
     m_bStopSerialSearch = true;
     m_page.btnFindSerial.setEnabled(true);
@@ -564,7 +565,7 @@ void RefreshUnitsPage::dspSerialNumberDetectedKeyUp() {
 }
 
 void RefreshUnitsPage::btnDeleteRefUnitInRoomClick(int tag) {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     const int r = m_page.Rooms.index();
     if (r >= 0 && r < kRoomsUsed && tag >= 0 && tag < kUnitsPerRoom) {
         auto& units = project().Ruimte[r].Toestel;

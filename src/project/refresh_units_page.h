@@ -28,8 +28,8 @@ public:
     static constexpr int kWizardPage = 1;
     static constexpr int kMainTab = 0;
 
-    RefreshUnitsPage(LinkSession& link, ProjectController& projects, Dialogs& dialogs,
-                     QObject* parent = nullptr);
+    RefreshUnitsPage(LinkSession& link, MainFrame& frame, RefreshUnitsPageModel& page,
+                     ProjectController& projects, Dialogs& dialogs, QObject* parent = nullptr);
 
     // Adding a dry room.
     void BitBtn37Click();
@@ -65,7 +65,6 @@ public:
     DetectionTurn& detectionTurn() { return m_turns; }
 
 private:
-    Field& field(const char* name) { return m_s.main[QLatin1String(name)]; }
     Project& project();
     void rebuildRoomList();
     void showSelectedRoom();
@@ -78,6 +77,7 @@ private:
     void refuseCapture(const QString& message);
 
     Session& m_s;
+    MainFrame& m_frame;
     LinkSession& m_l;
     ProjectController& m_projects;
     Dialogs& m_dialogs;

@@ -20,41 +20,40 @@ const QString kZeroFlow = QStringLiteral("Room flow is 0, set the room flow");
 
 } // namespace
 
-ValveRoomsPage::ValveRoomsPage(Session& session, ProjectController& projects, QObject* parent)
-    : QObject(parent), m_s(session), m_p(projects.project()), m_page(projects.valvesPage()) {
-    FieldRegistry& f = m_s.main;
-    f.setHandler(QStringLiteral("BitBtn49Click"), [this]() { BitBtn49Click(); });
-    f.setHandler(QStringLiteral("BitBtn45Click"), [this]() { BitBtn45Click(); });
-    f.setHandler(QStringLiteral("exvalvesClick"), [this]() { exvalvesClick(); });
-    f.setHandler(QStringLiteral("BitBtn57Click"), [this]() { BitBtn57Click(); });
-    f.setHandler(QStringLiteral("BitBtn58Click"), [this]() { BitBtn58Click(); });
-    f.setHandler(QStringLiteral("dspValvesRoomNameKeyPress"), [this]() { dspValvesRoomNameKeyUp(); });
+ValveRoomsPage::ValveRoomsPage(Session& session, ValveRoomsPageModel& page, ProjectController& projects,
+                               QObject* parent)
+    : QObject(parent), m_s(session), m_projects(projects), m_p(projects.project()), m_page(page) {
+    page.on(page.BitBtn49, Event::Click, [this]() { BitBtn49Click(); });
+    page.on(page.BitBtn45, Event::Click, [this]() { BitBtn45Click(); });
+    page.on(page.exvalves, Event::Click, [this]() { exvalvesClick(); });
+    page.on(page.BitBtn57, Event::Click, [this]() { BitBtn57Click(); });
+    page.on(page.BitBtn58, Event::Click, [this]() { BitBtn58Click(); });
+    page.on(page.dspValvesRoomName, Event::KeyPress, [this]() { dspValvesRoomNameKeyUp(); });
     // Pictures and their captions carry the function code as their tag.
-    const std::array<std::pair<const char*, const char*>, 5> functions{{{"Image9", "StaticText134"},
-                                                                        {"Image10", "StaticText135"},
-                                                                        {"Image11", "StaticText136"},
-                                                                        {"Image12", "StaticText144"},
-                                                                        {"Image13", "StaticText148"}}};
+    const std::array<std::pair<Field*, Field*>, 5> functions{{{&page.Image9, &page.StaticText134},
+                                                              {&page.Image10, &page.StaticText135},
+                                                              {&page.Image11, &page.StaticText136},
+                                                              {&page.Image12, &page.StaticText144},
+                                                              {&page.Image13, &page.StaticText148}}};
     for (int tag = 1; tag <= int(functions.size()); ++tag) {
         const auto& [picture, caption] = functions[std::size_t(tag - 1)];
-        f.setHandler(QLatin1String(picture) + QStringLiteral("Click"), [this, tag]() { Image9Click(tag); });
-        f.setHandler(QLatin1String(caption) + QStringLiteral("Click"),
-                     [this, tag]() { StaticText134Click(tag); });
+        page.on(*picture, Event::Click, [this, tag]() { Image9Click(tag); });
+        page.on(*caption, Event::Click, [this, tag]() { StaticText134Click(tag); });
     }
-    f.setHandler(QStringLiteral("BitBtn61Click"), [this]() { BitBtn61Click(); });
-    f.setHandler(QStringLiteral("ScrollBar2Change"), [this]() { ScrollBar2Change(); });
+    page.on(page.BitBtn61, Event::Click, [this]() { BitBtn61Click(); });
+    page.on(page.ScrollBar2, Event::Change, [this]() { ScrollBar2Change(); });
     // The flow may be typed beside the slider: Enter or leaving the edit takes it.
-    f.setHandler(QStringLiteral("dspM3HValvesRoomChange"), [this]() { m_flowTyped = true; });
-    f.setHandler(QStringLiteral("dspM3HValvesRoomExit"), [this]() { dspM3HValvesRoomExit(); });
-    f.setHandler(QStringLiteral("dspM3HValvesRoomKeyPress"), [this]() { dspM3HValvesRoomExit(); });
-    f.setHandler(QStringLiteral("BitBtn59Click"), [this]() { BitBtn59Click(); });
-    f.setHandler(QStringLiteral("BitBtn60Click"), [this]() { BitBtn60Click(); });
-    f.setHandler(QStringLiteral("btnAddValveToValveRoomClick"), [this]() { btnAddValveToValveRoomClick(); });
-    const std::array<const char*, kUnitsPerRoom> deleteButtons{"btnDeleteValveInRoom", "BitBtn52", "BitBtn54",
-                                                               "BitBtn55"};
+    page.on(page.dspM3HValvesRoom, Event::Change, [this]() { m_flowTyped = true; });
+    page.on(page.dspM3HValvesRoom, Event::Exit, [this]() { dspM3HValvesRoomExit(); });
+    page.on(page.dspM3HValvesRoom, Event::KeyPress, [this]() { dspM3HValvesRoomExit(); });
+    page.on(page.BitBtn59, Event::Click, [this]() { BitBtn59Click(); });
+    page.on(page.BitBtn60, Event::Click, [this]() { BitBtn60Click(); });
+    page.on(page.btnAddValveToValveRoom, Event::Click, [this]() { btnAddValveToValveRoomClick(); });
+    const std::array<Field*, kUnitsPerRoom> deleteButtons{&page.btnDeleteValveInRoom, &page.BitBtn52,
+                                                          &page.BitBtn54, &page.BitBtn55};
     for (int slot = 0; slot < kUnitsPerRoom; ++slot)
-        f.setHandler(QLatin1String(deleteButtons[std::size_t(slot)]) + QStringLiteral("Click"),
-                     [this, slot]() { btnDeleteValveInRoomClick(slot); });
+        page.on(*deleteButtons[std::size_t(slot)], Event::Click,
+                [this, slot]() { btnDeleteValveInRoomClick(slot); });
 }
 
 int ValveRoomsPage::selectedSlot() const {
@@ -70,7 +69,7 @@ void ValveRoomsPage::showRoomList() {
 }
 
 void ValveRoomsPage::BitBtn49Click() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     // A new entry starts from nothing: a scratch room read from a project file would otherwise
     // bring its valves into the new room.
     m_p.ValveRoom[kScratchRoom] = VALVEROOM{};
@@ -209,7 +208,7 @@ void ValveRoomsPage::exvalvesClick() {
 void ValveRoomsPage::btnAddValveToValveRoomClick() {
     const int slot = selectedSlot();
     if (slot < 0) return;
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     VALVEROOM& room = m_p.ValveRoom[slot];
     VALVEROOM trial = room;
     const int added = addValve(trial);
@@ -232,13 +231,13 @@ void ValveRoomsPage::btnAddValveToValveRoomClick() {
 void ValveRoomsPage::btnDeleteValveInRoomClick(int slot) {
     const int room = selectedSlot();
     if (room < 0) return;
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     deleteValve(m_p.ValveRoom[room], slot);
     exvalvesClick();
 }
 
 void ValveRoomsPage::BitBtn45Click() {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     Field& list = m_page.exvalves;
     if (list.count() == 0) {
         m_s.message.attention(QStringLiteral("noting to delete"));

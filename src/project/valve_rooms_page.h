@@ -16,7 +16,8 @@ class ProjectController;
 class ValveRoomsPage : public QObject {
     Q_OBJECT
 public:
-    ValveRoomsPage(Session& session, ProjectController& projects, QObject* parent = nullptr);
+    ValveRoomsPage(Session& session, ValveRoomsPageModel& page, ProjectController& projects,
+                   QObject* parent = nullptr);
 
     // The wet-room list: "+", "-" and a click on a line. exvalvesClick also recalculates every
     // room's valve shares and the total, and is run after each change and on every page change.
@@ -51,6 +52,7 @@ private:
     void showRoomList();
 
     Session& m_s;
+    ProjectController& m_projects;
     Project& m_p;
     ValveRoomsPageModel& m_page;
     // The technician typed in the flow edit since the slider last set it.

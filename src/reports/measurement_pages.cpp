@@ -167,38 +167,30 @@ std::optional<float> typedFlow(const Field& edit) {
 
 } // namespace
 
-MeasurementPages::MeasurementPages(Session& session, ProjectController& projects, QObject* parent)
-    : QObject(parent), m_s(session), m_p(projects.project()), m_page(session.main) {
-    FieldRegistry& f = m_s.main;
-    f.setHandler(QStringLiteral("btnVolgendePaginaClick"), [this]() { btnVolgendePaginaClick(); });
-    f.setHandler(QStringLiteral("btnVorigePaginaClick"), [this]() { btnVorigePaginaClick(); });
-    f.setHandler(QStringLiteral("btnVolgendeValveRoomClick"), [this]() { btnVolgendeValveRoomClick(); });
-    f.setHandler(QStringLiteral("btnVorigeValveRoomClick"), [this]() { btnVorigeValveRoomClick(); });
-    // Turning to any page of the tab shows the tables as the project now has them.
-    f.setHandler(QStringLiteral("PageControl5Change"), [this]() {
-        btnFillInReportFieldsClick();
-        btnFillInReportFieldsValveClick();
-    });
+MeasurementPages::MeasurementPages(Session& session, MeasurementPagesModel& page,
+                                   GeneralInfoModel& generalInfo, ProjectController& projects,
+                                   QObject* parent)
+    : QObject(parent), m_s(session), m_projects(projects), m_p(projects.project()), m_page(page) {
+    page.on(page.btnVolgendePagina, Event::Click, [this]() { btnVolgendePaginaClick(); });
+    page.on(page.btnVorigePagina, Event::Click, [this]() { btnVorigePaginaClick(); });
+    page.on(page.btnVolgendeValveRoom, Event::Click, [this]() { btnVolgendeValveRoomClick(); });
+    page.on(page.btnVorigeValveRoom, Event::Click, [this]() { btnVorigeValveRoomClick(); });
 
     // Each entry edit has its own handler; all of a kind share the same code.
     for (const EntryRow& row : m_page.refRows)
         for (const EntryBox& box : row.boxes) {
-            f.setHandler(box.name->name() + QStringLiteral("Exit"),
-                         [this, e = box.name]() { r1r1nExit(*e); });
-            f.setHandler(box.measured->name() + QStringLiteral("Exit"),
-                         [this, e = box.measured]() { r1r1qmExit(*e); });
+            page.on(*box.name, Event::Exit, [this, e = box.name]() { r1r1nExit(*e); });
+            page.on(*box.measured, Event::Exit, [this, e = box.measured]() { r1r1qmExit(*e); });
         }
     for (const EntryRow& row : m_page.valveRows)
         for (const EntryBox& box : row.boxes) {
-            f.setHandler(box.name->name() + QStringLiteral("Exit"),
-                         [this, e = box.name]() { e1r1nExit(*e); });
-            f.setHandler(box.measured->name() + QStringLiteral("Exit"),
-                         [this, e = box.measured]() { e1r1qmExit(*e); });
+            page.on(*box.name, Event::Exit, [this, e = box.name]() { e1r1nExit(*e); });
+            page.on(*box.measured, Event::Exit, [this, e = box.measured]() { e1r1qmExit(*e); });
         }
     // The general information is saved with the project: leaving any of its fields, typed in or
     // not, is a change to save.
-    for (const QString& key : generalInfoKeys())
-        f.setHandler(key + QStringLiteral("Exit"), [this, e = &f[key]]() { r1r1nExit(*e); });
+    for (Field* info : generalInfo.fields())
+        generalInfo.on(*info, Event::Exit, [this, info]() { r1r1nExit(*info); });
 }
 
 void MeasurementPages::btnAssignFieldsToArrayClick() {
@@ -248,7 +240,7 @@ void MeasurementPages::btnVorigeValveRoomClick() {
 }
 
 void MeasurementPages::r1r1nExit(const Field& edit) {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::name))
         unit->sRefreshRefrenceName = edit.text();
 }
@@ -267,20 +259,20 @@ float MeasurementPages::storedFlow(Field& edit) {
 }
 
 void MeasurementPages::r1r1qmExit(Field& edit) {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::measured))
         unit->fQmeasured = storedFlow(edit);
     showTotals(m_p.Ruimte, m_page.refRows, m_nRefPageStart, m_page.totalmeasref);
 }
 
 void MeasurementPages::e1r1nExit(const Field& edit) {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (VALVES* valve = slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::name))
         valve->sValveRefrenceName = edit.text();
 }
 
 void MeasurementPages::e1r1qmExit(Field& edit) {
-    m_s.bProjectChanged = true;
+    m_projects.bProjectChanged = true;
     if (VALVES* valve = slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::measured))
         valve->fQmeasured = storedFlow(edit);
     showTotals(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, m_page.totaalvalverooms);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "project/project_pages.h"
 #include "project/project_records.h"
 #include "reports/measurement_pages_model.h"
 
@@ -18,7 +19,9 @@ class ProjectController;
 class MeasurementPages : public QObject {
     Q_OBJECT
 public:
-    MeasurementPages(Session& session, ProjectController& projects, QObject* parent = nullptr);
+    // The general information is on the first of these pages, declared with the project that saves it.
+    MeasurementPages(Session& session, MeasurementPagesModel& page, GeneralInfoModel& generalInfo,
+                     ProjectController& projects, QObject* parent = nullptr);
 
     MeasurementPagesModel& page() { return m_page; }
     // The project room shown in the first row of each page (0, 4, 8 or 12).
@@ -29,6 +32,11 @@ public:
     void btnAssignFieldsToArrayClick();
     void btnAssingFieldsToArrayValvesClick();
 
+    // Turning to any page of the tab shows the tables as the project now has them.
+    void PageControl5Change() {
+        btnFillInReportFieldsClick();
+        btnFillInReportFieldsValveClick();
+    }
     // Shows the four rooms of the current page position and all totals.
     void btnFillInReportFieldsClick();
     void btnFillInReportFieldsValveClick();
@@ -57,8 +65,9 @@ private:
     float storedFlow(Field& edit);
 
     Session& m_s;
+    ProjectController& m_projects;
     Project& m_p;
-    MeasurementPagesModel m_page;
+    MeasurementPagesModel& m_page;
     int m_nRefPageStart = 0;
     int m_nValvePageStart = 0;
 };

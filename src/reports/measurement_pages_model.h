@@ -27,29 +27,6 @@ struct EntryRow {
 
 inline constexpr int kEntryRows = 4;
 
-// The rows of a measurement page in screen order, found by their names: the page's letter (r for
-// refresh units, e for valves) followed by the row digit, then the box digit ("r2pr3", "e1r4qm").
-inline std::array<EntryRow, kEntryRows> entryRows(FieldRegistry& window, QChar letter) {
-    std::array<EntryRow, kEntryRows> rows{};
-    for (int n = 1; n <= kEntryRows; ++n) {
-        const QString row = letter + QString::number(n);
-        EntryRow& r = rows[std::size_t(n - 1)];
-        r.panel = &window[QStringLiteral("p") + row];
-        r.name = &window[row + QStringLiteral("n")];
-        r.qnom = &window[row + QStringLiteral("qn")];
-        r.total = &window[row + QStringLiteral("qg")];
-        for (int j = 1; j <= int(r.boxes.size()); ++j) {
-            const QString box = row + QStringLiteral("r") + QString::number(j);
-            EntryBox& b = r.boxes[std::size_t(j - 1)];
-            b.panel = &window[row + QStringLiteral("pr") + QString::number(j)];
-            b.name = &window[box + QStringLiteral("n")];
-            b.qnom = &window[box + QStringLiteral("qn")];
-            b.measured = &window[box + QStringLiteral("qm")];
-        }
-    }
-    return rows;
-}
-
 // The tab "finetuning + reporting", pages "3) Input data ref units" and "4) Input data valves": four
 // room rows of four unit (or valve) boxes each, paged over the project's rooms, with the totals of
 // the measured flows. The general information of page 1 is declared with the project that saves it.
@@ -94,8 +71,23 @@ struct MeasurementPagesModel : PageModel {
 #undef VELTRIX_ENTRY_BOX
 
     // The rows in screen order, for the handlers that work on any of them.
-    const std::array<EntryRow, kEntryRows> refRows = entryRows(window(), QLatin1Char('r'));
-    const std::array<EntryRow, kEntryRows> valveRows = entryRows(window(), QLatin1Char('e'));
+#define VELTRIX_BOX_OF(L, N, J)                                                                              \
+    EntryBox {                                                                                               \
+        &L##N##pr##J, &L##N##r##J##n, &L##N##r##J##qn, &L##N##r##J##qm                                       \
+    }
+#define VELTRIX_ROW_OF(L, N)                                                                                 \
+    EntryRow {                                                                                               \
+        &p##L##N, &L##N##n, &L##N##qn, &L##N##qg, {                                                          \
+            VELTRIX_BOX_OF(L, N, 1), VELTRIX_BOX_OF(L, N, 2), VELTRIX_BOX_OF(L, N, 3),                       \
+                VELTRIX_BOX_OF(L, N, 4)                                                                      \
+        }                                                                                                    \
+    }
+    const std::array<EntryRow, kEntryRows> refRows{VELTRIX_ROW_OF(r, 1), VELTRIX_ROW_OF(r, 2),
+                                                   VELTRIX_ROW_OF(r, 3), VELTRIX_ROW_OF(r, 4)};
+    const std::array<EntryRow, kEntryRows> valveRows{VELTRIX_ROW_OF(e, 1), VELTRIX_ROW_OF(e, 2),
+                                                     VELTRIX_ROW_OF(e, 3), VELTRIX_ROW_OF(e, 4)};
+#undef VELTRIX_ROW_OF
+#undef VELTRIX_BOX_OF
 };
 
 } // namespace veltrix

@@ -24,11 +24,6 @@ namespace {
 const ReportKind kAuditor{"AuditorReport.fr3", "_Auditor_Report.pdf"};
 const ReportKind kProduct{"ProductReport.fr3", "_Products_Report.pdf"};
 
-// The measurement pages' total fields: the auditor report prints them, and before it does they take
-// the totals as whole numbers until those pages next show them with a decimal.
-constexpr char kUnitsTotalField[] = "totalmeasref";
-constexpr char kValvesTotalField[] = "totaalvalverooms";
-
 // Replaces the file in one step: a viewer that has the old one open, or a failure half-way, never
 // leaves a truncated report behind.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
@@ -43,22 +38,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-ReportActions::ReportActions(Session& session, ProjectController& projects, Launcher& launcher,
-                             Dialogs& dialogs, QObject* parent)
+ReportActions::ReportActions(Session& session, MainFrame& frame, ReportingPageModel& page,
+                             const StartPageModel& lists, const GeneralInfoModel& generalInfo,
+                             MeasurementPagesModel& measurements, ProjectController& projects,
+                             Launcher& launcher, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_s(session), m_projects(projects), m_launcher(launcher), m_dialogs(dialogs),
-      m_page(session.main) {
-    FieldRegistry& f = m_s.main;
+      m_frame(frame), m_page(page), m_lists(lists), m_generalInfo(generalInfo), m_measurements(measurements) {
     // Each pair of buttons shares a handler; the tag says whether to preview or to save.
-    f.setHandler(QStringLiteral("btnGenerateAuditorReportClick"),
-                 [this]() { btnGenerateAuditorReportClick(kPreview); });
-    f.setHandler(QStringLiteral("btnSaveAuditorReportClick"),
-                 [this]() { btnGenerateAuditorReportClick(kSave); });
-    f.setHandler(QStringLiteral("BitBtn2Click"), [this]() { BitBtn2Click(kPreview); });
-    f.setHandler(QStringLiteral("btnSaveProductReportClick"), [this]() { BitBtn2Click(kSave); });
-    f.setHandler(QStringLiteral("btnOpenReportClick"), [this]() { btnOpenReportClick(); });
-    f.setHandler(QStringLiteral("BitBtn5Click"),
-                 [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn5Click"), BitBtn5Click()); });
-    f.setHandler(QStringLiteral("BitBtn3Click"), [this]() { BitBtn3Click(); });
+    page.on(page.btnGenerateAuditorReport, Event::Click,
+            [this]() { btnGenerateAuditorReportClick(kPreview); });
+    page.on(page.btnSaveAuditorReport, Event::Click, [this]() { btnGenerateAuditorReportClick(kSave); });
+    page.on(page.BitBtn2, Event::Click, [this]() { BitBtn2Click(kPreview); });
+    page.on(page.btnSaveProductReport, Event::Click, [this]() { BitBtn2Click(kSave); });
+    page.on(page.btnOpenReport, Event::Click, [this]() { btnOpenReportClick(); });
+    page.on(page.BitBtn5, Event::Click,
+            [this]() { m_s.tasks.spawn(QStringLiteral("BitBtn5Click"), BitBtn5Click()); });
+    page.on(page.BitBtn3, Event::Click, [this]() { BitBtn3Click(); });
 }
 
 QString ReportActions::auditorReportName(const QString& projectName) {
@@ -70,13 +65,15 @@ QString ReportActions::productReportName(const QString& projectName) {
 }
 
 QString ReportActions::projectName() const {
-    return m_s.frame.dspProjectNaam.text();
+    return m_frame.dspProjectNaam.text();
 }
 
 reports::ReportInputs ReportActions::inputs() const {
     reports::ReportInputs in;
-    for (const QString& name : reports::generalInfoNames())
-        in.generalInfo.insert(name, m_s.main[name].text());
+    const QStringList& names = reports::generalInfoNames();
+    const auto fields = m_generalInfo.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        in.generalInfo.insert(names.at(qsizetype(i)), fields[i]->text());
     in.projectName = projectName();
     return in;
 }
@@ -84,15 +81,12 @@ reports::ReportInputs ReportActions::inputs() const {
 void ReportActions::btnGenerateAuditorReportClick(int tag) {
     const Project& project = m_projects.project();
     reports::MeasuredTotals totals = reports::wholeMeasuredTotals(project);
-    // The report prints what the total fields show, so the whole numbers go there first.
-    if (Field* units = m_s.main.find(QLatin1String(kUnitsTotalField))) {
-        units->setText(totals.units);
-        totals.units = units->text();
-    }
-    if (Field* valves = m_s.main.find(QLatin1String(kValvesTotalField))) {
-        valves->setText(totals.valves);
-        totals.valves = valves->text();
-    }
+    // The report prints what the measurement pages' total fields show, so the whole numbers go there
+    // first; they keep them until those pages next show the totals with a decimal.
+    m_measurements.totalmeasref.setText(totals.units);
+    totals.units = m_measurements.totalmeasref.text();
+    m_measurements.totaalvalverooms.setText(totals.valves);
+    totals.valves = m_measurements.totaalvalverooms.text();
     makeReport(kAuditor, tag, [&]() { return reports::auditorReportTexts(project, inputs(), totals); });
 }
 
@@ -152,14 +146,14 @@ void ReportActions::makeReport(const ReportKind& kind, int tag,
 }
 
 void ReportActions::btnOpenReportClick() {
-    const QString file = m_s.main[QStringLiteral("FileListBox2")].currentItem();
+    const QString file = m_lists.FileListBox2.currentItem();
     if (file.isEmpty() || !unsafeNameReason(file).isEmpty()) return;
     m_launcher.openFile(m_s.folders.sReportFolder + file);
 }
 
 QCoro::Task<> ReportActions::BitBtn5Click() {
     // The file is the one chosen when asked, whatever the list shows by the time it is answered.
-    const QString file = m_s.main[QStringLiteral("FileListBox2")].currentItem();
+    const QString file = m_lists.FileListBox2.currentItem();
     if (file.isEmpty() || !unsafeNameReason(file).isEmpty()) co_return;
     const bool yes = co_await m_dialogs.askYesNo(QStringLiteral("Do you want to delete the file ") + file +
                                                      QStringLiteral("?"),

@@ -3,6 +3,8 @@
 #include "app/dialogs.h"
 #include "app/launcher.h"
 #include "app/session.h"
+#include "project/project_pages.h"
+#include "reports/measurement_pages_model.h"
 #include "reports/report_builder.h"
 #include "reports/reporting_page_model.h"
 
@@ -29,7 +31,11 @@ public:
     static constexpr int kPreview = 1;
     static constexpr int kSave = 2;
 
-    ReportActions(Session& session, ProjectController& projects, Launcher& launcher, Dialogs& dialogs,
+    // The reports print the general information and the measured totals; the saved reports are listed
+    // with the start page's file lists.
+    ReportActions(Session& session, MainFrame& frame, ReportingPageModel& page, const StartPageModel& lists,
+                  const GeneralInfoModel& generalInfo, MeasurementPagesModel& measurements,
+                  ProjectController& projects, Launcher& launcher, Dialogs& dialogs,
                   QObject* parent = nullptr);
 
     ReportingPageModel& page() { return m_page; }
@@ -64,7 +70,11 @@ private:
     ProjectController& m_projects;
     Launcher& m_launcher;
     Dialogs& m_dialogs;
-    ReportingPageModel m_page;
+    MainFrame& m_frame;
+    ReportingPageModel& m_page;
+    const StartPageModel& m_lists;
+    const GeneralInfoModel& m_generalInfo;
+    MeasurementPagesModel& m_measurements;
 };
 
 } // namespace veltrix

@@ -8,16 +8,23 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
                          QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_session(clock, folders, m_windows),
       m_linkController(*m_link, m_windows.frame, m_windows.testPageFrame, dialogs),
-      m_projects(m_session, dialogs, *m_project, launcher), m_projectWizard(*m_link, m_projects, launcher),
-      m_refreshUnits(*m_link, m_projects, dialogs), m_exhaustBoxes(*m_link, m_projects, m_refreshUnits),
-      m_valveRooms(m_session, m_projects), m_commissioning(*m_link, m_projects, m_exhaustBoxes, dialogs),
-      m_measurements(m_session, m_projects), m_reports(m_session, m_projects, launcher, dialogs),
+      m_projects(m_session, m_windows.frame, m_projectPages, dialogs, *m_project, launcher),
+      m_projectWizard(m_session, m_windows.frame, m_projectPages.start, *m_link, m_projects, launcher),
+      m_refreshUnits(*m_link, m_windows.frame, m_projectPages.rooms, m_projects, dialogs),
+      m_exhaustBoxes(*m_link, m_windows.frame, m_projectPages.boxes, m_projectPages.rooms, m_projects,
+                     m_refreshUnits),
+      m_valveRooms(m_session, m_projectPages.valves, m_projects),
+      m_commissioning(*m_link, m_windows.frame, m_commissioningPages, m_projectPages.boxes, m_projects,
+                      m_exhaustBoxes, dialogs),
+      m_measurements(m_session, m_measurementPage, m_projectPages.generalInfo, m_projects),
+      m_reports(m_session, m_windows.frame, m_reportingPage, m_projectPages.start, m_projectPages.generalInfo,
+                m_measurementPage, m_projects, launcher, dialogs),
       m_shell(m_session, dialogs, *this,
               ShellFields{m_windows.frame, m_windows.testPageFrame, m_link->wizard.TForm3,
                           m_link->fields.btnBCCATest}),
       m_update(m_session, m_about, m_windows.frame.TSerialPortMonitor, dialogs, launcher) {
     // "Info about the software" on the start page opens the about page.
-    StartPageModel& start = m_projects.page();
+    StartPageModel& start = m_projectPages.start;
     start.on(start.BitBtn65, Event::Click, [this]() { m_update.BitBtn65Click(); });
     // A finished update restarts the program through the main window's close; a close that is
     // cancelled (the project still needs a name) brings the main window back.
@@ -62,6 +69,10 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
             &MeasurementPages::btnFillInReportFieldsClick);
     connect(&m_projectWizard, &ProjectWizard::wizardPageChanged, &m_measurements,
             &MeasurementPages::btnFillInReportFieldsValveClick);
+    // Turning to any page of the finetuning tab shows the measurement tables as the project now has
+    // them.
+    FineTuningPagesModel& fineTuning = m_commissioningPages.fineTuning;
+    fineTuning.on(fineTuning.PageControl5, Event::Change, [this]() { m_measurements.PageControl5Change(); });
     // A new or opened project shows its first rooms on the measurement page.
     connect(&m_projects, &ProjectController::firstRoomIndexReset, &m_measurements,
             &MeasurementPages::resetFirstRoomIndex);
@@ -141,15 +152,15 @@ void Application::hideSplash() {
 }
 
 bool Application::projectChanged() const {
-    return m_session.bProjectChanged;
+    return m_projects.bProjectChanged;
 }
 
 void Application::forgetProjectChanges() {
-    m_session.bProjectChanged = false;
+    m_projects.bProjectChanged = false;
 }
 
 void Application::setProjectFileName(const QString& name) {
-    m_projects.page().dspFileName.setText(name);
+    m_projectPages.start.dspFileName.setText(name);
 }
 
 bool Application::takeRestartAfterUpdate() {

@@ -52,6 +52,10 @@ public:
     HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
     ConsolePageModels& consolePages() { return m_consolePages; }
     Project& project() { return *m_project; }
+    ProjectPages& projectPages() { return m_projectPages; }
+    CommissioningPages& commissioningPages() { return m_commissioningPages; }
+    MeasurementPagesModel& measurementPage() { return m_measurementPage; }
+    ReportingPageModel& reportingPage() { return m_reportingPage; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
     RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
@@ -123,6 +127,12 @@ private:
                         m_ventilationConsole,
                         m_dialogs};
     std::unique_ptr<Project> m_project = std::make_unique<Project>();
+    // The pages of the project, commissioning and reports, declared into the main window's registry
+    // and handed to the controllers that work on them.
+    ProjectPages m_projectPages{m_windows.main};
+    CommissioningPages m_commissioningPages{m_windows.main};
+    MeasurementPagesModel m_measurementPage{m_windows.main};
+    ReportingPageModel m_reportingPage{m_windows.main};
     ProjectController m_projects;
     ProjectWizard m_projectWizard;
     RefreshUnitsPage m_refreshUnits;

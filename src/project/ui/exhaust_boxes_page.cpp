@@ -1,5 +1,7 @@
 #include "project/ui/exhaust_boxes_page.h"
 
+#include "project/project_pages.h"
+
 #include "app/field.h"
 #include "app/ui/widgets.h"
 #include "project/ui/page_parts.h"
@@ -140,7 +142,7 @@ QWidget* roomsToAddPanel(QWidget* parent) {
 
 } // namespace
 
-void buildExhaustBoxesPage(QWidget* page, FieldRegistry& fields) {
+void buildExhaustBoxesPage(QWidget* page, ExhaustBoxesPageModel& model) {
     if (!page) return;
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
@@ -158,9 +160,9 @@ void buildExhaustBoxesPage(QWidget* page, FieldRegistry& fields) {
     layout->addLayout(row);
     layout->addStretch(1);
     // While the box is being found the technician types where it is.
-    focusWhenShown(fields[QStringLiteral("pFindEXHBox")], findPanel, locationEdit);
-    focusWhenShown(page, fields[QStringLiteral("pExhBoxes")], "ExhBoxes");
-    focusWhenShown(page, fields[QStringLiteral("pRoomListToAdd")], "RoomListForExhBox");
+    focusWhenShown(model.pFindEXHBox, findPanel, locationEdit);
+    focusWhenShown(page, model.pExhBoxes, "ExhBoxes");
+    focusWhenShown(page, model.pRoomListToAdd, "RoomListForExhBox");
 }
 
 } // namespace veltrix::ui

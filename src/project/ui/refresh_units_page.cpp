@@ -1,5 +1,7 @@
 #include "project/ui/refresh_units_page.h"
 
+#include "project/project_pages.h"
+
 #include "app/field.h"
 #include "app/ui/widgets.h"
 #include "project/ui/page_parts.h"
@@ -184,7 +186,7 @@ QWidget* controlPanel(QWidget* parent) {
 
 } // namespace
 
-void buildRefreshUnitsPage(QWidget* page, FieldRegistry& fields) {
+void buildRefreshUnitsPage(QWidget* page, RefreshUnitsPageModel& model) {
     if (!page) return;
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
@@ -205,10 +207,10 @@ void buildRefreshUnitsPage(QWidget* page, FieldRegistry& fields) {
     layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first
     // picture (arrows and Tab move between them, Space chooses), the flow slider.
-    focusWhenShown(page, fields[QStringLiteral("pRooms")], "Rooms");
-    focusWhenShown(page, fields[QStringLiteral("pEnterRoomName")], "dspRoomName");
-    focusWhenShown(page, fields[QStringLiteral("pRoomTypes")], "Image1");
-    focusWhenShown(page, fields[QStringLiteral("pRoomFlow")], "ScrollBar1");
+    focusWhenShown(page, model.pRooms, "Rooms");
+    focusWhenShown(page, model.pEnterRoomName, "dspRoomName");
+    focusWhenShown(page, model.pRoomTypes, "Image1");
+    focusWhenShown(page, model.pRoomFlow, "ScrollBar1");
 }
 
 } // namespace veltrix::ui

@@ -3,7 +3,7 @@
 class QWidget;
 
 namespace veltrix {
-class FieldRegistry;
+struct RefreshUnitsPageModel;
 }
 
 namespace veltrix::ui {
@@ -11,6 +11,6 @@ namespace veltrix::ui {
 // The wizard's "refresh units" page: the dry rooms list, the three steps of entering a room (name,
 // function picture, flow), the selected room with its four unit panels, and the panel that listens
 // for a unit's button; every control named for binding to the main window's fields.
-void buildRefreshUnitsPage(QWidget* page, FieldRegistry& fields);
+void buildRefreshUnitsPage(QWidget* page, RefreshUnitsPageModel& model);
 
 } // namespace veltrix::ui

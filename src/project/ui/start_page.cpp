@@ -1,5 +1,7 @@
 #include "project/ui/start_page.h"
 
+#include "project/project_pages.h"
+
 #include "app/field.h"
 #include "app/ui/widgets.h"
 
@@ -111,7 +113,7 @@ QWidget* manualsPanel(QWidget* parent) {
 
 } // namespace
 
-void buildStartPage(QWidget* page, FieldRegistry& fields) {
+void buildStartPage(QWidget* page, StartPageModel& model) {
     if (!page) return;
     auto* layout = new QVBoxLayout(page);
     QLineEdit* nameEdit = nullptr;
@@ -122,14 +124,13 @@ void buildStartPage(QWidget* page, FieldRegistry& fields) {
     layout->addWidget(manualsPanel(page));
     layout->addStretch(1);
     // Naming a new project starts with the keyboard in the name edit.
-    QObject::connect(&fields[QStringLiteral("pProjectName")], &Field::visibleChanged, nameEdit,
-                     [nameEdit](bool visible) {
-                         if (!visible) return;
-                         // This runs before the binding shows the panel: show it first so that
-                         // the edit can take the focus.
-                         nameEdit->parentWidget()->setVisible(true);
-                         nameEdit->setFocus();
-                     });
+    QObject::connect(&model.pProjectName, &Field::visibleChanged, nameEdit, [nameEdit](bool visible) {
+        if (!visible) return;
+        // This runs before the binding shows the panel: show it first so that
+        // the edit can take the focus.
+        nameEdit->parentWidget()->setVisible(true);
+        nameEdit->setFocus();
+    });
 }
 
 } // namespace veltrix::ui

@@ -1,5 +1,7 @@
 #include "project/ui/valves_page.h"
 
+#include "project/project_pages.h"
+
 #include "app/field.h"
 #include "app/ui/widgets.h"
 #include "project/ui/pictures.h"
@@ -175,7 +177,7 @@ QWidget* roomPanel(QWidget* parent) {
 
 } // namespace
 
-void buildValvesPage(QWidget* page, FieldRegistry& fields) {
+void buildValvesPage(QWidget* page, ValveRoomsPageModel& model) {
     if (!page) return;
     // As on the rooms page: the wet-room list and its entry steps on the left, the selected room with
     // its valves beside them, the whole centred at the top of the page.
@@ -194,10 +196,10 @@ void buildValvesPage(QWidget* page, FieldRegistry& fields) {
     layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first
     // picture, the flow slider.
-    focusWhenShown(page, fields[QStringLiteral("pexvalves")], "exvalves");
-    focusWhenShown(page, fields[QStringLiteral("pEnterValvesRoomName")], "dspValvesRoomName");
-    focusWhenShown(page, fields[QStringLiteral("pvalvesroomfunction")], "Image9");
-    focusWhenShown(page, fields[QStringLiteral("pValvesRoomNameM3H")], "ScrollBar2");
+    focusWhenShown(page, model.pexvalves, "exvalves");
+    focusWhenShown(page, model.pEnterValvesRoomName, "dspValvesRoomName");
+    focusWhenShown(page, model.pvalvesroomfunction, "Image9");
+    focusWhenShown(page, model.pValvesRoomNameM3H, "ScrollBar2");
 }
 
 } // namespace veltrix::ui

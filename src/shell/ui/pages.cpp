@@ -39,12 +39,12 @@ void buildPages(MainWindow& window, Application& app) {
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole());
     buildHeatingCoolingPage(window.page(QStringLiteral("Heating/Cooling")), app.heatingCoolingConsole());
     routeSiteFilter(&window, app.windows().frame);
-    buildStartPage(window.page(QStringLiteral("Start")), fields);
-    buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), fields);
-    buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), fields);
+    buildStartPage(window.page(QStringLiteral("Start")), app.projectPages().start);
+    buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), app.projectPages().rooms);
+    buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), app.projectPages().boxes);
     buildUploadPage(window.page(QStringLiteral("upload to products")));
     buildUploadRunPanel(window.page(QStringLiteral("upload to products")), fields);
-    buildValvesPage(window.page(QStringLiteral("extraction valves")), fields);
+    buildValvesPage(window.page(QStringLiteral("extraction valves")), app.projectPages().valves);
     buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")), fields);
     buildMeasurementPages(window.page(QStringLiteral("1) General information")),
                           window.page(QStringLiteral("3) Input data ref units")),
