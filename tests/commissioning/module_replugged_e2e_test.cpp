@@ -44,7 +44,7 @@ struct Replugged : ::testing::Test {
         app.linkController().discovery().setModulePath(module.linkPath());
         ASSERT_TRUE(s.settings.setValue("Communication", "Comport", module.linkPath()));
         // A message sets its text, then its colour (which stays when it is the same).
-        Field& line = s.main["Message"];
+        Field& line = app.windows().frame.Message;
         QObject::connect(&line, &Field::textChanged,
                          [this](const QString& text) { messages << s.message.colour() + ": " + text; });
         QObject::connect(&line, &Field::colorChanged, [this](const QString& colour) {
@@ -52,15 +52,17 @@ struct Replugged : ::testing::Test {
         });
 
         Project& p = app.project();
-        s.main["dspProjectNaam"].setText("Flat5");
+        app.windows().frame.dspProjectNaam.setText("Flat5");
         test::fillTwoRoomFlat(p);
-        test::showUploadPage(s.main);
+        test::showUploadPage(app);
     }
     void TearDown() override { s.seq.close(); }
 
     bool allLime() {
-        for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-            if (s.main[QLatin1String(panel)].color() != "lime") return false;
+        const UploadPageModel& upload = app.commissioningPages().upload;
+        for (const Field* panel :
+             {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+            if (panel->color() != "lime") return false;
         return true;
     }
 };
@@ -77,7 +79,7 @@ TEST_F(Replugged, TheLinkReopensByItselfAndTheNextRunSucceeds) {
     // Out as soon as the first unit is coupled; back in once the program has noticed.
     bool unplugged = false;
     bool seenLost = false;
-    QObject::connect(&s.main["RFLog"], &Field::appended, [&](const QString& line) {
+    QObject::connect(&app.commissioningPages().upload.RFLog, &Field::appended, [&](const QString& line) {
         if (unplugged || line != "Connect OK to site group id to device") return;
         unplugged = true;
         module.close();
@@ -102,5 +104,5 @@ TEST_F(Replugged, TheLinkReopensByItselfAndTheNextRunSucceeds) {
     // Nobody touched the communication window: the next run is all green.
     auto second = test::start(app.commissioning().StartClick());
     ASSERT_TRUE(waitUntil([&] { return second.done(); }, 60000));
-    EXPECT_TRUE(allLime()) << qPrintable(s.main["RFLog"].items().join("\n"));
+    EXPECT_TRUE(allLime()) << qPrintable(app.commissioningPages().upload.RFLog.items().join("\n"));
 }

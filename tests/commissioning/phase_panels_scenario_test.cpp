@@ -26,38 +26,41 @@ struct PhasePanels : ::testing::Test, test::AppHarness {
         rf.ExhBox[0].sSite = QStringLiteral("3");
         rf.ExhBox[0].sGroup = QStringLiteral("q");
         rf.ExhBox[0].sID = QStringLiteral("9");
-        f("ListSerialNumbers").setItems({kUnit, kBox});
+        app.projectPages().boxes.ListSerialNumbers.setItems({kUnit, kBox});
     }
-    Field& f(const char* name) { return s.main[QLatin1String(name)]; }
+    UploadPageModel& upload = app.commissioningPages().upload;
+    FineTuningPagesModel& fine = app.commissioningPages().fineTuning;
     // Presses the button and lets virtual time pass until the run is over (its button is enabled again).
-    void run(const char* button) {
-        ASSERT_TRUE(s.main.trigger(QLatin1String(button) + QStringLiteral("Click"))) << button;
-        for (int second = 0; second < 3600 && !f(button).enabled(); ++second)
+    void run(Field& button) {
+        ASSERT_TRUE(app.windows().main.trigger(button, Event::Click)) << button.name().toStdString();
+        for (int second = 0; second < 3600 && !button.enabled(); ++second)
             clock.advance(1000);
-        ASSERT_TRUE(f(button).enabled()) << button << " still running after an hour";
+        ASSERT_TRUE(button.enabled()) << button.name().toStdString() << " still running after an hour";
     }
 };
 
 TEST_F(PhasePanels, EachPhaseButtonColoursItsPanelRedWhenItsStepsFail) {
-    const std::pair<const char*, const char*> phases[] = {
-        {"btnConnectAllDevicesToRF", "pconnectall"},    {"btnSetQnomViaRF", "psetqnom"},
-        {"btnSetBoxTypeViaRF", "psetboxtype"},          {"btnAddRefUnitsToBoxes", "paddrefunits"},
-        {"btnSetDevicesIntoFineTuning", "pfinetuning"}, {"btnStopFineTuning", "pnormalmode"}};
+    const std::pair<Field*, Field*> phases[] = {{&upload.btnConnectAllDevicesToRF, &upload.pconnectall},
+                                                {&upload.btnSetQnomViaRF, &upload.psetqnom},
+                                                {&upload.btnSetBoxTypeViaRF, &upload.psetboxtype},
+                                                {&upload.btnAddRefUnitsToBoxes, &upload.paddrefunits},
+                                                {&fine.btnSetDevicesIntoFineTuning, &fine.pfinetuning},
+                                                {&fine.btnStopFineTuning, &fine.pnormalmode}};
     for (const auto& [button, panel] : phases) {
-        f(panel).setColor(QStringLiteral("white"));
-        run(button);
-        EXPECT_EQ(f(panel).color(), "red") << button;
+        panel->setColor(QStringLiteral("white"));
+        run(*button);
+        EXPECT_EQ(panel->color(), "red") << button->name().toStdString();
     }
 }
 
 TEST_F(PhasePanels, StartRunsAllFourPhasesAndColoursTheirPanels) {
-    run("Start");
-    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-        EXPECT_EQ(f(panel).color(), "red") << panel;
+    run(upload.Start);
+    for (Field* panel : {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+        EXPECT_EQ(panel->color(), "red") << panel->name().toStdString();
     // The modes are not part of "Start": their panels stay as "Start" left them.
-    EXPECT_EQ(f("pfinetuning").color(), "white");
-    EXPECT_EQ(f("pnormalmode").color(), "white");
-    const QStringList log = f("RFLog").items();
+    EXPECT_EQ(fine.pfinetuning.color(), "white");
+    EXPECT_EQ(fine.pnormalmode.color(), "white");
+    const QStringList log = upload.RFLog.items();
     EXPECT_TRUE(log.contains(QStringLiteral("Starting to set ref unit Q nom value : ")));
     EXPECT_TRUE(log.contains(QStringLiteral("Starting to set exhbox type : ")));
     EXPECT_TRUE(log.contains(QStringLiteral("First clearing exhbox : ")));

@@ -27,46 +27,19 @@ const QString& kUnit1 = test::kFlatUnit1;
 const QString& kUnit2 = test::kFlatUnit2;
 const QString& kBox = test::kFlatBox;
 
-struct Interrupted : ::testing::Test, test::SimHarness {
-    Project& p = app.project();
-    CommissioningRuns& runs = app.commissioning();
-    QStringList heard;
+struct Interrupted : ::testing::Test, test::TwoRoomFlatRun {
     int heardAfterClose = 0;
     bool closed = false;
 
-    Interrupted() {
-        s.folders.create();
-        startWith(test::twoRoomFlatDevices());
-        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) {
-            heard << f;
+    Interrupted() : TwoRoomFlatRun("Flat7") {
+        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this]() {
             if (closed) ++heardAfterClose;
         });
-        // Two units in two rooms, one box extracting from both.
-        f("dspProjectNaam").setText("Flat7");
-        test::fillTwoRoomFlat(p);
-        test::showUploadPage(s.main);
-        clock.advance(0);
+        showUploadPage();
         // Nothing to save: closing asks no question.
-        s.bProjectChanged = false;
+        app.projects().bProjectChanged = false;
     }
-    QStringList log() { return f("RFLog").items(); }
     QString rfLogFile() { return s.folders.sProjectFolder + "Flat7.rflog"; }
-    // Runs "Start" to its end; `then` is called once, when the log takes a line that `at` accepts.
-    void start(const std::function<bool(const QString&)>& at, const std::function<void()>& then) {
-        bool done = false;
-        const QMetaObject::Connection hook =
-            QObject::connect(&f("RFLog"), &Field::appended, [&](const QString& line) {
-                if (done || !at(line)) return;
-                done = true;
-                then();
-            });
-        const auto run = test::start(runs.StartClick());
-        for (qint64 t = 0; t < 1'200'000 && !run.done(); t += 100)
-            clock.advance(100);
-        QObject::disconnect(hook);
-        ASSERT_TRUE(run.done());
-        ASSERT_TRUE(done) << "the moment never came";
-    }
     void closeWindow() {
         closed = true;
         auto closing = test::start(app.shell().FormClose());
@@ -147,14 +120,14 @@ TEST_F(Interrupted, AStartCheckAnsweredNoSaysNothingAboutThePort) {
     p.ExhBox[0].Ruimte[1] = RUIMTES{};
     l.link.setConnected(false);
     dialogs.answer = false;
-    click("StartClick");
+    press(upload.Start);
     clock.advance(1000);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(s.message.text(), "There are no rooms assigned to an exhaustbox!!!");
     EXPECT_EQ(s.message.colour(), "red");
     // A run that did address devices on a closed port still ends with the warning.
     dialogs.answer = true;
-    click("StartClick");
+    press(upload.Start);
     for (int i = 0; i < 2000 && runs.busy(); ++i)
         clock.advance(100);
     ASSERT_FALSE(runs.busy());
@@ -162,36 +135,36 @@ TEST_F(Interrupted, AStartCheckAnsweredNoSaysNothingAboutThePort) {
 }
 
 TEST_F(Interrupted, TheBarsCountFailedDevicesAndTheModeRunsNameThem) {
-    const auto runToEnd = [this](const QString& handler) {
-        click(handler);
+    const auto runToEnd = [this](Field& button) {
+        press(button);
         for (int i = 0; i < 20000 && runs.busy(); ++i)
             clock.advance(100);
-        ASSERT_FALSE(runs.busy()) << handler.toStdString();
+        ASSERT_FALSE(runs.busy()) << button.name().toStdString();
     };
-    runToEnd("btnConnectAllDevicesToRFClick");
-    EXPECT_EQ(f("UploadProgress").text(), "Connect all: 3 of 3 devices done");
-    EXPECT_EQ(f("UploadProgress").color(), "");
+    runToEnd(upload.btnConnectAllDevicesToRF);
+    EXPECT_EQ(upload.UploadProgress.text(), "Connect all: 3 of 3 devices done");
+    EXPECT_EQ(upload.UploadProgress.color(), "");
 
     // The second unit is switched off: it answers nothing.
     net.device(kUnit2)->present = false;
-    runToEnd("btnSetQnomViaRFClick");
-    EXPECT_EQ(f("UploadProgress").text(), "Set Q nom: 2 of 2 devices done, 1 failed");
-    EXPECT_EQ(f("UploadProgress").color(), "red");
+    runToEnd(upload.btnSetQnomViaRF);
+    EXPECT_EQ(upload.UploadProgress.text(), "Set Q nom: 2 of 2 devices done, 1 failed");
+    EXPECT_EQ(upload.UploadProgress.color(), "red");
 
-    runToEnd("btnSetDevicesIntoFineTuningClick");
-    EXPECT_EQ(f("FineTuningProgress").text(), "Finetuning mode: 2 of 2 devices done, 1 failed");
-    EXPECT_EQ(f("FineTuningProgress").color(), "red");
-    EXPECT_EQ(f("pfinetuning").color(), "red");
-    EXPECT_EQ(f("FineTuningUnits").items(),
+    runToEnd(fine.btnSetDevicesIntoFineTuning);
+    EXPECT_EQ(fine.FineTuningProgress.text(), "Finetuning mode: 2 of 2 devices done, 1 failed");
+    EXPECT_EQ(fine.FineTuningProgress.color(), "red");
+    EXPECT_EQ(fine.pfinetuning.color(), "red");
+    EXPECT_EQ(fine.FineTuningUnits.items(),
               (QStringList{kUnit1 + "  003 A 001  OK", kUnit2 + "  003 B 011  FAILED"}));
 
     // Back on: the normal-mode run is all green again, the unit list and the bar with it.
     net.device(kUnit2)->present = true;
-    runToEnd("btnStopFineTuningClick");
-    EXPECT_EQ(f("NormalModeProgress").text(), "Normal mode: 2 of 2 devices done");
-    EXPECT_EQ(f("NormalModeProgress").color(), "");
-    EXPECT_EQ(f("pnormalmode").color(), "lime");
-    EXPECT_EQ(f("NormalModeUnits").items(),
+    runToEnd(fine.btnStopFineTuning);
+    EXPECT_EQ(fine.NormalModeProgress.text(), "Normal mode: 2 of 2 devices done");
+    EXPECT_EQ(fine.NormalModeProgress.color(), "");
+    EXPECT_EQ(fine.pnormalmode.color(), "lime");
+    EXPECT_EQ(fine.NormalModeUnits.items(),
               (QStringList{kUnit1 + "  003 A 001  OK", kUnit2 + "  003 B 011  OK"}));
 }
 

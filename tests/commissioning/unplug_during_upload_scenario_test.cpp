@@ -25,40 +25,18 @@ const QString& kUnit1 = test::kFlatUnit1;
 const QString& kUnit2 = test::kFlatUnit2;
 const QString& kBox = test::kFlatBox;
 
-struct Unplug : ::testing::Test, test::SimHarness {
-    Project& p = app.project();
-    CommissioningRuns& runs = app.commissioning();
-    QStringList heard;
-
-    Unplug() {
-        s.folders.create();
-        startWith(test::twoRoomFlatDevices());
-        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
-        // Two units in two rooms, one box extracting from both, saved and packed for the upload.
-        f("dspProjectNaam").setText("Flat5");
-        test::fillTwoRoomFlat(p);
+struct Unplug : ::testing::Test, test::TwoRoomFlatRun {
+    Unplug() : TwoRoomFlatRun("Flat5") {
+        // Saved and packed for the upload.
         auto saved = test::start(app.projects().btnSaveProjectClick());
         EXPECT_TRUE(saved.done() && saved.value());
         EXPECT_TRUE(s.settings.setValue("Communication", "Comport", "mem"));
-        test::showUploadPage(s.main);
-        clock.advance(0);
+        showUploadPage();
     }
-    QStringList log() { return f("RFLog").items(); }
     // Runs "Start" to its end; calls `then` once, as the log takes that line (before the run goes on).
     void start(const QString& atLine, const std::function<void()>& then) {
-        bool done = false;
-        const QMetaObject::Connection hook =
-            QObject::connect(&f("RFLog"), &Field::appended, [&](const QString& line) {
-                if (done || line != atLine) return;
-                done = true;
-                then();
-            });
-        const auto run = test::start(runs.StartClick());
-        for (qint64 t = 0; t < 1'200'000 && !run.done(); t += 100)
-            clock.advance(100);
-        QObject::disconnect(hook);
-        ASSERT_TRUE(run.done());
-        ASSERT_TRUE(done) << "never logged: " << atLine.toStdString();
+        TwoRoomFlatRun::start([atLine](const QString& line) { return line == atLine; }, then,
+                              "the line \"" + atLine.toStdString() + "\"");
     }
 };
 
@@ -104,7 +82,7 @@ TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
     // At least six 3 s waits for each of the steps that followed: the run did not skip them.
     EXPECT_GE(clock.nowMs() - unpluggedAt, 7 * 6 * 3000);
     EXPECT_FALSE(runs.busy());
-    EXPECT_TRUE(f("Start").enabled());
+    EXPECT_TRUE(upload.Start.enabled());
 
     // The RF log file holds the whole log; the project and the settings are as they were.
     const QByteArray rfLog = test::readBytes(s.folders.sProjectFolder + "Flat5.rflog");

@@ -23,12 +23,15 @@ const QString& kBox = test::kFlatBox;
 struct UploadRun : ::testing::Test, test::SimHarness {
     Project& p = app.project();
     CommissioningRuns& runs = app.commissioning();
+    UploadPageModel& upload = app.commissioningPages().upload;
+    FineTuningPagesModel& fine = app.commissioningPages().fineTuning;
+    LinkMainFields& link = l.fields;
     QStringList heard; // frames as the devices received them
 
     UploadRun() {
         startWith(test::twoRoomFlatDevices());
         QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
-        f("dspProjectNaam").setText("Flat5");
+        app.windows().frame.dspProjectNaam.setText("Flat5");
         p.nSiteNr = 3;
     }
     // A living room with one unit and a bedroom with a second, one box extracting from both; packed
@@ -45,12 +48,10 @@ struct UploadRun : ::testing::Test, test::SimHarness {
             p.ExhBox[0].Ruimte[0] = p.Ruimte[0];
             p.ExhBox[0].Ruimte[1] = p.Ruimte[1];
         }
-        f("Rooms").setItems({"Living", "Bed"});
-        f("ExhBoxes").setItems({"EXH-Box 1"});
-        f("Wizzard").setIndex(3);
+        test::showUploadPage(app);
         clock.advance(0);
     }
-    QStringList log() { return f("RFLog").items(); }
+    QStringList log() { return upload.RFLog.items(); }
     // The devices as an upload leaves them: coupled at their project addresses.
     void coupleDevices() {
         const struct {
@@ -65,9 +66,9 @@ struct UploadRun : ::testing::Test, test::SimHarness {
             d.id = addresses[i].id;
         }
     }
-    // Runs a handler as its button does and lets it finish.
-    void press(const QString& handler, qint64 limitMs = 600'000) {
-        ASSERT_TRUE(s.main.trigger(handler));
+    // Presses the button and lets what it started finish.
+    void press(Field& button, qint64 limitMs = 600'000) {
+        ASSERT_TRUE(app.windows().main.trigger(button, Event::Click)) << button.name().toStdString();
         clock.advance(0);
         for (qint64 t = 0; t < limitMs && app.commissioning().busy(); t += 100)
             clock.advance(100);
@@ -89,7 +90,7 @@ const QString kSep = QStringLiteral("---------------------------------------");
 
 TEST_F(UploadRun, StartSendsEveryFrameInOrderAndWritesTheLog) {
     buildProject(false);
-    ASSERT_EQ(f("ListSerialNumbers").items(), (QStringList{kUnit1, kBox}));
+    ASSERT_EQ(app.projectPages().boxes.ListSerialNumbers.items(), (QStringList{kUnit1, kBox}));
     const auto start = test::start(runs.StartClick());
     finish(start);
 
@@ -187,7 +188,7 @@ TEST_F(UploadRun, StartSendsEveryFrameInOrderAndWritesTheLog) {
 
     for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
         EXPECT_EQ(f(panel).color(), "lime") << panel;
-    EXPECT_EQ(f("pfinetuning").color(), "white");
+    EXPECT_EQ(fine.pfinetuning.color(), "white");
 
     // The log file: every line ended by CR LF, the memo as it was.
     QFile file(QDir(s.folders.sProjectFolder).filePath("Flat5.rflog"));
@@ -198,14 +199,14 @@ TEST_F(UploadRun, StartSendsEveryFrameInOrderAndWritesTheLog) {
     EXPECT_EQ(bytes.count('\n'), expectedLog.size());
     EXPECT_TRUE(bytes.endsWith("Restart exh box complete\r\n" + kSep.toLatin1() + "\r\n\r\n"));
     // The progress bar ends full, never ahead of what was done.
-    EXPECT_EQ(f("UploadProgress").position(), f("UploadProgress").maximum());
+    EXPECT_EQ(upload.UploadProgress.position(), upload.UploadProgress.maximum());
     EXPECT_FALSE(runs.busy());
 }
 
 TEST_F(UploadRun, BoxWithoutRoomsIsAskedAboutAndNoLeavesEverythingAsItWas) {
     buildProject(true, false);
-    f("pconnectall").setColor("red");
-    f("RFLog").setItems({"earlier"});
+    upload.pconnectall.setColor("red");
+    upload.RFLog.setItems({"earlier"});
     dialogs.answer = false;
     const auto start = test::start(runs.StartClick());
     clock.advance(100);
@@ -216,7 +217,7 @@ TEST_F(UploadRun, BoxWithoutRoomsIsAskedAboutAndNoLeavesEverythingAsItWas) {
     EXPECT_EQ(s.message.text(), "There are no rooms assigned to an exhaustbox!!!");
     EXPECT_EQ(s.message.colour(), "red");
     EXPECT_EQ(log(), QStringList{"earlier"});
-    EXPECT_EQ(f("pconnectall").color(), "red");
+    EXPECT_EQ(upload.pconnectall.color(), "red");
     EXPECT_TRUE(heard.isEmpty());
 }
 
@@ -238,7 +239,7 @@ TEST_F(UploadRun, StepResultDependsOnTheAttemptThatWasAnswered) {
         steps.device = {kUnit1, "003", "A", "001", {}, {}, {}};
         steps.nConnectMode = 1;
         steps.errors = {};
-        f("RFLog").clear();
+        upload.RFLog.clear();
         const auto step = test::start(steps.btnConnectVNUSerialToSGIClick());
         finish(step);
         EXPECT_EQ(step.value().attempts, c.attemptsSent);
@@ -268,7 +269,7 @@ TEST_F(UploadRun, ClosedPortLogsEveryFrameAndTakesSixAttempts) {
     // A whole phase on a closed port says so at once, in red.
     const auto phase = test::start(runs.btnSetQnomViaRFClick());
     clock.advance(1);
-    EXPECT_TRUE(f("UploadProgress").text().startsWith("Radio module not connected"));
+    EXPECT_TRUE(upload.UploadProgress.text().startsWith("Radio module not connected"));
     finish(phase);
 }
 
@@ -298,13 +299,13 @@ TEST_F(UploadRun, AValueLeftByAnEarlierReadCannotConfirmAWrite) {
     net.setFaults(faults);
     CommissioningSteps& steps = runs.steps();
     // Another unit of the same Q nom, and another box of the same type, were read just before.
-    f("dspQnom").setText("150");
+    link.dspQnom.setText("150");
     steps.device = {kUnit1, "003", "A", "001", "150", "001", "250"};
     auto step = test::start(steps.btnSetQnomRefUnitClick());
     finish(step);
     EXPECT_EQ(step.value().result, StepResult::Failed);
     EXPECT_EQ(step.value().attempts, 6);
-    f("EXHBoxType").setIndex(0); // "250"
+    link.EXHBoxType.setIndex(0); // "250"
     steps.device.sGroupToConnect = "Q";
     steps.device.sIDToConnect = "009";
     step = test::start(steps.btnSetBoxTypeRFClick());
@@ -349,20 +350,20 @@ TEST_F(UploadRun, UnconfirmedClearAddsNothingButStillRestarts) {
     EXPECT_EQ(heard.count(frame::byUid(kBox, "RST")), 6);
     EXPECT_TRUE(log().contains("ERROR clearing exh box list"));
     EXPECT_FALSE(log().contains("exh box list clear ok"));
-    EXPECT_EQ(f("paddrefunits").color(), "red");
+    EXPECT_EQ(upload.paddrefunits.color(), "red");
 }
 
 TEST_F(UploadRun, StopEndsThePhaseAndStartGoesOnWithTheNext) {
     buildProject();
-    ASSERT_TRUE(s.main.trigger("StartClick"));
+    ASSERT_TRUE(app.windows().main.trigger(upload.Start, Event::Click));
     clock.advance(10); // the first connect frame is out, its answer not yet in
     EXPECT_TRUE(runs.busy());
     // Nothing else that sends may start meanwhile; "Stop" may.
     for (const char* button : {"Start", "btnSetQnomViaRF", "btnConnectAllDevicesToRF"})
         EXPECT_FALSE(f(button).enabled()) << button;
-    EXPECT_FALSE(f("btnSetDevicesIntoFineTuning").enabled());
-    EXPECT_TRUE(f("BitBtn39").enabled());
-    press("BitBtn39Click");
+    EXPECT_FALSE(fine.btnSetDevicesIntoFineTuning.enabled());
+    EXPECT_TRUE(upload.BitBtn39.enabled());
+    press(upload.BitBtn39);
     const QStringList lines = log();
     const int stop = int(lines.indexOf("user pressed stop"));
     ASSERT_GT(stop, 0);
@@ -372,31 +373,31 @@ TEST_F(UploadRun, StopEndsThePhaseAndStartGoesOnWithTheNext) {
     EXPECT_EQ(lines.mid(0, stop).count("Connect OK to site group id to device"), 0);
     EXPECT_EQ(lines[stop + 2], kSep);
     EXPECT_EQ(lines[stop + 3], "Starting to set ref unit Q nom value : ");
-    EXPECT_EQ(f("pconnectall").color(), "lime"); // coloured from the errors so far
-    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_EQ(upload.pconnectall.color(), "lime"); // coloured from the errors so far
+    EXPECT_FALSE(link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
     for (const char* button : {"Start", "btnSetQnomViaRF", "btnSetDevicesIntoFineTuning"})
         EXPECT_TRUE(f(button).enabled()) << button;
 }
 
 TEST_F(UploadRun, StopWhileIdleEndsTheNextPhaseAtItsFirstSlot) {
     buildProject(false);
-    s.main.trigger("BitBtn39Click");
+    app.windows().main.trigger(upload.BitBtn39, Event::Click);
     const auto phase = test::start(runs.btnSetBoxTypeViaRFClick());
     finish(phase);
     // The unit's line comes first and matches no box slot: the phase ends before the box.
     EXPECT_EQ(log(), (QStringList{"RFLog", kSep, "user pressed stop", kSep}));
     EXPECT_TRUE(heard.isEmpty());
-    EXPECT_EQ(f("psetboxtype").color(), QString());
+    EXPECT_EQ(upload.psetboxtype.color(), QString());
 }
 
 TEST_F(UploadRun, FineTuningOnAndOffWithTheirOwnLogs) {
     buildProject();
     coupleDevices();
-    f("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    link.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
     const auto on = test::start(runs.btnSetDevicesIntoFineTuningClick());
     finish(on);
-    EXPECT_EQ(f("pfinetuning").color(), "lime");
-    const QStringList block = f("RFLog2").items();
+    EXPECT_EQ(fine.pfinetuning.color(), "lime");
+    const QStringList block = fine.RFLog2.items();
     EXPECT_EQ(block.mid(0, 6), (QStringList{kSep, "Starting to set ref unit into finetuning mode : ",
                                             "sSerialNrToConnect : " + kUnit1, "sSiteToConnect : 003",
                                             "sGroupToConnect : A", "sIDToConnect : 001"}));
@@ -404,32 +405,32 @@ TEST_F(UploadRun, FineTuningOnAndOffWithTheirOwnLogs) {
     EXPECT_EQ(log().count("Device set to finetuning mode"), 2);
     EXPECT_TRUE(heard.contains(unitFrame("SSM2")));
     EXPECT_TRUE(heard.contains(unitFrame("RPN027")));
-    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_TRUE(link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
 
     const auto off = test::start(runs.btnStopFineTuningClick());
     finish(off);
-    EXPECT_EQ(f("pnormalmode").color(), "lime");
-    EXPECT_EQ(f("pfinetuning").color(), "white");
-    EXPECT_EQ(f("RFLog3").items().mid(0, 2), (QStringList{kSep, "sSerialNrToConnect : " + kUnit1}));
+    EXPECT_EQ(fine.pnormalmode.color(), "lime");
+    EXPECT_EQ(fine.pfinetuning.color(), "white");
+    EXPECT_EQ(fine.RFLog3.items().mid(0, 2), (QStringList{kSep, "sSerialNrToConnect : " + kUnit1}));
 
     // A double click empties the memo clicked, and only it.
-    s.main.trigger("RFLog2DblClick");
-    EXPECT_TRUE(f("RFLog2").items().isEmpty());
-    EXPECT_FALSE(f("RFLog3").items().isEmpty());
+    app.windows().main.trigger(fine.RFLog2, Event::DblClick);
+    EXPECT_TRUE(fine.RFLog2.items().isEmpty());
+    EXPECT_FALSE(fine.RFLog3.items().isEmpty());
 }
 
 TEST_F(UploadRun, StopDuringFineTuningLeavesThePanelAndTheFilter) {
     buildProject();
     coupleDevices();
-    f("cbxAddOnlyFromButtonConfirmREFUnits").setChecked(true);
+    link.cbxAddOnlyFromButtonConfirmREFUnits.setChecked(true);
     const auto on = test::start(runs.btnSetDevicesIntoFineTuningClick());
     clock.advance(150);
-    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
-    s.main.trigger("btnStopFineTuningRunClick");
+    EXPECT_FALSE(link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
+    app.windows().main.trigger(fine.btnStopFineTuningRun, Event::Click);
     finish(on);
-    EXPECT_EQ(f("pfinetuning").color(), "white");
-    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
-    EXPECT_TRUE(f("RFLog2").items().contains("user pressed stop"));
+    EXPECT_EQ(fine.pfinetuning.color(), "white");
+    EXPECT_TRUE(link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
+    EXPECT_TRUE(fine.RFLog2.items().contains("user pressed stop"));
 }
 
 TEST_F(UploadRun, LateAnswersAndSeededDropsStillEndAllLime) {
@@ -454,10 +455,11 @@ TEST_F(UploadRun, LateAnswersAndSeededDropsStillEndAllLime) {
         int dropped = 0;
         const auto count =
             QObject::connect(&net, &sim::SimNetwork::answerDropped, [&dropped]() { ++dropped; });
-        press("StartClick");
+        press(upload.Start);
         QObject::disconnect(count);
-        for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-            EXPECT_EQ(f(panel).color(), "lime") << panel;
+        for (Field* panel :
+             {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+            EXPECT_EQ(panel->color(), "lime") << panel->name().toStdString();
         // Retries were needed: frames went out more than once.
         EXPECT_GT(log().filter("sending command : ").size(), 12);
         if (c.drop > 0) {

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "app/field.h"
+#include "commissioning/commissioning_runs.h"
 #include "project/project_records.h"
+#include "shell/application.h"
 #include "sim/scenario.h"
+#include "support/coro.h"
+#include "support/sim_harness.h"
 
 #include <QString>
+
+#include <functional>
+#include <string>
 
 namespace veltrix::test {
 
@@ -47,10 +53,59 @@ inline void fillTwoRoomFlat(Project& p) {
 
 // The wizard's lists as the project gives them, and the upload page shown: the page change packs the
 // project for the upload.
-inline void showUploadPage(FieldRegistry& main) {
-    main[QStringLiteral("Rooms")].setItems({QStringLiteral("Living"), QStringLiteral("Bed")});
-    main[QStringLiteral("ExhBoxes")].setItems({QStringLiteral("EXH-Box 1")});
-    main[QStringLiteral("Wizzard")].setIndex(3);
+inline void showUploadPage(Application& app) {
+    app.projectPages().rooms.Rooms.setItems({QStringLiteral("Living"), QStringLiteral("Bed")});
+    app.projectPages().boxes.ExhBoxes.setItems({QStringLiteral("EXH-Box 1")});
+    app.windows().frame.Wizzard.setIndex(3);
 }
+
+// The flat on the simulated network, started and with the project filled in under a name, and every
+// frame its devices hear recorded: what the upload run scenarios start from. Each then shows the
+// upload page (showUploadPage()) once it has done what it needs before the packing.
+struct TwoRoomFlatRun : SimHarness {
+    Project& p = app.project();
+    CommissioningRuns& runs = app.commissioning();
+    UploadPageModel& upload = app.commissioningPages().upload;
+    FineTuningPagesModel& fine = app.commissioningPages().fineTuning;
+    QStringList heard;
+
+    explicit TwoRoomFlatRun(const QString& projectName) {
+        s.folders.create();
+        startWith(twoRoomFlatDevices());
+        QObject::connect(&net, &sim::SimNetwork::frameReceived, [this](const QString& f) { heard << f; });
+        // Two units in two rooms, one box extracting from both.
+        app.windows().frame.dspProjectNaam.setText(projectName);
+        fillTwoRoomFlat(p);
+    }
+    void showUploadPage() {
+        test::showUploadPage(app);
+        clock.advance(0);
+    }
+    QStringList log() const { return upload.RFLog.items(); }
+    // A click on one of the main window's buttons, as the view would give it.
+    void press(Field& button) {
+        if (!app.windows().main.trigger(button, Event::Click))
+            ADD_FAILURE() << "no handler " << button.name().toStdString();
+        clock.advance(0);
+    }
+    // Runs "Start" to its end; `then` is called once, when the log takes a line that `at` accepts
+    // (before the run goes on). `moment` names it when it never comes.
+    void start(const std::function<bool(const QString&)>& at, const std::function<void()>& then,
+               const std::string& moment = "the moment") {
+        bool done = false;
+        const QMetaObject::Connection hook =
+            QObject::connect(&upload.RFLog, &Field::appended, [&](const QString& line) {
+                if (done || !at(line)) return;
+                done = true;
+                then();
+            });
+        const auto run = test::start(runs.StartClick());
+        for (qint64 t = 0; t < 1'200'000 && !run.done(); t += 100)
+            clock.advance(100);
+        QObject::disconnect(hook);
+        ASSERT_TRUE(run.done());
+        ASSERT_TRUE(done) << moment << " never came";
+    }
+};
 
 } // namespace veltrix::test
