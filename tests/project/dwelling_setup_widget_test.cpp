@@ -8,6 +8,7 @@
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
 #include "support/framed_port.h"
+#include "support/main_pages.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -82,14 +83,14 @@ struct DwellingSetup : ::testing::Test {
         clock.advance(0);
     }
     Project& p() { return app->project(); }
-    Field& f(const char* name) { return app->session().main[QLatin1String(name)]; }
+    test::MainPages pg() { return test::MainPages(*app); }
 };
 
 } // namespace
 
 TEST_F(DwellingSetup, RoomUnitAndBoxByClickingSurviveSaveAndOpen) {
-    f("dspProjectNaam").setText("Flat9");
-    f("Wizzard").setIndex(1); // "refresh units"
+    pg().frame.dspProjectNaam.setText("Flat9");
+    pg().frame.Wizzard.setIndex(1); // "refresh units"
 
     click("BitBtn37"); // "+"
     type("dspRoomName", "Living");
@@ -112,7 +113,7 @@ TEST_F(DwellingSetup, RoomUnitAndBoxByClickingSurviveSaveAndOpen) {
     EXPECT_EQ(find<QLineEdit>("dspQnomToSetRef1")->text(), "149");
     EXPECT_EQ(find<QLineEdit>("dspTotalM3HRefUnits")->text(), "149");
 
-    f("Wizzard").setIndex(2); // "exhaust boxes"
+    pg().frame.Wizzard.setIndex(2); // "exhaust boxes"
     click("btnAddEXHBoxRoom");
     ASSERT_TRUE(net.pressButton("Attic box"));
     clock.advance(2000);
@@ -134,10 +135,10 @@ TEST_F(DwellingSetup, RoomUnitAndBoxByClickingSurviveSaveAndOpen) {
 
     app->projects().ClearRoomsClick();
     ASSERT_EQ(p().roomCount(), 0);
-    f("dspFileName").setText("Flat9.RF");
-    f("Wizzard").setIndex(0);
+    pg().start.dspFileName.setText("Flat9.RF");
+    pg().frame.Wizzard.setIndex(0);
     click("btnOpenProject");
-    EXPECT_EQ(f("Rooms").items(), QStringList{"Living"});
+    EXPECT_EQ(pg().rooms.Rooms.items(), QStringList{"Living"});
     EXPECT_EQ(p().Ruimte[0].fQTheroretical, 149);
     EXPECT_EQ(p().Ruimte[0].Toestel[0].sSerialNr, "1024000000000101");
     EXPECT_EQ(p().Ruimte[0].Toestel[0].fQMax, 180);

@@ -8,6 +8,7 @@
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
 #include "support/coro.h"
+#include "support/main_pages.h"
 #include "support/sim_harness.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,19 @@ QString boxSerial(int n) {
 
 struct BoxesScenario : ::testing::Test, test::SimHarness {
     Project& p = app.project();
+    test::MainPages pg{app};
+
+    // The control's event as the view gives it, and what it started runs to its first wait.
+    void fire(Field& control, Event event = Event::Click) {
+        EXPECT_TRUE(pg.trigger(control, event)) << control.name().toStdString() << " " << eventName(event);
+        clock.advance(0);
+    }
+    // The room function's picture, by its code (1 to 5).
+    Field& functionPicture(int code) {
+        Field* const pictures[] = {&pg.rooms.Image1, &pg.rooms.Image2, &pg.rooms.Image3, &pg.rooms.Image4,
+                                   &pg.rooms.Image5};
+        return *pictures[code - 1];
+    }
 
     BoxesScenario() {
         sim::Scenario sc;
@@ -45,68 +59,68 @@ struct BoxesScenario : ::testing::Test, test::SimHarness {
         p.nSiteNr = 3;
     }
     void typedBox(const QString& serial, const QString& location = "Attic") {
-        click("btnAddEXHBoxRoomClick");
-        f("dspLocationNameEXHBox").setText(location);
-        f("dspSerialNumberDetectedExh").setText(serial);
-        click("dspSerialNumberDetectedExhKeyPress");
+        fire(pg.boxes.btnAddEXHBoxRoom);
+        pg.boxes.dspLocationNameEXHBox.setText(location);
+        pg.boxes.dspSerialNumberDetectedExh.setText(serial);
+        fire(pg.boxes.dspSerialNumberDetectedExh, Event::KeyPress);
         clock.advance(1000);
     }
     void addRoom(const QString& name, int function, int flow, const QStringList& serials) {
-        click("BitBtn37Click");
-        f("dspRoomName").setText(name);
-        click("BitBtn41Click");
-        click(QStringLiteral("Image%1Click").arg(function));
-        f("ScrollBar1").setPosition(flow);
-        click("BitBtn44Click");
+        fire(pg.rooms.BitBtn37);
+        pg.rooms.dspRoomName.setText(name);
+        fire(pg.rooms.BitBtn41);
+        fire(functionPicture(function));
+        pg.rooms.ScrollBar1.setPosition(flow);
+        fire(pg.rooms.BitBtn44);
         for (const QString& serial : serials) {
-            click("btnAddRefUnitClick");
-            f("dspSerialNumberDetected").setText(serial);
-            click("dspSerialNumberDetectedKeyPress");
+            fire(pg.rooms.btnAddRefUnit);
+            pg.rooms.dspSerialNumberDetected.setText(serial);
+            fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
             clock.advance(1000);
         }
     }
     void selectBox(int row) {
-        f("ExhBoxes").setIndex(row);
-        click("ExhBoxesClick");
+        pg.boxes.ExhBoxes.setIndex(row);
+        fire(pg.boxes.ExhBoxes);
     }
     void assignRooms(const QStringList& names) {
-        click("BitBtn27Click");
+        fire(pg.boxes.BitBtn27);
         for (const QString& name : names) {
-            f("RoomListForExhBox").setIndex(int(f("RoomListForExhBox").items().indexOf(name)));
-            click("btnAddRoomToExhBoxClick");
+            pg.boxes.RoomListForExhBox.setIndex(int(pg.boxes.RoomListForExhBox.items().indexOf(name)));
+            fire(pg.boxes.btnAddRoomToExhBox);
         }
-        click("ReturnToExhBoxMainClick");
+        fire(pg.boxes.ReturnToExhBoxMain);
     }
 };
 
 } // namespace
 
 TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
-    click("btnAddEXHBoxRoomClick");
-    EXPECT_TRUE(f("pFindEXHBox").visible());
-    EXPECT_FALSE(f("pExhBoxes").visible());
+    fire(pg.boxes.btnAddEXHBoxRoom);
+    EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
+    EXPECT_FALSE(pg.boxes.pExhBoxes.visible());
     EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
     ASSERT_TRUE(net.pressButton("attic"));
     clock.advance(2000);
-    EXPECT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
-    EXPECT_EQ(f("dspModeExh").text(), "05");
-    EXPECT_EQ(f("dspSoftwareModeExh").text(), "NORMAL");
-    EXPECT_EQ(f("dspFanTypeFoundExh").text(), "350");
+    EXPECT_EQ(pg.boxes.dspSerialNumberDetectedExh.text(), boxSerial(1));
+    EXPECT_EQ(pg.boxes.dspModeExh.text(), "05");
+    EXPECT_EQ(pg.boxes.dspSoftwareModeExh.text(), "NORMAL");
+    EXPECT_EQ(pg.boxes.dspFanTypeFoundExh.text(), "350");
     EXPECT_EQ(s.message.text(), "Serial number found");
-    EXPECT_TRUE(f("pFindEXHBox").visible()); // waiting for the location
+    EXPECT_TRUE(pg.boxes.pFindEXHBox.visible()); // waiting for the location
 
-    click("btnSerialNrOKEhxClick");
+    fire(pg.boxes.btnSerialNrOKEhx);
     EXPECT_EQ(s.message.text(), "Enter a location name");
-    EXPECT_TRUE(f("pFindEXHBox").visible());
-    f("dspLocationNameEXHBox").setText("Attic");
-    click("dspLocationNameEXHBoxKeyPress"); // Enter in the location stores the box
-    EXPECT_FALSE(f("pFindEXHBox").visible());
-    EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
+    pg.boxes.dspLocationNameEXHBox.setText("Attic");
+    fire(pg.boxes.dspLocationNameEXHBox, Event::KeyPress); // Enter in the location stores the box
+    EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
+    EXPECT_EQ(pg.boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
     // The new box is chosen and shown.
-    EXPECT_EQ(f("ExhBoxes").index(), 0);
-    EXPECT_TRUE(f("pExhaustBoxInfo").visible());
-    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(1));
-    EXPECT_EQ(f("dspBoxType").text(), "350");
+    EXPECT_EQ(pg.boxes.ExhBoxes.index(), 0);
+    EXPECT_TRUE(pg.boxes.pExhaustBoxInfo.visible());
+    EXPECT_EQ(pg.boxes.dspSerialExh.text(), boxSerial(1));
+    EXPECT_EQ(pg.boxes.dspBoxType.text(), "350");
     const EXHBOX& b = p.ExhBox[0];
     EXPECT_EQ(b.sSerialNr, boxSerial(1));
     EXPECT_EQ(b.sLocationName, "Attic");
@@ -114,19 +128,19 @@ TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
     EXPECT_EQ(b.sSite, "3");
     EXPECT_EQ(b.sGroup, "Q");
     EXPECT_EQ(b.sID, "9");
-    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_TRUE(app.projects().bProjectChanged);
 }
 
 TEST_F(BoxesScenario, AddingTheBoxReplacesTheRefusalOfAMissingLocation) {
-    click("btnAddEXHBoxRoomClick");
+    fire(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic"));
     clock.advance(2000);
-    click("btnSerialNrOKEhxClick");
+    fire(pg.boxes.btnSerialNrOKEhx);
     ASSERT_EQ(s.message.text(), "Enter a location name");
     ASSERT_EQ(s.message.colour(), "red");
-    f("dspLocationNameEXHBox").setText("Attic");
-    click("btnSerialNrOKEhxClick");
-    ASSERT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
+    pg.boxes.dspLocationNameEXHBox.setText("Attic");
+    fire(pg.boxes.btnSerialNrOKEhx);
+    ASSERT_EQ(pg.boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
     EXPECT_EQ(s.message.text(), "Exhaustbox added");
     EXPECT_EQ(s.message.colour(), "lime");
     // A refused box is no success: the refusal stays.
@@ -139,15 +153,15 @@ TEST_F(BoxesScenario, WrongModeOrKindIsRefusedAndTheListShowsAgain) {
     for (const auto& [device, message] :
          {std::pair{"old", QString("ERROR product not set to correct mode (5,6,7) : 04")},
           std::pair{"unit", QString("ERROR device is not an Exhoust box")}}) {
-        click("btnAddEXHBoxRoomClick");
+        fire(pg.boxes.btnAddEXHBoxRoom);
         ASSERT_TRUE(net.pressButton(device));
         clock.advance(2000);
         EXPECT_EQ(s.message.text(), message);
         EXPECT_EQ(s.message.colour(), "red");
-        EXPECT_FALSE(f("pFindEXHBox").visible());
-        EXPECT_TRUE(f("pExhBoxes").visible());
-        EXPECT_TRUE(f("btnFindSerialExh").enabled());
-        EXPECT_EQ(f("ExhBoxes").count(), 0);
+        EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
+        EXPECT_TRUE(pg.boxes.pExhBoxes.visible());
+        EXPECT_TRUE(pg.boxes.btnFindSerialExh.enabled());
+        EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
     }
 }
 
@@ -155,23 +169,23 @@ TEST_F(BoxesScenario, SameSerialTwiceAndATenthBoxAreRefused) {
     typedBox(boxSerial(1));
     typedBox(boxSerial(1));
     EXPECT_EQ(s.message.text(), "ERROR serial number already in use! Box not added!");
-    EXPECT_EQ(f("ExhBoxes").count(), 1);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 1);
     for (int n = 2; n <= 9; ++n)
         typedBox(boxSerial(n));
-    EXPECT_EQ(f("ExhBoxes").count(), 9);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 9);
     typedBox(boxSerial(10));
     EXPECT_EQ(s.message.text(), "ERROR maximum number of boxes added! Box not added!");
-    EXPECT_EQ(f("ExhBoxes").count(), 9);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 9);
     EXPECT_EQ(p.ExhBox[8].sGroup, "Y");
     EXPECT_EQ(p.ExhBox[8].sID, "89");
     // A typed serial reports no size: none is stored.
     EXPECT_TRUE(p.ExhBox[0].sFanType.isEmpty());
 
     // Deleting slot 3 moves the boxes after it up; their addresses follow their slots.
-    f("ExhBoxes").setIndex(3);
-    click("btnDeleteExhBoxClick");
+    pg.boxes.ExhBoxes.setIndex(3);
+    fire(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(s.message.text(), "Exhaustbox deleted");
-    EXPECT_EQ(f("ExhBoxes").count(), 8);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 8);
     EXPECT_TRUE(p.ExhBox[8].sSerialNr.isEmpty());
     const char* groups[] = {"T", "U", "V", "W", "X"};
     for (int slot = 3; slot <= 7; ++slot) {
@@ -182,17 +196,17 @@ TEST_F(BoxesScenario, SameSerialTwiceAndATenthBoxAreRefused) {
 }
 
 TEST_F(BoxesScenario, CancelStoresNothingAndDeleteNeedsASelection) {
-    click("btnDeleteExhBoxClick");
+    fire(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(s.message.text(), "noting to delete");
-    click("btnAddEXHBoxRoomClick");
+    fire(pg.boxes.btnAddEXHBoxRoom);
     net.pressButton("attic");
     clock.advance(2000);
-    click("btnCancelAddEXHBoxClick");
-    EXPECT_EQ(f("ExhBoxes").count(), 0);
-    EXPECT_TRUE(f("pExhBoxes").visible());
+    fire(pg.boxes.btnCancelAddEXHBox);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
+    EXPECT_TRUE(pg.boxes.pExhBoxes.visible());
     typedBox(boxSerial(1));
-    f("ExhBoxes").setIndex(-1);
-    click("btnDeleteExhBoxClick");
+    pg.boxes.ExhBoxes.setIndex(-1);
+    fire(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(s.message.text(), "Select a room to delete");
 }
 
@@ -204,53 +218,53 @@ TEST_F(BoxesScenario, NeededFlowAndSuggestedTypeFromTheAssignedRooms) {
     typedBox(boxSerial(2));
     selectBox(0);
     assignRooms({"Living", "Bedroom"});
-    EXPECT_EQ(f("RoomListExh").items(), (QStringList{"Living", "Bedroom"}));
-    EXPECT_EQ(f("SerialNumberListExh").items(), QStringList{"1024000000000901"});
-    EXPECT_EQ(f("dspM3HNeeded").text(), "222");
-    EXPECT_EQ(f("dspBoxTypeSugested").text(), "250");
-    EXPECT_EQ(f("dspBoxTypeSugested").color(), "white");
-    EXPECT_TRUE(f("picture250").visible());
-    EXPECT_FALSE(f("picture350").visible());
-    EXPECT_FALSE(f("picture450").visible());
+    EXPECT_EQ(pg.boxes.RoomListExh.items(), (QStringList{"Living", "Bedroom"}));
+    EXPECT_EQ(pg.boxes.SerialNumberListExh.items(), QStringList{"1024000000000901"});
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "222");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "250");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.color(), "white");
+    EXPECT_TRUE(pg.boxes.picture250.visible());
+    EXPECT_FALSE(pg.boxes.picture350.visible());
+    EXPECT_FALSE(pg.boxes.picture450.visible());
     EXPECT_EQ(p.ExhBox[0].nBoxTypeSuggested, 1);
 
     // A room belongs to one box only: the second box is offered only the hall.
     selectBox(1);
-    click("BitBtn27Click");
-    EXPECT_EQ(f("RoomListForExhBox").items(), QStringList{"Hall"});
-    click("btnAddRoomToExhBoxClick");
+    fire(pg.boxes.BitBtn27);
+    EXPECT_EQ(pg.boxes.RoomListForExhBox.items(), QStringList{"Hall"});
+    fire(pg.boxes.btnAddRoomToExhBox);
     EXPECT_EQ(s.message.text(), "First select an avaialble room to add");
-    click("btnDeleteRoomToExhBoxClick");
+    fire(pg.boxes.btnDeleteRoomToExhBox);
     EXPECT_EQ(s.message.text(), "First select an avaialble room to delete");
-    click("ReturnToExhBoxMainClick");
+    fire(pg.boxes.ReturnToExhBoxMain);
 
     // More flow than the largest box: the suggestion stays 450 in red, the picture as it was.
     selectBox(0);
-    click("BitBtn27Click");
-    f("RoomListForExhBox").setIndex(0);
-    click("btnAddRoomToExhBoxClick");
-    EXPECT_EQ(f("RoomListExhTijdelijk").items(), (QStringList{"Living", "Bedroom", "Hall"}));
-    click("ReturnToExhBoxMainClick");
-    EXPECT_EQ(f("dspM3HNeeded").text(), "294");
-    EXPECT_EQ(f("dspBoxTypeSugested").text(), "350");
+    fire(pg.boxes.BitBtn27);
+    pg.boxes.RoomListForExhBox.setIndex(0);
+    fire(pg.boxes.btnAddRoomToExhBox);
+    EXPECT_EQ(pg.boxes.RoomListExhTijdelijk.items(), (QStringList{"Living", "Bedroom", "Hall"}));
+    fire(pg.boxes.ReturnToExhBoxMain);
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "294");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "350");
     p.Ruimte[2].fQTheroretical = 190; // a hall flow no slider would give, to pass 450
-    click("btnCalculateM3HNeededClick");
-    EXPECT_EQ(f("dspM3HNeeded").text(), "412");
-    EXPECT_EQ(f("dspBoxTypeSugested").text(), "450");
+    fire(pg.boxes.btnCalculateM3HNeeded);
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "412");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "450");
     p.Ruimte[0].fQTheroretical = 198;
-    click("btnCalculateM3HNeededClick");
-    EXPECT_EQ(f("dspM3HNeeded").text(), "460");
-    EXPECT_EQ(f("dspBoxTypeSugested").text(), "450");
-    EXPECT_EQ(f("dspBoxTypeSugested").color(), "red");
-    EXPECT_EQ(f("dspM3HNeeded").color(), "red");
-    EXPECT_TRUE(f("picture450").visible());
+    fire(pg.boxes.btnCalculateM3HNeeded);
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "460");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "450");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.color(), "red");
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.color(), "red");
+    EXPECT_TRUE(pg.boxes.picture450.visible());
 
     // Taking a room out of the box moves the rest up.
-    click("BitBtn27Click");
-    f("RoomListExhTijdelijk").setIndex(0);
-    click("btnDeleteRoomToExhBoxClick");
-    EXPECT_EQ(f("RoomListExhTijdelijk").items(), (QStringList{"Bedroom", "Hall"}));
-    EXPECT_EQ(f("RoomListForExhBox").items(), QStringList{"Living"});
+    fire(pg.boxes.BitBtn27);
+    pg.boxes.RoomListExhTijdelijk.setIndex(0);
+    fire(pg.boxes.btnDeleteRoomToExhBox);
+    EXPECT_EQ(pg.boxes.RoomListExhTijdelijk.items(), (QStringList{"Bedroom", "Hall"}));
+    EXPECT_EQ(pg.boxes.RoomListForExhBox.items(), QStringList{"Living"});
 }
 
 TEST_F(BoxesScenario, PageChangePacksTheProductListUnitsFirst) {
@@ -259,71 +273,71 @@ TEST_F(BoxesScenario, PageChangePacksTheProductListUnitsFirst) {
     typedBox(boxSerial(1));
     selectBox(0);
     assignRooms({"Living"});
-    f("Wizzard").setIndex(3); // "upload to products"
+    pg.frame.Wizzard.setIndex(3); // "upload to products"
     clock.advance(0);
-    EXPECT_EQ(f("ListSerialNumbers").items(),
+    EXPECT_EQ(pg.boxes.ListSerialNumbers.items(),
               (QStringList{"1024000000000901", "1024000000000902", "1024000000000903", boxSerial(1)}));
-    f("ListSerialNumbers").setIndex(2);
-    click("ListSerialNumbersClick");
-    EXPECT_EQ(f("dspSerialRF").text(), "1024000000000903");
-    EXPECT_EQ(f("dspGroupRF").text(), "B");
-    EXPECT_EQ(f("dspIDRF").text(), "12");
-    EXPECT_EQ(f("dspTypeRF").text(), "unknown");
-    f("ListSerialNumbers").setIndex(3);
-    click("ListSerialNumbersClick");
-    EXPECT_EQ(f("dspTypeRF").text(), "EXHAUSTBOX");
-    EXPECT_EQ(f("dspGroupRF").text(), "Q");
+    pg.boxes.ListSerialNumbers.setIndex(2);
+    fire(pg.boxes.ListSerialNumbers);
+    EXPECT_EQ(pg.boxes.dspSerialRF.text(), "1024000000000903");
+    EXPECT_EQ(pg.boxes.dspGroupRF.text(), "B");
+    EXPECT_EQ(pg.boxes.dspIDRF.text(), "12");
+    EXPECT_EQ(pg.boxes.dspTypeRF.text(), "unknown");
+    pg.boxes.ListSerialNumbers.setIndex(3);
+    fire(pg.boxes.ListSerialNumbers);
+    EXPECT_EQ(pg.boxes.dspTypeRF.text(), "EXHAUSTBOX");
+    EXPECT_EQ(pg.boxes.dspGroupRF.text(), "Q");
     EXPECT_EQ(p.RFConfig.ExhBox[0].fM3HNeeded, 150);
     EXPECT_EQ(p.RFConfig.ExhBox[0].Ruimte[0].Toestel[0].sSerialNr, "1024000000000901");
 }
 
 TEST_F(BoxesScenario, HiddenScanRunsThreeCyclesWithTheFiltersOff) {
-    Field& ref = f("cbxAddOnlyFromButtonConfirmREFUnits");
+    Field& ref = pg.link.cbxAddOnlyFromButtonConfirmREFUnits;
     ref.setChecked(true);
-    click("scanningClick");
+    fire(pg.boxes.scanning);
     EXPECT_FALSE(ref.checked());
-    EXPECT_FALSE(f("scanning").enabled());
-    EXPECT_EQ(f("scanning").text(), "Scan 1");
+    EXPECT_FALSE(pg.boxes.scanning.enabled());
+    EXPECT_EQ(pg.boxes.scanning.text(), "Scan 1");
     EXPECT_EQ(s.message.text(), "Scanning");
     clock.advance(3100);
-    EXPECT_EQ(f("scanning").text(), "Scan 2");
+    EXPECT_EQ(pg.boxes.scanning.text(), "Scan 2");
     clock.advance(6200);
     EXPECT_TRUE(ref.checked());
-    EXPECT_TRUE(f("scanning").enabled());
-    EXPECT_EQ(f("scanning").text(), "Scan");
+    EXPECT_TRUE(pg.boxes.scanning.enabled());
+    EXPECT_EQ(pg.boxes.scanning.text(), "Scan");
     EXPECT_EQ(port.written(), frame::toWire(frame::broadcastScan()).repeated(6));
 }
 
 TEST_F(BoxesScenario, AUnitDetectionLeftListeningNeitherRefusesNorLetsThroughABox) {
     addRoom("Living", 3, 150, {});
-    f("Wizzard").setIndex(1);
+    pg.frame.Wizzard.setIndex(1);
     clock.advance(0);
-    click("btnAddRefUnitClick");
-    ASSERT_TRUE(f("pControlPanel").visible());
+    fire(pg.rooms.btnAddRefUnit);
+    ASSERT_TRUE(pg.rooms.pControlPanel.visible());
     // The technician goes to the boxes without ending the unit detection, and adds a box in mode 04.
-    f("Wizzard").setIndex(2);
+    pg.frame.Wizzard.setIndex(2);
     clock.advance(0);
-    EXPECT_FALSE(f("pControlPanel").visible());
-    click("btnAddEXHBoxRoomClick");
+    EXPECT_FALSE(pg.rooms.pControlPanel.visible());
+    fire(pg.boxes.btnAddEXHBoxRoom);
     EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
     ASSERT_TRUE(net.pressButton("old"));
     clock.advance(2000);
     EXPECT_EQ(s.message.text(), "ERROR product not set to correct mode (5,6,7) : 04");
-    if (f("pFindEXHBox").visible()) {
-        f("dspLocationNameEXHBox").setText("Attic");
-        click("btnSerialNrOKEhxClick");
+    if (pg.boxes.pFindEXHBox.visible()) {
+        pg.boxes.dspLocationNameEXHBox.setText("Attic");
+        fire(pg.boxes.btnSerialNrOKEhx);
     }
-    EXPECT_EQ(f("ExhBoxes").count(), 0);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
     EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
     EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
 
     // A box in the right mode is found and stored as usual.
-    click("btnAddEXHBoxRoomClick");
+    fire(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic"));
     clock.advance(2000);
     EXPECT_EQ(s.message.text(), "Serial number found");
-    f("dspLocationNameEXHBox").setText("Attic");
-    click("btnSerialNrOKEhxClick");
+    pg.boxes.dspLocationNameEXHBox.setText("Attic");
+    fire(pg.boxes.btnSerialNrOKEhx);
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
     EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
 }
@@ -332,78 +346,78 @@ TEST_F(BoxesScenario, StartingOneDetectionEndsTheOther) {
     addRoom("Living", 3, 150, {});
     // A unit detection listening, then a box detection started: the unit panel closes and its end
     // leaves the box detection's capture and message alone.
-    click("btnAddRefUnitClick");
-    click("btnAddEXHBoxRoomClick");
+    fire(pg.rooms.btnAddRefUnit);
+    fire(pg.boxes.btnAddEXHBoxRoom);
     clock.advance(100);
-    EXPECT_FALSE(f("pControlPanel").visible());
-    EXPECT_TRUE(f("pRoom").visible());
-    EXPECT_TRUE(f("pFindEXHBox").visible());
+    EXPECT_FALSE(pg.rooms.pControlPanel.visible());
+    EXPECT_TRUE(pg.rooms.pRoom.visible());
+    EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
     EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
     ASSERT_TRUE(net.pressButton("attic"));
     clock.advance(2000);
-    EXPECT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
-    f("dspLocationNameEXHBox").setText("Attic");
-    click("btnSerialNrOKEhxClick");
+    EXPECT_EQ(pg.boxes.dspSerialNumberDetectedExh.text(), boxSerial(1));
+    pg.boxes.dspLocationNameEXHBox.setText("Attic");
+    fire(pg.boxes.btnSerialNrOKEhx);
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
     EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
 
     // The other way round: the box panel closes, storing nothing, and the unit is found.
-    click("btnAddEXHBoxRoomClick");
-    click("btnAddRefUnitClick");
+    fire(pg.boxes.btnAddEXHBoxRoom);
+    fire(pg.rooms.btnAddRefUnit);
     clock.advance(100);
-    EXPECT_FALSE(f("pFindEXHBox").visible());
-    EXPECT_TRUE(f("pExhBoxes").visible());
+    EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
+    EXPECT_TRUE(pg.boxes.pExhBoxes.visible());
     EXPECT_EQ(s.message.text(), "press control panel button");
     ASSERT_TRUE(net.pressButton("unit"));
     clock.advance(2500);
-    EXPECT_EQ(f("dspSerialNumberDetected").text(), "1024000000000101");
-    click("btnSerialNrOKClick");
+    EXPECT_EQ(pg.rooms.dspSerialNumberDetected.text(), "1024000000000101");
+    fire(pg.rooms.btnSerialNrOK);
     clock.advance(500);
     EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, "1024000000000101");
-    EXPECT_EQ(f("ExhBoxes").count(), 1);
+    EXPECT_EQ(pg.boxes.ExhBoxes.count(), 1);
 }
 
 TEST_F(BoxesScenario, LeavingThePageClosesTheBoxDetection) {
-    for (const char* pages : {"Wizzard", "PageControl2"}) {
-        SCOPED_TRACE(pages);
-        f("Wizzard").setIndex(2);
-        f("PageControl2").setIndex(0);
+    for (Field* pages : {&pg.frame.Wizzard, &pg.frame.PageControl2}) {
+        SCOPED_TRACE(pages->name().toStdString());
+        pg.frame.Wizzard.setIndex(2);
+        pg.frame.PageControl2.setIndex(0);
         clock.advance(0);
-        click("btnAddEXHBoxRoomClick");
+        fire(pg.boxes.btnAddEXHBoxRoom);
         ASSERT_TRUE(net.pressButton("attic"));
         clock.advance(2000);
-        ASSERT_EQ(f("dspSerialNumberDetectedExh").text(), boxSerial(1));
+        ASSERT_EQ(pg.boxes.dspSerialNumberDetectedExh.text(), boxSerial(1));
         // Found, but the location never given: leaving the page stores nothing.
-        f(pages).setIndex(3);
+        pages->setIndex(3);
         clock.advance(0);
-        EXPECT_FALSE(f("pFindEXHBox").visible());
-        EXPECT_TRUE(f("pExhBoxes").visible());
-        EXPECT_EQ(f("ExhBoxes").count(), 0);
+        EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
+        EXPECT_TRUE(pg.boxes.pExhBoxes.visible());
+        EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
         EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
     }
 }
 
 TEST_F(BoxesScenario, TypedBoxSerialMustHaveTheDevicesForm) {
-    click("btnAddEXHBoxRoomClick");
-    f("dspLocationNameEXHBox").setText("Attic");
+    fire(pg.boxes.btnAddEXHBoxRoom);
+    pg.boxes.dspLocationNameEXHBox.setText("Attic");
     for (const QString& typed :
          {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
           QString("204800000000020"), QString("20480000000002011")}) {
         SCOPED_TRACE(typed.toStdString());
-        f("dspSerialNumberDetectedExh").setText(typed);
-        click("dspSerialNumberDetectedExhKeyPress");
+        pg.boxes.dspSerialNumberDetectedExh.setText(typed);
+        fire(pg.boxes.dspSerialNumberDetectedExh, Event::KeyPress);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
         EXPECT_EQ(s.message.colour(), "yellow");
-        EXPECT_TRUE(f("pFindEXHBox").visible());
-        click("btnSerialNrOKEhxClick");
+        EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
+        fire(pg.boxes.btnSerialNrOKEhx);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
-        EXPECT_TRUE(f("pFindEXHBox").visible());
-        EXPECT_EQ(f("ExhBoxes").count(), 0);
+        EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
+        EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
     }
     // Typed over the field and confirmed with "ok": taken like Enter.
-    f("dspSerialNumberDetectedExh").setText(boxSerial(7));
-    click("btnSerialNrOKEhxClick");
-    EXPECT_FALSE(f("pFindEXHBox").visible());
+    pg.boxes.dspSerialNumberDetectedExh.setText(boxSerial(7));
+    fire(pg.boxes.btnSerialNrOKEhx);
+    EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(7));
 }
 
@@ -415,27 +429,27 @@ TEST_F(BoxesScenario, OnlyTheSelectedBoxsOwnFiguresAreShown) {
     typedBox(boxSerial(2));
     selectBox(0);
     assignRooms({"Living", "Bedroom", "Hall"});
-    ASSERT_EQ(f("dspM3HNeeded").text(), "294");
-    ASSERT_EQ(f("dspBoxTypeSugested").text(), "350");
-    ASSERT_TRUE(f("picture350").visible());
+    ASSERT_EQ(pg.boxes.dspM3HNeeded.text(), "294");
+    ASSERT_EQ(pg.boxes.dspBoxTypeSugested.text(), "350");
+    ASSERT_TRUE(pg.boxes.picture350.visible());
 
     // The second box has no rooms: it needs nothing, and its type is the one its record holds.
     selectBox(1);
-    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(2));
-    EXPECT_EQ(f("dspM3HNeeded").text(), "0");
-    EXPECT_EQ(f("dspBoxTypeSugested").text(), "250");
-    EXPECT_TRUE(f("picture250").visible());
-    EXPECT_FALSE(f("picture350").visible());
+    EXPECT_EQ(pg.boxes.dspSerialExh.text(), boxSerial(2));
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "0");
+    EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "250");
+    EXPECT_TRUE(pg.boxes.picture250.visible());
+    EXPECT_FALSE(pg.boxes.picture350.visible());
 
     // Deleting the box on the last line leaves no box shown, least of all the deleted one.
-    click("btnDeleteExhBoxClick");
-    EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
-    EXPECT_FALSE(f("pExhaustBoxInfo").visible());
-    EXPECT_NE(f("dspSerialExh").text(), boxSerial(2));
+    fire(pg.boxes.btnDeleteExhBox);
+    EXPECT_EQ(pg.boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
+    EXPECT_FALSE(pg.boxes.pExhaustBoxInfo.visible());
+    EXPECT_NE(pg.boxes.dspSerialExh.text(), boxSerial(2));
     selectBox(0);
-    EXPECT_TRUE(f("pExhaustBoxInfo").visible());
-    EXPECT_EQ(f("dspSerialExh").text(), boxSerial(1));
-    EXPECT_EQ(f("dspM3HNeeded").text(), "294");
+    EXPECT_TRUE(pg.boxes.pExhaustBoxInfo.visible());
+    EXPECT_EQ(pg.boxes.dspSerialExh.text(), boxSerial(1));
+    EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "294");
 }
 
 TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened) {
@@ -445,42 +459,42 @@ TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened)
     typedBox(boxSerial(1));
     selectBox(0);
     assignRooms({"Living", "Bedroom", "Hall"});
-    ASSERT_TRUE(f("picture350").visible());
-    f("dspProjectNaam").setText("Flat");
+    ASSERT_TRUE(pg.boxes.picture350.visible());
+    pg.frame.dspProjectNaam.setText("Flat");
     auto saved = test::start(app.projects().btnSaveProjectClick());
     clock.advance(0);
     ASSERT_TRUE(saved.done() && saved.value());
 
     // Changed afterwards to a box of 250, then the saved project (350) opened again.
-    click("BitBtn27Click");
+    fire(pg.boxes.BitBtn27);
     for (int i = 0; i < 2; ++i) {
-        f("RoomListExhTijdelijk").setIndex(1);
-        click("btnDeleteRoomToExhBoxClick");
+        pg.boxes.RoomListExhTijdelijk.setIndex(1);
+        fire(pg.boxes.btnDeleteRoomToExhBox);
     }
-    click("ReturnToExhBoxMainClick");
-    ASSERT_TRUE(f("picture250").visible());
-    f("dspFileName").setText("Flat.RF");
+    fire(pg.boxes.ReturnToExhBoxMain);
+    ASSERT_TRUE(pg.boxes.picture250.visible());
+    pg.start.dspFileName.setText("Flat.RF");
     app.projects().btnOpenProjectClick();
     clock.advance(0);
     ASSERT_EQ(p.ExhBox[0].Ruimte[2].sRuimteNaam, "Hall");
 
-    f("Wizzard").setIndex(5); // the reporting pages, with "6) Place id label"
+    pg.frame.Wizzard.setIndex(5); // the reporting pages, with "6) Place id label"
     clock.advance(0);
     EXPECT_EQ(p.ExhBox[0].nBoxTypeSuggested, 2);
-    EXPECT_TRUE(f("picture350").visible());
-    EXPECT_FALSE(f("picture250").visible());
-    EXPECT_FALSE(f("picture450").visible());
+    EXPECT_TRUE(pg.boxes.picture350.visible());
+    EXPECT_FALSE(pg.boxes.picture250.visible());
+    EXPECT_FALSE(pg.boxes.picture450.visible());
 }
 
 TEST_F(BoxesScenario, TheBoxPanelSaysWhenTheUploadChangesTheReportedSize) {
     addRoom("Living", 3, 150, {"1024000000000901"});
     addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
     addRoom("Hall", 5, 72, {"1024000000000904"});
-    click("btnAddEXHBoxRoomClick");
+    fire(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic")); // reports a 350
     clock.advance(2000);
-    f("dspLocationNameEXHBox").setText("Attic");
-    click("btnSerialNrOKEhxClick");
+    pg.boxes.dspLocationNameEXHBox.setText("Attic");
+    fire(pg.boxes.btnSerialNrOKEhx);
     ASSERT_EQ(p.ExhBox[0].sFanType, "350");
 
     struct Case {
@@ -492,12 +506,12 @@ TEST_F(BoxesScenario, TheBoxPanelSaysWhenTheUploadChangesTheReportedSize) {
                           Case{{"Bedroom", "Hall"}, "350", ""}}) {
         SCOPED_TRACE(c.suggested);
         assignRooms(c.rooms);
-        EXPECT_EQ(f("dspBoxTypeSugested").text(), c.suggested);
-        EXPECT_EQ(f("lblBoxTypeUpload").text(), c.note);
-        EXPECT_EQ(f("lblBoxTypeUpload").visible(), QString(c.note) != "");
+        EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), c.suggested);
+        EXPECT_EQ(pg.boxes.lblBoxTypeUpload.text(), c.note);
+        EXPECT_EQ(pg.boxes.lblBoxTypeUpload.visible(), QString(c.note) != "");
     }
     // A serial typed by hand reports no size: nothing to say.
     typedBox(boxSerial(5));
     selectBox(1);
-    EXPECT_FALSE(f("lblBoxTypeUpload").visible());
+    EXPECT_FALSE(pg.boxes.lblBoxTypeUpload.visible());
 }

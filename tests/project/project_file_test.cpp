@@ -5,6 +5,7 @@
 #include "shell/application.h"
 
 #include "support/coro.h"
+#include "support/main_pages.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -48,15 +49,15 @@ struct ProjectFiles : ::testing::Test {
     Session& s() { return app->session(); }
     Project& p() { return app->project(); }
     ProjectController& files() { return app->projects(); }
-    Field& f(const char* name) { return s().main[QLatin1String(name)]; }
+    test::MainPages pg() { return test::MainPages(*app); }
     bool save(const QString& name) {
-        f("dspProjectNaam").setText(name);
+        pg().frame.dspProjectNaam.setText(name);
         auto done = test::start(files().btnSaveProjectClick());
         EXPECT_TRUE(done.done());
         return done.done() && done.value();
     }
     void open(const QString& fileName) {
-        f("dspFileName").setText(fileName);
+        pg().start.dspFileName.setText(fileName);
         files().btnOpenProjectClick();
     }
     QStringList projectFiles() const { return QDir(dir.file("projects")).entryList(QDir::Files, QDir::Name); }
@@ -91,8 +92,8 @@ struct ProjectFiles : ::testing::Test {
         wet.Valve[0].fQmeasured = 70.5f;
         wet.Valve[0].sValveRefrenceName = QStringLiteral("K1");
         wet.Valve[1].fQnomToSet = 75;
-        for (const QString& key : generalInfoKeys())
-            s().main[key].setText(QStringLiteral("value of ") + key);
+        for (Field* info : pg().info.fields())
+            info->setText(QStringLiteral("value of ") + info->name());
     }
 };
 
@@ -110,8 +111,8 @@ TEST_F(ProjectFiles, FileNameRules) {
         s().folders.create();
         ASSERT_TRUE(save(c.name)) << c.name;
         EXPECT_EQ(projectFiles(), QStringList{c.file}) << c.name;
-        EXPECT_EQ(f("dspFileName").text(), c.name);
-        EXPECT_EQ(f("FileListBox1").currentItem(), c.file);
+        EXPECT_EQ(pg().start.dspFileName.text(), c.name);
+        EXPECT_EQ(pg().start.FileListBox1.currentItem(), c.file);
     }
 }
 
@@ -163,7 +164,7 @@ TEST_F(ProjectFiles, ControlCharactersAreWrittenAsSpaces) {
         p().ValveRoom[0].sRuimteNaam = QStringLiteral("Kitchen");
         p().ValveRoom[0].Valve[0].fQnomToSet = 75;
         p().ValveRoom[0].Valve[0].sValveRefrenceName = QStringLiteral("K") + c;
-        s().main["clientcity"].setText(QStringLiteral("Li") + c + QStringLiteral("ege"));
+        pg().info.clientcity.setText(QStringLiteral("Li") + c + QStringLiteral("ege"));
         ASSERT_TRUE(save("Flat3")) << int(c.unicode());
         const QString text = decodeText(dir.read("projects/Flat3.RF"));
         for (const QChar k : text) {
@@ -172,16 +173,16 @@ TEST_F(ProjectFiles, ControlCharactersAreWrittenAsSpaces) {
         }
         EXPECT_FALSE(text.contains("\r\n\r\n")) << int(c.unicode()); // no line of its own either
 
-        s().main["clientcity"].setText(QString());
+        pg().info.clientcity.setText(QString());
         // Opening turns the wizard to the rooms page; already there, no page change recalculates
         // the units, and what was read is what is seen.
-        f("Wizzard").setIndex(1);
+        pg().frame.Wizzard.setIndex(1);
         open("Flat3.RF");
-        EXPECT_EQ(f("Rooms").items(), QStringList{"Bed room"}) << int(c.unicode());
+        EXPECT_EQ(pg().rooms.Rooms.items(), QStringList{"Bed room"}) << int(c.unicode());
         EXPECT_EQ(p().Ruimte[0].Toestel[0].sGroup, " ") << int(c.unicode());
         EXPECT_EQ(p().ExhBox[0].sLocationName, " attic") << int(c.unicode());
         EXPECT_EQ(p().ValveRoom[0].Valve[0].sValveRefrenceName, "K ") << int(c.unicode());
-        EXPECT_EQ(s().main["clientcity"].text(), "Li ege") << int(c.unicode());
+        EXPECT_EQ(pg().info.clientcity.text(), "Li ege") << int(c.unicode());
     }
 }
 
@@ -194,19 +195,19 @@ TEST_F(ProjectFiles, AFileHoldingControlCharactersStillOpens) {
     dir.write("projects/Old.RF", QByteArray(raw, sizeof(raw) - 1));
     open("Old.RF");
     EXPECT_TRUE(s().message.text().isEmpty()) << s().message.text().toStdString();
-    EXPECT_EQ(f("dspProjectNaam").text(), "Fl at3");
+    EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Fl at3");
     EXPECT_EQ(p().nCountryCode, 1);
     EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "Liv ing");
     EXPECT_EQ(p().Ruimte[0].nFunctie, 3);
-    EXPECT_EQ(s().main["clientcity"].text(), QString::fromUtf8("Liège"));
+    EXPECT_EQ(pg().info.clientcity.text(), QString::fromUtf8("Liège"));
 }
 
 TEST_F(ProjectFiles, EmptyNameIsRefused) {
-    s().bProjectChanged = true;
+    app->projects().bProjectChanged = true;
     EXPECT_FALSE(save(QString()));
     EXPECT_EQ(s().message.text(), "Please enter a filename");
     EXPECT_EQ(s().message.colour(), "red");
-    EXPECT_TRUE(s().bProjectChanged);
+    EXPECT_TRUE(app->projects().bProjectChanged);
     EXPECT_TRUE(projectFiles().isEmpty());
 }
 
@@ -225,7 +226,7 @@ TEST_F(ProjectFiles, ASaveSaysSoWithTheFileAndReplacesAnEarlierError) {
         EXPECT_EQ(s().message.colour(), "lime");
     }
     // Overwriting refused: nothing saved, and nothing claims it was.
-    f("dspProjectNaam").setText("Flat3");
+    pg().frame.dspProjectNaam.setText("Flat3");
     app->projects().ClearRoomsClick(); // no own file any more: the name is another project's
     dialogs.answer = false;
     auto refused = test::start(files().btnSaveProjectClick());
@@ -236,30 +237,30 @@ TEST_F(ProjectFiles, ASaveSaysSoWithTheFileAndReplacesAnEarlierError) {
 
 TEST_F(ProjectFiles, SavedClearedAndOpenedGivesTheSameProject) {
     fill();
-    s().bProjectChanged = true;
+    app->projects().bProjectChanged = true;
     ASSERT_TRUE(save("Flat3"));
-    EXPECT_FALSE(s().bProjectChanged);
+    EXPECT_FALSE(app->projects().bProjectChanged);
 
     files().ClearRoomsClick();
-    for (const QString& key : generalInfoKeys())
-        s().main[key].setText(QString());
-    f("dspProjectNaam").setText(QString());
+    for (Field* info : pg().info.fields())
+        info->setText(QString());
+    pg().frame.dspProjectNaam.setText(QString());
     p().nSiteNr = 2;
     p().nCountryCode = 0;
-    s().bProjectChanged = true;
-    f("Wizzard").setIndex(1); // no page change: the values read are not recalculated
+    app->projects().bProjectChanged = true;
+    pg().frame.Wizzard.setIndex(1); // no page change: the values read are not recalculated
     open("Flat3.RF");
 
-    EXPECT_EQ(f("dspProjectNaam").text(), "Flat3");
+    EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Flat3");
     EXPECT_EQ(p().nSiteNr, 5);
-    EXPECT_EQ(f("SiteFilter").text(), "5");
+    EXPECT_EQ(pg().frame.SiteFilter.text(), "5");
     EXPECT_EQ(p().nCountryCode, 1);
-    EXPECT_EQ(f("CountrycodeSelection").index(), 1);
-    EXPECT_TRUE(s().bProjectChanged); // opening leaves the flag as it was
-    EXPECT_EQ(f("Rooms").items(), (QStringList{"Bedroom 1", "Living"}));
-    EXPECT_EQ(f("ExhBoxes").items(), QStringList{"EXH-Box 1"});
-    EXPECT_EQ(f("exvalves").items(), QStringList{"Kitchen"});
-    EXPECT_EQ(f("Wizzard").index(), 1);
+    EXPECT_EQ(pg().frame.CountrycodeSelection.index(), 1);
+    EXPECT_TRUE(app->projects().bProjectChanged); // opening leaves the flag as it was
+    EXPECT_EQ(pg().rooms.Rooms.items(), (QStringList{"Bedroom 1", "Living"}));
+    EXPECT_EQ(pg().boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
+    EXPECT_EQ(pg().valves.exvalves.items(), QStringList{"Kitchen"});
+    EXPECT_EQ(pg().frame.Wizzard.index(), 1);
 
     EXPECT_EQ(p().Ruimte[0].nFunctie, 4);
     EXPECT_EQ(p().Ruimte[0].fQTheroretical, 72);
@@ -300,8 +301,8 @@ TEST_F(ProjectFiles, SavedClearedAndOpenedGivesTheSameProject) {
     EXPECT_EQ(wet.Valve[0].fQmeasured, 70.5f);
     EXPECT_EQ(wet.Valve[0].sValveRefrenceName, "K1");
     EXPECT_EQ(wet.Valve[1].fQnomToSet, 75);
-    for (const QString& key : generalInfoKeys())
-        EXPECT_EQ(s().main[key].text(), QStringLiteral("value of ") + key);
+    for (const Field* info : pg().info.fields())
+        EXPECT_EQ(info->text(), QStringLiteral("value of ") + info->name());
 }
 
 TEST_F(ProjectFiles, TheFileHoldsExactlyTheSectionsAndKeysInOrder) {
@@ -309,9 +310,9 @@ TEST_F(ProjectFiles, TheFileHoldsExactlyTheSectionsAndKeysInOrder) {
     p().Ruimte[1].Toestel[1] = TOESTELLEN{};
     p().ExhBox[0].Ruimte[0].Toestel[1] = TOESTELLEN{};
     p().ValveRoom[0].Valve[1] = VALVES{};
-    for (const QString& key : generalInfoKeys())
-        s().main[key].setText(QString());
-    s().main["installername"].setText("Jan");
+    for (Field* info : pg().info.fields())
+        info->setText(QString());
+    pg().info.installername.setText("Jan");
     ASSERT_TRUE(save("Flat3"));
     const QByteArray expected =
         "[MAIN]\r\nprojectname=Flat3\r\nnCountryCode=1\r\n"
@@ -344,10 +345,10 @@ TEST_F(ProjectFiles, DeletedItemsDoNotComeBack) {
     p().ValveRoom[0] = VALVEROOM{};
     ASSERT_TRUE(save("Flat3"));
     open("Flat3.RF");
-    EXPECT_EQ(f("Rooms").items(), QStringList{"Living"});
+    EXPECT_EQ(pg().rooms.Rooms.items(), QStringList{"Living"});
     EXPECT_TRUE(p().Ruimte[0].Toestel[1].sSerialNr.isEmpty());
-    EXPECT_TRUE(f("ExhBoxes").items().isEmpty());
-    EXPECT_TRUE(f("exvalves").items().isEmpty());
+    EXPECT_TRUE(pg().boxes.ExhBoxes.items().isEmpty());
+    EXPECT_TRUE(pg().valves.exvalves.items().isEmpty());
     const QByteArray text = dir.read("projects/Flat3.RF");
     EXPECT_FALSE(text.contains("Bedroom 1"));
     EXPECT_FALSE(text.contains("EXHBOX"));
@@ -361,7 +362,7 @@ TEST_F(ProjectFiles, ReadingUsesTheDefaultsOfMissingAndBrokenValues) {
               "[VALVEROOM15]\nsRuimteNaam=being entered\nfQnomToSet0=50\n");
     p().nSiteNr = 9;
     open("Old.RF");
-    EXPECT_EQ(f("dspProjectNaam").text(), "Project1");
+    EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Project1");
     EXPECT_EQ(p().nCountryCode, 0);
     EXPECT_EQ(p().Ruimte[0].nFunctie, 0);
     EXPECT_EQ(p().Ruimte[0].fQTheroretical, 0);
@@ -369,20 +370,20 @@ TEST_F(ProjectFiles, ReadingUsesTheDefaultsOfMissingAndBrokenValues) {
     EXPECT_EQ(p().Ruimte[0].Toestel[0].fQMax, 0);
     // A site that is no number gives site 1; the filter shows the text as it is.
     EXPECT_EQ(p().nSiteNr, 1);
-    EXPECT_EQ(f("SiteFilter").text(), "x7");
+    EXPECT_EQ(pg().frame.SiteFilter.text(), "x7");
     EXPECT_EQ(p().ExhBox[0].sFanType, "450");
     EXPECT_EQ(p().ValveRoom[15].sRuimteNaam, "being entered");
     EXPECT_EQ(p().ValveRoom[15].Valve[0].fQnomToSet, 50);
-    EXPECT_TRUE(f("exvalves").items().isEmpty());
+    EXPECT_TRUE(pg().valves.exvalves.items().isEmpty());
 }
 
 TEST_F(ProjectFiles, AProjectWithoutUnitsKeepsTheSiteNumber) {
     dir.write("projects/Empty.RF", "[MAIN]\nprojectname=Empty\n[ROOM0]\nsRuimteNaam=Hall\n");
     p().nSiteNr = 9;
-    f("SiteFilter").setText("9");
+    pg().frame.SiteFilter.setText("9");
     open("Empty.RF");
     EXPECT_EQ(p().nSiteNr, 9);
-    EXPECT_EQ(f("SiteFilter").text(), "9");
+    EXPECT_EQ(pg().frame.SiteFilter.text(), "9");
 }
 
 TEST_F(ProjectFiles, AWindowsFileWithCrlfAndCp1252Opens) {
@@ -392,14 +393,14 @@ TEST_F(ProjectFiles, AWindowsFileWithCrlfAndCp1252Opens) {
                                  "sSerialNr0=0001000200030004\r\nsSite0=12\r\n"
                                  "[GENERALINFO]\r\nclientcity=Li\xe8ge\r\n");
     open("Win.RF");
-    EXPECT_EQ(f("dspProjectNaam").text(), QString::fromUtf8("Café Nord"));
+    EXPECT_EQ(pg().frame.dspProjectNaam.text(), QString::fromUtf8("Café Nord"));
     EXPECT_EQ(p().Ruimte[0].sRuimteNaam, QString::fromUtf8("Wäsche"));
     EXPECT_EQ(p().Ruimte[0].fQTheroretical, 37.5f);
     EXPECT_EQ(p().nSiteNr, 12);
     EXPECT_EQ(p().nCountryCode, 1);
-    EXPECT_EQ(s().main["clientcity"].text(), QString::fromUtf8("Liège"));
+    EXPECT_EQ(pg().info.clientcity.text(), QString::fromUtf8("Liège"));
     // Saved again, the text survives.
-    ASSERT_TRUE(save(f("dspProjectNaam").text()));
+    ASSERT_TRUE(save(pg().frame.dspProjectNaam.text()));
     EXPECT_TRUE(decodeText(dir.read(QString::fromUtf8("projects/Café Nord.RF")))
                     .contains(QString::fromUtf8("Wäsche")));
 }
@@ -407,11 +408,11 @@ TEST_F(ProjectFiles, AWindowsFileWithCrlfAndCp1252Opens) {
 TEST_F(ProjectFiles, OpeningAndDeletingTakeOnlyFilesInTheProjectsFolder) {
     dir.write("outside.RF", "[MAIN]\nprojectname=Outside\n");
     dir.write("projects/Real.RF", "[MAIN]\nprojectname=Real\n");
-    f("dspProjectNaam").setText("Before");
+    pg().frame.dspProjectNaam.setText("Before");
     for (const char* name : {"../outside.RF", "Missing.RF", "", "*.RF", "projects/Real.RF"}) {
         open(name);
-        EXPECT_EQ(f("dspProjectNaam").text(), "Before") << name;
-        f("dspFileName").setText(name);
+        EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Before") << name;
+        pg().start.dspFileName.setText(name);
         auto deleted = test::start(files().btnDeleteProjectClick());
         EXPECT_TRUE(deleted.done());
     }
@@ -424,24 +425,24 @@ TEST_F(ProjectFiles, DeleteAsksThenRemovesTheFileAndClearsTheProject) {
     fill();
     ASSERT_TRUE(save("Flat3"));
     // Devices heard before: deleting the project empties the console's lists too.
-    f("UIDSNOTCOUPLEDREF").setItems({"1234567890123456"});
-    f("Rooms").setItems({"Bedroom 1", "Living"});
-    f("dspFileName").setText("Flat3.RF");
+    pg().link.UIDSNOTCOUPLEDREF.setItems({"1234567890123456"});
+    pg().rooms.Rooms.setItems({"Bedroom 1", "Living"});
+    pg().start.dspFileName.setText("Flat3.RF");
 
     dialogs.answer = false;
     test::start(files().btnDeleteProjectClick());
     EXPECT_TRUE(QFile::exists(dir.file("projects/Flat3.RF")));
     EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "Bedroom 1");
-    EXPECT_EQ(f("UIDSNOTCOUPLEDREF").count(), 1);
+    EXPECT_EQ(pg().link.UIDSNOTCOUPLEDREF.count(), 1);
 
     dialogs.answer = true;
     test::start(files().btnDeleteProjectClick());
     EXPECT_EQ(dialogs.asked, QStringList(2, "Attention0: Do you want to delete the projectfile Flat3.RF?"));
     EXPECT_FALSE(QFile::exists(dir.file("projects/Flat3.RF")));
-    EXPECT_TRUE(f("FileListBox1").items().isEmpty());
-    EXPECT_EQ(f("UIDSNOTCOUPLEDREF").count(), 0);
+    EXPECT_TRUE(pg().start.FileListBox1.items().isEmpty());
+    EXPECT_EQ(pg().link.UIDSNOTCOUPLEDREF.count(), 0);
     EXPECT_TRUE(p().Ruimte[0].sRuimteNaam.isEmpty());
-    EXPECT_TRUE(f("Rooms").items().isEmpty());
+    EXPECT_TRUE(pg().rooms.Rooms.items().isEmpty());
 }
 
 TEST_F(ProjectFiles, OverwritingAnotherProjectAsksWithOrWithoutTheExtension) {
@@ -490,7 +491,7 @@ TEST_F(ProjectFiles, OverwritingAFileNamedInAnotherCaseReplacesThatFile) {
         const QByteArray text = dir.read(QStringLiteral("projects/") + c.onDisk);
         EXPECT_TRUE(text.contains(QByteArray("projectname=") + c.name)) << c.name;
         EXPECT_FALSE(text.contains("Someone else")) << c.name;
-        EXPECT_EQ(f("FileListBox1").currentItem(), c.onDisk) << c.name;
+        EXPECT_EQ(pg().start.FileListBox1.currentItem(), c.onDisk) << c.name;
         // It is now this project's own file: saving again asks nothing.
         dialogs.asked.clear();
         EXPECT_TRUE(save(c.name)) << c.name;
@@ -501,16 +502,16 @@ TEST_F(ProjectFiles, OverwritingAFileNamedInAnotherCaseReplacesThatFile) {
 
 TEST_F(ProjectFiles, AFailedWriteIsReportedAndKeepsTheChangedFlag) {
     QDir(dir.file("projects")).removeRecursively(); // no projects folder: the write fails
-    s().bProjectChanged = true;
+    app->projects().bProjectChanged = true;
     EXPECT_FALSE(save("Flat3"));
     EXPECT_EQ(s().message.colour(), "red");
-    EXPECT_TRUE(s().bProjectChanged);
+    EXPECT_TRUE(app->projects().bProjectChanged);
 }
 
 TEST_F(ProjectFiles, CloseWithAFailedSaveKeepsTheWindowOpen) {
     QDir(dir.file("projects")).removeRecursively();
-    s().bProjectChanged = true;
-    f("dspProjectNaam").setText("Flat3");
+    app->projects().bProjectChanged = true;
+    pg().frame.dspProjectNaam.setText("Flat3");
     dialogs.answer = true;
     auto closed = test::start(app->shell().FormClose());
     ASSERT_TRUE(closed.done());
@@ -530,15 +531,15 @@ TEST_F(ProjectFiles, FileListsAndManuals) {
     dir.write("manuals/Install.pdf", "");
     dir.write("manuals/readme.txt", "");
     files().refreshFileLists();
-    EXPECT_EQ(f("FileListBox1").items(), (QStringList{"A.rf", "b.RF"}));
-    EXPECT_EQ(f("FileListBox3").items(), QStringList{"Install.pdf"});
-    f("FileListBox1").setIndex(1);
+    EXPECT_EQ(pg().start.FileListBox1.items(), (QStringList{"A.rf", "b.RF"}));
+    EXPECT_EQ(pg().start.FileListBox3.items(), QStringList{"Install.pdf"});
+    pg().start.FileListBox1.setIndex(1);
     files().FileListBox1Click();
-    EXPECT_EQ(f("dspFileName").text(), "b.RF");
+    EXPECT_EQ(pg().start.dspFileName.text(), "b.RF");
 
     files().BitBtn26Click(); // nothing chosen: nothing opened
     EXPECT_TRUE(launcher.files.isEmpty());
-    f("FileListBox3").setIndex(0);
+    pg().start.FileListBox3.setIndex(0);
     files().BitBtn26Click();
     EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
 }
@@ -554,11 +555,11 @@ TEST_F(ProjectFiles, OpenManualSaysWhatIsMissing) {
     // A manual copied in while the program runs is listed at the next press; one must be chosen.
     dir.write("manuals/Install.pdf", "");
     files().BitBtn26Click();
-    EXPECT_EQ(f("FileListBox3").items(), QStringList{"Install.pdf"});
+    EXPECT_EQ(pg().start.FileListBox3.items(), QStringList{"Install.pdf"});
     EXPECT_TRUE(launcher.files.isEmpty());
     EXPECT_EQ(s().message.text(), "Choose a manual in the list, then press Open manual");
 
-    f("FileListBox3").setIndex(0);
+    pg().start.FileListBox3.setIndex(0);
     launcher.handled = false;
     files().BitBtn26Click();
     EXPECT_EQ(launcher.files, QStringList{s().folders.sManualFolder + "Install.pdf"});
@@ -572,4 +573,11 @@ TEST(ProjectFileFormat, FloatsInTheGeneralFormat) {
     EXPECT_EQ(formatProjectFloat(float(100.0 / 3.0)), "33.3333320617676");
     EXPECT_EQ(formatProjectFloat(0.0f), "0");
     EXPECT_EQ(formatProjectFloat(0.1f), "0.100000001490116");
+}
+
+TEST_F(ProjectFiles, TheGeneralInformationIsSavedUnderItsFieldsNamesInTheirOrder) {
+    QStringList names;
+    for (const Field* info : pg().info.fields())
+        names << info->name();
+    EXPECT_EQ(names, generalInfoKeys());
 }

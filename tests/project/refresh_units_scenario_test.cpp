@@ -8,6 +8,7 @@
 #include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
+#include "support/main_pages.h"
 #include "support/sim_harness.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,19 @@ sim::SimDevice unit(const QString& label, const QString& uid, int productType = 
 
 struct RoomsScenario : ::testing::Test, test::SimHarness {
     Project& p = app.project();
+    test::MainPages pg{app};
+
+    // The control's event as the view gives it, and what it started runs to its first wait.
+    void fire(Field& control, Event event = Event::Click) {
+        EXPECT_TRUE(pg.trigger(control, event)) << control.name().toStdString() << " " << eventName(event);
+        clock.advance(0);
+    }
+    // The room function's picture, by its code (1 to 5).
+    Field& functionPicture(int code) {
+        Field* const pictures[] = {&pg.rooms.Image1, &pg.rooms.Image2, &pg.rooms.Image3, &pg.rooms.Image4,
+                                   &pg.rooms.Image5};
+        return *pictures[code - 1];
+    }
 
     RoomsScenario() {
         sim::Scenario sc;
@@ -45,35 +59,35 @@ struct RoomsScenario : ::testing::Test, test::SimHarness {
         p.nSiteNr = 5;
     }
     void addRoom(const QString& name, int function, int flow = -1) {
-        click("BitBtn37Click");
-        f("dspRoomName").setText(name);
-        click("BitBtn41Click");
-        click(QStringLiteral("Image%1Click").arg(function));
+        fire(pg.rooms.BitBtn37);
+        pg.rooms.dspRoomName.setText(name);
+        fire(pg.rooms.BitBtn41);
+        fire(functionPicture(function));
         if (flow >= 0) {
-            f("ScrollBar1").setPosition(flow);
-            click("ScrollBar1Change");
+            pg.rooms.ScrollBar1.setPosition(flow);
+            fire(pg.rooms.ScrollBar1, Event::Change);
         }
-        click("BitBtn44Click");
+        fire(pg.rooms.BitBtn44);
     }
     void selectRoom(int row) {
-        f("Rooms").setIndex(row);
-        click("RoomsClick");
+        pg.rooms.Rooms.setIndex(row);
+        fire(pg.rooms.Rooms);
     }
     // Opens the detection for the selected room, presses the device's button and listens (the
     // maximum flow is read meanwhile); "ok" then ends the detection. Messages stay on the line for
     // five seconds, so the listening time is kept short where they are looked at.
     void addUnitByButton(const QString& device, qint64 listenMs = 2500, bool pressOk = true) {
-        click("btnAddRefUnitClick");
-        ASSERT_TRUE(f("pControlPanel").visible());
+        fire(pg.rooms.btnAddRefUnit);
+        ASSERT_TRUE(pg.rooms.pControlPanel.visible());
         ASSERT_TRUE(net.pressButton(device));
         clock.advance(listenMs);
-        if (pressOk && f("pControlPanel").visible()) click("btnSerialNrOKClick");
+        if (pressOk && pg.rooms.pControlPanel.visible()) fire(pg.rooms.btnSerialNrOK);
         clock.advance(500);
     }
     void addUnitByHand(const QString& serial) {
-        click("btnAddRefUnitClick");
-        f("dspSerialNumberDetected").setText(serial);
-        click("dspSerialNumberDetectedKeyPress");
+        fire(pg.rooms.btnAddRefUnit);
+        pg.rooms.dspSerialNumberDetected.setText(serial);
+        fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
         clock.advance(1000);
     }
     const TOESTELLEN& unitAt(int room, int slot) { return p.Ruimte[room].Toestel[slot]; }
@@ -84,72 +98,72 @@ struct RoomsScenario : ::testing::Test, test::SimHarness {
 TEST_F(RoomsScenario, RoomEntryStartsAtTheTopOfTheFunctionsRange) {
     addRoom("Living", 3);
     EXPECT_EQ(p.Ruimte[0].fQTheroretical, 150);
-    EXPECT_EQ(f("ScrollBar1").minimum(), 75);
-    EXPECT_EQ(f("ScrollBar1").maximum(), 150);
+    EXPECT_EQ(pg.rooms.ScrollBar1.minimum(), 75);
+    EXPECT_EQ(pg.rooms.ScrollBar1.maximum(), 150);
     EXPECT_EQ(s.message.text(), "Room added");
-    EXPECT_EQ(f("dspSelectedRoomFunction").text(), "living room");
-    EXPECT_EQ(f("dspSelectedQTheoretical").text(), "150.0");
+    EXPECT_EQ(pg.rooms.dspSelectedRoomFunction.text(), "living room");
+    EXPECT_EQ(pg.rooms.dspSelectedQTheoretical.text(), "150.0");
 
     // A bedroom after the living room: the range narrows and the flow starts at its top again.
     addRoom("Bedroom", 4);
     EXPECT_EQ(p.Ruimte[1].fQTheroretical, 72);
-    EXPECT_EQ(f("ScrollBar1").minimum(), 25);
-    EXPECT_EQ(f("ScrollBar1").maximum(), 72);
-    f("ScrollBar1").setPosition(10); // a scroll bar keeps to its range
-    EXPECT_EQ(f("ScrollBar1").position(), 25);
-    EXPECT_EQ(f("Rooms").items(), (QStringList{"Living", "Bedroom"}));
-    EXPECT_EQ(f("Rooms").index(), 1);
-    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_EQ(pg.rooms.ScrollBar1.minimum(), 25);
+    EXPECT_EQ(pg.rooms.ScrollBar1.maximum(), 72);
+    pg.rooms.ScrollBar1.setPosition(10); // a scroll bar keeps to its range
+    EXPECT_EQ(pg.rooms.ScrollBar1.position(), 25);
+    EXPECT_EQ(pg.rooms.Rooms.items(), (QStringList{"Living", "Bedroom"}));
+    EXPECT_EQ(pg.rooms.Rooms.index(), 1);
+    EXPECT_TRUE(app.projects().bProjectChanged);
 }
 
 TEST_F(RoomsScenario, RoomNamesAreRefusedWhenEmptyOrTakenInAnyCase) {
     addRoom("Office", 1, 50);
-    click("BitBtn37Click");
+    fire(pg.rooms.BitBtn37);
     for (const auto& [typed, message] :
          {std::pair{QString(), QString("Room name empty, enter a room name")},
           std::pair{QString("OFFICE"), QString("Room name exists, change name")},
           std::pair{QString("office"), QString("Room name exists, change name")}}) {
-        f("dspRoomName").setText(typed);
-        click("BitBtn41Click");
+        pg.rooms.dspRoomName.setText(typed);
+        fire(pg.rooms.BitBtn41);
         EXPECT_EQ(s.message.text(), message);
         EXPECT_EQ(s.message.colour(), "yellow");
-        EXPECT_TRUE(f("pEnterRoomName").visible());
-        EXPECT_FALSE(f("pRoomTypes").visible());
+        EXPECT_TRUE(pg.rooms.pEnterRoomName.visible());
+        EXPECT_FALSE(pg.rooms.pRoomTypes.visible());
     }
-    EXPECT_EQ(f("Rooms").items(), QStringList{"Office"});
+    EXPECT_EQ(pg.rooms.Rooms.items(), QStringList{"Office"});
 }
 
 TEST_F(RoomsScenario, SixteenthRoomIsRefusedWithoutStoringAnything) {
     for (int i = 0; i < kRoomsUsed; ++i)
         addRoom(QStringLiteral("Room %1").arg(i + 1), 5);
     EXPECT_EQ(p.roomCount(), 15);
-    click("BitBtn37Click");
+    fire(pg.rooms.BitBtn37);
     EXPECT_EQ(s.message.colour(), "yellow");
     EXPECT_TRUE(s.message.text().contains("15"));
-    EXPECT_FALSE(f("pEnterRoomName").visible());
-    EXPECT_EQ(f("Rooms").count(), 15);
+    EXPECT_FALSE(pg.rooms.pEnterRoomName.visible());
+    EXPECT_EQ(pg.rooms.Rooms.count(), 15);
     EXPECT_EQ(p.Ruimte[14].sRuimteNaam, "Room 15");
-    EXPECT_TRUE(f("pRooms").visible());
+    EXPECT_TRUE(pg.rooms.pRooms.visible());
 }
 
 TEST_F(RoomsScenario, ButtonPressCapturesUnitAndItsMaximumFlow) {
     addRoom("Living", 3);
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     EXPECT_EQ(s.message.text(), "press control panel button");
-    EXPECT_EQ(f("dspRoomNameAddingUnit").text(), "Living");
+    EXPECT_EQ(pg.rooms.dspRoomNameAddingUnit.text(), "Living");
     clock.advance(10'000);
-    EXPECT_EQ(f("dspTimeout").text(), "590");
+    EXPECT_EQ(pg.rooms.dspTimeout.text(), "590");
     ASSERT_TRUE(net.pressButton("living"));
     clock.advance(2000);
-    EXPECT_EQ(f("dspSerialNumberDetected").text(), "1024000000000101");
-    EXPECT_EQ(f("dspProductTypeFound").text(), "man co2");
-    EXPECT_EQ(f("dspCountryCodeFound").text(), "BE");
-    EXPECT_EQ(f("dspQMaxFound").text(), "180");
+    EXPECT_EQ(pg.rooms.dspSerialNumberDetected.text(), "1024000000000101");
+    EXPECT_EQ(pg.rooms.dspProductTypeFound.text(), "man co2");
+    EXPECT_EQ(pg.rooms.dspCountryCodeFound.text(), "BE");
+    EXPECT_EQ(pg.rooms.dspQMaxFound.text(), "180");
     EXPECT_EQ(s.message.text(), "READ eeprom via uid OK");
     // The panel keeps listening until the technician ends it.
-    EXPECT_TRUE(f("pControlPanel").visible());
+    EXPECT_TRUE(pg.rooms.pControlPanel.visible());
     EXPECT_TRUE(port.written().contains(frame::toWire(frame::byUid("1024000000000101", "REE022"))));
-    click("btnSerialNrOKClick");
+    fire(pg.rooms.btnSerialNrOK);
     clock.advance(1000);
 
     const TOESTELLEN& u = unitAt(0, 0);
@@ -160,11 +174,11 @@ TEST_F(RoomsScenario, ButtonPressCapturesUnitAndItsMaximumFlow) {
     EXPECT_EQ(u.sGroup, "A");
     EXPECT_EQ(u.sID, "1");
     EXPECT_EQ(u.nFanType, 1);
-    EXPECT_TRUE(f("pRef1").visible());
-    EXPECT_FALSE(f("pRef2").visible());
-    EXPECT_EQ(f("dspQnomToSetRef1").text(), "150");
-    EXPECT_EQ(f("dspQnomToSetRef1").color(), "white");
-    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "150");
+    EXPECT_TRUE(pg.rooms.pRef1.visible());
+    EXPECT_FALSE(pg.rooms.pRef2.visible());
+    EXPECT_EQ(pg.rooms.dspQnomToSetRef1.text(), "150");
+    EXPECT_EQ(pg.rooms.dspQnomToSetRef1.color(), "white");
+    EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "150");
     EXPECT_FALSE(l.answers.bCaptureNextUID);
 }
 
@@ -180,13 +194,13 @@ TEST_F(RoomsScenario, CapturedUnitsThatFailTheChecksAreRefused) {
         addUnitByButton(c.device);
         EXPECT_EQ(s.message.text(), c.message) << c.device;
         EXPECT_EQ(s.message.colour(), "red");
-        EXPECT_FALSE(f("pControlPanel").visible());
-        EXPECT_TRUE(f("pRoom").visible());
-        EXPECT_TRUE(f("btnFindSerial").enabled());
+        EXPECT_FALSE(pg.rooms.pControlPanel.visible());
+        EXPECT_TRUE(pg.rooms.pRoom.visible());
+        EXPECT_TRUE(pg.rooms.btnFindSerial.enabled());
         EXPECT_TRUE(unitAt(0, 0).sSerialNr.isEmpty()) << c.device;
     }
     // The same Dutch unit is fine for a Dutch project.
-    f("CountrycodeSelection").setIndex(1);
+    pg.frame.CountrycodeSelection.setIndex(1);
     addUnitByButton("dutch");
     EXPECT_EQ(unitAt(0, 0).sSerialNr, "1024000000000103");
     EXPECT_EQ(unitAt(0, 0).nCountryCode, 1);
@@ -214,13 +228,13 @@ TEST_F(RoomsScenario, SerialAlreadyInAnyRoomIsRefusedAtTheButtonPressNamingItsRo
     // Pressed again for another room: refused at once, before its maximum flow is asked for and
     // without waiting for "ok".
     selectRoom(1);
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     ASSERT_TRUE(net.pressButton("living"));
     clock.advance(2000);
     EXPECT_EQ(s.message.text(), "ERROR serial number already in use in room Living");
     EXPECT_EQ(s.message.colour(), "red");
-    EXPECT_FALSE(f("pControlPanel").visible());
-    EXPECT_TRUE(f("pRoom").visible());
+    EXPECT_FALSE(pg.rooms.pControlPanel.visible());
+    EXPECT_TRUE(pg.rooms.pRoom.visible());
     EXPECT_EQ(port.written().count(read), 1);
     clock.advance(1000);
     EXPECT_TRUE(unitAt(1, 0).sSerialNr.isEmpty());
@@ -237,7 +251,7 @@ TEST_F(RoomsScenario, MaximumFlowCountsOnlyWhenReadInTheFirstTwoAttempts) {
         SCOPED_TRACE(from);
         clock.advance(15'000); // the simulator counts repetitions of one frame within 10 s
         p.clearRooms();
-        f("Rooms").setItems({});
+        pg.rooms.Rooms.setItems({});
         addRoom("Room", 5);
         sim::Faults faults = net.faults();
         faults.answerFromAttempt = from;
@@ -247,12 +261,12 @@ TEST_F(RoomsScenario, MaximumFlowCountsOnlyWhenReadInTheFirstTwoAttempts) {
         ASSERT_EQ(u.sSerialNr, "1024000000000102");
         if (from <= 2) {
             EXPECT_EQ(u.fQMax, 180);
-            EXPECT_EQ(f("dspQmaxToSetRef1").color(), "white");
+            EXPECT_EQ(pg.rooms.dspQmaxToSetRef1.color(), "white");
         } else {
             EXPECT_EQ(u.fQMax, 0);
             // A unit whose maximum is unknown shows its share in red.
-            EXPECT_EQ(f("dspQnomToSetRef1").color(), "red");
-            EXPECT_EQ(f("dspQmaxToSetRef1").color(), "red");
+            EXPECT_EQ(pg.rooms.dspQnomToSetRef1.color(), "red");
+            EXPECT_EQ(pg.rooms.dspQmaxToSetRef1.color(), "red");
         }
     }
 }
@@ -262,26 +276,26 @@ TEST_F(RoomsScenario, ReadFailureMessageStaysOnTheLine) {
     sim::Faults faults = net.faults();
     faults.answerFromAttempt = 3;
     net.setFaults(faults);
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     ASSERT_TRUE(net.pressButton("bed"));
     // Two unanswered attempts of 3 s each, then the third is answered: too late to count.
     clock.advance(6100);
     EXPECT_EQ(s.message.text(), "ERROR READ eeprom via uid");
     EXPECT_EQ(s.message.colour(), "red");
-    EXPECT_EQ(f("dspQMaxFound").text(), "0");
+    EXPECT_EQ(pg.rooms.dspQMaxFound.text(), "0");
 }
 
 TEST_F(RoomsScenario, HandTypedSerialNeedsSixteenCharacters) {
     addRoom("Room", 5);
-    click("btnAddRefUnitClick");
-    f("dspSerialNumberDetected").setText("102400000000010"); // 15
-    click("dspSerialNumberDetectedKeyPress");
+    fire(pg.rooms.btnAddRefUnit);
+    pg.rooms.dspSerialNumberDetected.setText("102400000000010"); // 15
+    fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
     EXPECT_EQ(s.message.text(), "Serial Number not correct");
-    EXPECT_TRUE(f("pControlPanel").visible());
-    f("dspSerialNumberDetected").setText("1024000000000999");
-    f("dspQMaxFound").setText("95");
+    EXPECT_TRUE(pg.rooms.pControlPanel.visible());
+    pg.rooms.dspSerialNumberDetected.setText("1024000000000999");
+    pg.rooms.dspQMaxFound.setText("95");
     // Enter in another edit of the panel takes the typed number too.
-    click("dspFanTypeFoundKeyPress");
+    fire(pg.rooms.dspFanTypeFound, Event::KeyPress);
     clock.advance(1000);
     const TOESTELLEN& u = unitAt(0, 0);
     EXPECT_EQ(u.sSerialNr, "1024000000000999");
@@ -296,21 +310,21 @@ TEST_F(RoomsScenario, HandTypedSerialNeedsSixteenCharacters) {
 
 TEST_F(RoomsScenario, HandTypedSerialMustHaveTheDevicesForm) {
     addRoom("Room", 5);
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     const QString wide = QString(16, QChar(0xFF11)); // sixteen full-width "1"
     for (const QString& typed :
          {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
           QString("1024 00000000010"), QString("10240000000001011"), wide}) {
         SCOPED_TRACE(typed.toStdString());
-        f("dspSerialNumberDetected").setText(typed);
-        click("dspSerialNumberDetectedKeyPress");
+        pg.rooms.dspSerialNumberDetected.setText(typed);
+        fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
         EXPECT_EQ(s.message.colour(), "yellow");
-        EXPECT_TRUE(f("pControlPanel").visible());
+        EXPECT_TRUE(pg.rooms.pControlPanel.visible());
         // "ok" with the same text is no way around the check.
-        click("btnSerialNrOKClick");
+        fire(pg.rooms.btnSerialNrOK);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
-        EXPECT_TRUE(f("pControlPanel").visible());
+        EXPECT_TRUE(pg.rooms.pControlPanel.visible());
         clock.advance(1000);
         EXPECT_TRUE(unitAt(0, 0).sSerialNr.isEmpty());
     }
@@ -318,46 +332,46 @@ TEST_F(RoomsScenario, HandTypedSerialMustHaveTheDevicesForm) {
     EXPECT_FALSE(port.written().contains("REE022"));
 
     // A number of the devices' form is still taken.
-    f("dspSerialNumberDetected").setText("1024000000000998");
-    click("btnSerialNrOKClick");
+    pg.rooms.dspSerialNumberDetected.setText("1024000000000998");
+    fire(pg.rooms.btnSerialNrOK);
     clock.advance(1000);
-    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_FALSE(pg.rooms.pControlPanel.visible());
     EXPECT_EQ(unitAt(0, 0).sSerialNr, "1024000000000998");
 }
 
 TEST_F(RoomsScenario, LeavingThePageEndsTheDetection) {
     addRoom("Room", 5);
-    for (const char* pages : {"Wizzard", "PageControl2"}) {
-        SCOPED_TRACE(pages);
-        click("btnAddRefUnitClick");
-        ASSERT_TRUE(f("pControlPanel").visible());
-        f(pages).setIndex(3);
+    for (Field* pages : {&pg.frame.Wizzard, &pg.frame.PageControl2}) {
+        SCOPED_TRACE(pages->name().toStdString());
+        fire(pg.rooms.btnAddRefUnit);
+        ASSERT_TRUE(pg.rooms.pControlPanel.visible());
+        pages->setIndex(3);
         clock.advance(0);
-        EXPECT_FALSE(f("pControlPanel").visible());
-        EXPECT_TRUE(f("pRoom").visible());
+        EXPECT_FALSE(pg.rooms.pControlPanel.visible());
+        EXPECT_TRUE(pg.rooms.pRoom.visible());
         EXPECT_FALSE(l.answers.bCaptureNextUID);
         // A button pressed now is nobody's: nothing is captured or stored.
         ASSERT_TRUE(net.pressButton("living"));
         clock.advance(2000);
         EXPECT_FALSE(l.answers.bUIDCaptured);
         EXPECT_TRUE(unitAt(0, 0).sSerialNr.isEmpty());
-        f(pages).setIndex(pages == std::string("Wizzard") ? 1 : 0);
+        pages->setIndex(pages == &pg.frame.Wizzard ? 1 : 0);
         clock.advance(0);
     }
 }
 
 TEST_F(RoomsScenario, DetectionEndsAfterTenMinutesWithoutAButton) {
     addRoom("Room", 5);
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     clock.advance(599'000);
-    EXPECT_TRUE(f("pControlPanel").visible());
-    EXPECT_EQ(f("dspTimeout").text(), "1");
+    EXPECT_TRUE(pg.rooms.pControlPanel.visible());
+    EXPECT_EQ(pg.rooms.dspTimeout.text(), "1");
     clock.advance(1000);
-    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_FALSE(pg.rooms.pControlPanel.visible());
     // Both end-of-detection errors are said; the last is what stays.
     EXPECT_EQ(s.message.text(), "ERROR serial number empty");
     EXPECT_TRUE(unitAt(0, 0).sSerialNr.isEmpty());
-    EXPECT_TRUE(f("pRoom").visible());
+    EXPECT_TRUE(pg.rooms.pRoom.visible());
 }
 
 TEST_F(RoomsScenario, SharesAndAddressesFollowDeletions) {
@@ -376,41 +390,41 @@ TEST_F(RoomsScenario, SharesAndAddressesFollowDeletions) {
     EXPECT_EQ(unitAt(1, 2).sID, "13");
 
     // Deleting unit slot 1 moves the third unit up: its id follows its slot, two share the flow.
-    click("btnDeleteRefUnitInRoom2Click");
+    fire(pg.rooms.btnDeleteRefUnitInRoom2);
     EXPECT_EQ(unitAt(1, 1).sSerialNr, "3333333333333333");
     EXPECT_EQ(unitAt(1, 1).sID, "12");
     EXPECT_TRUE(unitAt(1, 2).sSerialNr.isEmpty());
     EXPECT_EQ(unitAt(1, 0).fQnomToSet, 37);
     EXPECT_EQ(unitAt(1, 1).fQnomToSet, 38);
-    EXPECT_FALSE(f("pRef3").visible());
+    EXPECT_FALSE(pg.rooms.pRef3.visible());
 
     // Deleting the room before it moves the room up a slot and its units to group "A".
-    f("Rooms").setIndex(0);
-    click("btnDeleteRoomClick");
+    pg.rooms.Rooms.setIndex(0);
+    fire(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(s.message.text(), "Room deleted");
-    EXPECT_EQ(f("Rooms").items(), (QStringList{"Living", "Study"}));
-    EXPECT_FALSE(f("pRoom").visible());
-    click("RoomsClick"); // the recalculation any page change runs
+    EXPECT_EQ(pg.rooms.Rooms.items(), (QStringList{"Living", "Study"}));
+    EXPECT_FALSE(pg.rooms.pRoom.visible());
+    fire(pg.rooms.Rooms); // the recalculation any page change runs
     EXPECT_EQ(unitAt(0, 1).sGroup, "A");
     EXPECT_EQ(unitAt(0, 1).sID, "2");
-    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "75");
+    EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "75");
 }
 
 TEST_F(RoomsScenario, AddUnitAndDeleteRoomMessages) {
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     EXPECT_EQ(s.message.text(), "First add a Room");
-    click("btnDeleteRoomClick");
+    fire(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(s.message.text(), "noting to delete");
     addRoom("Room", 5);
-    f("Rooms").setIndex(-1);
-    click("btnDeleteRoomClick");
+    pg.rooms.Rooms.setIndex(-1);
+    fire(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(s.message.text(), "Select a room to delete");
     selectRoom(0);
     for (int i = 0; i < 4; ++i)
         addUnitByHand(QStringLiteral("10240000000001%1").arg(i, 2, 10, QLatin1Char('0')));
-    click("btnAddRefUnitClick");
+    fire(pg.rooms.btnAddRefUnit);
     EXPECT_EQ(s.message.text(), "Max refresh units reached");
-    EXPECT_FALSE(f("pControlPanel").visible());
+    EXPECT_FALSE(pg.rooms.pControlPanel.visible());
 }
 
 TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
@@ -420,110 +434,110 @@ TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
     addUnitByHand("2222222222222222");
     selectRoom(0);
     addUnitByHand("3333333333333333");
-    ASSERT_EQ(f("dspTotalM3HRefUnits").text(), "180");
+    ASSERT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "180");
 
     // "No" keeps the room with its units, and the total.
     dialogs.answer = false;
     selectRoom(1);
     s.message.clear();
-    click("btnDeleteRoomClick");
+    fire(pg.rooms.btnDeleteRoom);
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Living\" and its 2 refresh units?");
-    EXPECT_EQ(f("Rooms").items(), (QStringList{"Hall", "Living"}));
-    EXPECT_EQ(f("Rooms").index(), 1);
+    EXPECT_EQ(pg.rooms.Rooms.items(), (QStringList{"Hall", "Living"}));
+    EXPECT_EQ(pg.rooms.Rooms.index(), 1);
     EXPECT_EQ(unitAt(1, 1).sSerialNr, "2222222222222222");
-    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "180");
+    EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "180");
     EXPECT_EQ(s.message.text(), "");
 
     // "Yes" deletes it, and the top total drops its units at once.
     dialogs.answer = true;
-    click("btnDeleteRoomClick");
+    fire(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(dialogs.asked.size(), 2);
-    EXPECT_EQ(f("Rooms").items(), QStringList{"Hall"});
+    EXPECT_EQ(pg.rooms.Rooms.items(), QStringList{"Hall"});
     EXPECT_EQ(s.message.text(), "Room deleted");
     EXPECT_EQ(s.message.colour(), "lime");
-    EXPECT_FALSE(f("pRoom").visible());
+    EXPECT_FALSE(pg.rooms.pRoom.visible());
     EXPECT_EQ(p.fTotalM3HRefUnits, 60);
-    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "60");
+    EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "60");
 
     // One unit is named as one.
     selectRoom(0);
-    click("btnDeleteRoomClick");
+    fire(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Hall\" and its refresh unit?");
-    EXPECT_EQ(f("Rooms").count(), 0);
-    EXPECT_EQ(f("dspTotalM3HRefUnits").text(), "0");
+    EXPECT_EQ(pg.rooms.Rooms.count(), 0);
+    EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "0");
 
     // A room without units goes without a question.
     addRoom("Study", 1);
-    click("btnDeleteRoomClick");
+    fire(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(dialogs.asked.size(), 3);
-    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_EQ(pg.rooms.Rooms.count(), 0);
     EXPECT_EQ(s.message.text(), "Room deleted");
 }
 
 TEST_F(RoomsScenario, TheRoomFlowCanBeTypedWithinTheSlidersRange) {
     const auto type = [this](const char* text) {
-        f("dspQTheoretical").setText(QLatin1String(text));
-        click("dspQTheoreticalChange");
+        pg.rooms.dspQTheoretical.setText(QLatin1String(text));
+        fire(pg.rooms.dspQTheoretical, Event::Change);
     };
-    click("BitBtn37Click");
-    f("dspRoomName").setText("Living");
-    click("BitBtn41Click");
-    click("Image3Click");
-    ASSERT_EQ(f("ScrollBar1").position(), 150);
+    fire(pg.rooms.BitBtn37);
+    pg.rooms.dspRoomName.setText("Living");
+    fire(pg.rooms.BitBtn41);
+    fire(pg.rooms.Image3);
+    ASSERT_EQ(pg.rooms.ScrollBar1.position(), 150);
 
     // Enter takes a typed flow: the slider follows.
     type("120");
-    click("dspQTheoreticalKeyPress");
-    EXPECT_EQ(f("ScrollBar1").position(), 120);
-    EXPECT_EQ(f("dspQTheoretical").text(), "120");
+    fire(pg.rooms.dspQTheoretical, Event::KeyPress);
+    EXPECT_EQ(pg.rooms.ScrollBar1.position(), 120);
+    EXPECT_EQ(pg.rooms.dspQTheoretical.text(), "120");
 
     // Outside the range it is refused where it is seen: the slider keeps its flow, the typed text
     // stays to be corrected, and "Next step" does not add the room.
     for (const char* refused : {"200", "74", "abc", ""}) {
         type(refused);
-        click("dspQTheoreticalExit");
+        fire(pg.rooms.dspQTheoretical, Event::Exit);
         EXPECT_EQ(s.message.text(), "Enter a room flow from 75 to 150 m3/h") << refused;
         EXPECT_EQ(s.message.colour(), "yellow") << refused;
-        EXPECT_EQ(f("ScrollBar1").position(), 120) << refused;
-        EXPECT_EQ(f("dspQTheoretical").text(), QLatin1String(refused));
-        click("BitBtn44Click");
-        EXPECT_TRUE(f("pRoomFlow").visible()) << refused;
-        EXPECT_EQ(f("Rooms").count(), 0) << refused;
+        EXPECT_EQ(pg.rooms.ScrollBar1.position(), 120) << refused;
+        EXPECT_EQ(pg.rooms.dspQTheoretical.text(), QLatin1String(refused));
+        fire(pg.rooms.BitBtn44);
+        EXPECT_TRUE(pg.rooms.pRoomFlow.visible()) << refused;
+        EXPECT_EQ(pg.rooms.Rooms.count(), 0) << refused;
     }
 
     // A flow typed with a decimal comma and not yet taken counts when "Next step" is clicked.
     type("99,6");
-    click("BitBtn44Click");
+    fire(pg.rooms.BitBtn44);
     EXPECT_EQ(s.message.text(), "Room added");
     EXPECT_EQ(p.Ruimte[0].fQTheroretical, 100);
-    EXPECT_EQ(f("dspSelectedQTheoretical").text(), "100.0");
+    EXPECT_EQ(pg.rooms.dspSelectedQTheoretical.text(), "100.0");
 
     // The slider moved after typing wins over the text it replaced.
-    click("BitBtn37Click");
-    f("dspRoomName").setText("Bed");
-    click("BitBtn41Click");
-    click("Image4Click");
+    fire(pg.rooms.BitBtn37);
+    pg.rooms.dspRoomName.setText("Bed");
+    fire(pg.rooms.BitBtn41);
+    fire(pg.rooms.Image4);
     type("500");
-    f("ScrollBar1").setPosition(30);
-    click("ScrollBar1Change");
-    click("BitBtn44Click");
+    pg.rooms.ScrollBar1.setPosition(30);
+    fire(pg.rooms.ScrollBar1, Event::Change);
+    fire(pg.rooms.BitBtn44);
     EXPECT_EQ(p.Ruimte[1].fQTheroretical, 30);
 }
 
 TEST_F(RoomsScenario, ARoomFlowOfZeroIsRefusedAndTheEntryStays) {
-    click("BitBtn37Click");
-    f("dspRoomName").setText("Office");
-    click("BitBtn41Click");
-    click("Image1Click");
+    fire(pg.rooms.BitBtn37);
+    pg.rooms.dspRoomName.setText("Office");
+    fire(pg.rooms.BitBtn41);
+    fire(pg.rooms.Image1);
     // However the slider came to 0, no room of 0 m3/h is stored.
-    f("ScrollBar1").setRange(0, 999);
-    f("ScrollBar1").setPosition(0);
-    click("ScrollBar1Change");
-    click("BitBtn44Click");
+    pg.rooms.ScrollBar1.setRange(0, 999);
+    pg.rooms.ScrollBar1.setPosition(0);
+    fire(pg.rooms.ScrollBar1, Event::Change);
+    fire(pg.rooms.BitBtn44);
     EXPECT_EQ(s.message.text(), "Room flow is 0, set the room flow");
     EXPECT_EQ(s.message.colour(), "yellow");
-    EXPECT_TRUE(f("pRoomFlow").visible());
-    EXPECT_EQ(f("Rooms").count(), 0);
+    EXPECT_TRUE(pg.rooms.pRoomFlow.visible());
+    EXPECT_EQ(pg.rooms.Rooms.count(), 0);
     EXPECT_EQ(p.roomCount(), 0);
 }

@@ -55,7 +55,7 @@ struct RoomFlowEntry : ::testing::Test, test::AppHarness {
 } // namespace
 
 TEST_F(RoomFlowEntry, ADryRoomsFlowIsTypedBesideTheSlider) {
-    s.main[QStringLiteral("Wizzard")].setIndex(1);
+    app.windows().frame.Wizzard.setIndex(1);
     enterName("BitBtn37", "dspRoomName", QStringLiteral("Living"));
     click("Image3");
     auto* slider = find<QScrollBar>("ScrollBar1");
@@ -88,7 +88,7 @@ TEST_F(RoomFlowEntry, ADryRoomsFlowIsTypedBesideTheSlider) {
 }
 
 TEST_F(RoomFlowEntry, AWetRoomsCaptionAndTypedFlowWorkAsPictureAndSlider) {
-    s.main[QStringLiteral("Wizzard")].setIndex(4);
+    app.windows().frame.Wizzard.setIndex(4);
     enterName("BitBtn49", "dspValvesRoomName", QStringLiteral("Toilet"));
     click("Image13");
     typeOver("dspM3HValvesRoom", QStringLiteral("40"));
@@ -117,7 +117,7 @@ TEST_F(RoomFlowEntry, AWetRoomsCaptionAndTypedFlowWorkAsPictureAndSlider) {
 }
 
 TEST_F(RoomFlowEntry, MinusOnADryRoomWithUnitsAsksAndTheTotalFollows) {
-    s.main[QStringLiteral("Wizzard")].setIndex(1);
+    app.windows().frame.Wizzard.setIndex(1);
     enterName("BitBtn37", "dspRoomName", QStringLiteral("Living"));
     click("Image3");
     click("BitBtn44");

@@ -6,6 +6,7 @@
 #include "shell/application.h"
 
 #include "support/coro.h"
+#include "support/main_pages.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -44,8 +45,8 @@ struct StartPage : ::testing::Test {
     Session& s() { return app->session(); }
     Project& p() { return app->project(); }
     ProjectWizard& wizard() { return app->projectWizard(); }
-    Field& f(const char* name) { return s().main[QLatin1String(name)]; }
-    bool visible(const char* name) { return f(name).visible(); }
+    test::MainPages pg() { return test::MainPages(*app); }
+    bool& projectChanged() { return app->projects().bProjectChanged; }
     // The decoder's part: the sites heard in scan answers, at the simulated moment.
     void hear(std::initializer_list<int> sites) {
         for (int site : sites) {
@@ -66,48 +67,47 @@ struct StartPage : ::testing::Test {
 TEST_F(StartPage, NewProjectFromNameToRefreshUnitsPage) {
     app->link().link.setConnected(true);
     p().Ruimte[0].sRuimteNaam = QStringLiteral("from the old project");
-    f("cbxAddOnlyFromButtonConfirmEXHUnits").setChecked(true);
+    pg().link.cbxAddOnlyFromButtonConfirmEXHUnits.setChecked(true);
     QList<int> pagesShown;
     QObject::connect(&wizard(), &ProjectWizard::wizardPageChanged, [&](int page) { pagesShown << page; });
     int firstRoomResets = 0;
     QObject::connect(&app->projects(), &ProjectController::firstRoomIndexReset, [&]() { ++firstRoomResets; });
 
     wizard().btnStartNewProjectClick();
-    EXPECT_TRUE(visible("pProjectName"));
-    EXPECT_FALSE(visible("pOpenProject"));
-    EXPECT_FALSE(visible("btnStartNewProject"));
-    EXPECT_FALSE(visible("pManuals"));
-    EXPECT_EQ(f("dspProjectName").text(), "");
+    EXPECT_TRUE(pg().start.pProjectName.visible());
+    EXPECT_FALSE(pg().start.pOpenProject.visible());
+    EXPECT_FALSE(pg().start.btnStartNewProject.visible());
+    EXPECT_FALSE(pg().start.pManuals.visible());
+    EXPECT_EQ(pg().start.dspProjectName.text(), "");
 
     auto empty = test::start(wizard().btnNextProjectStepClick());
     EXPECT_TRUE(empty.done());
-    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_TRUE(pg().start.pProjectName.visible());
     EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "from the old project");
 
-    f("dspProjectName").setText("Flat3");
+    pg().start.dspProjectName.setText("Flat3");
     auto next = test::start(wizard().btnNextProjectStepClick());
     EXPECT_FALSE(next.done());
     EXPECT_TRUE(p().Ruimte[0].sRuimteNaam.isEmpty());
-    EXPECT_EQ(f("dspProjectNaam").text(), "Flat3");
-    EXPECT_EQ(f("dspFileName").text(), "Flat3");
+    EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Flat3");
+    EXPECT_EQ(pg().start.dspFileName.text(), "Flat3");
     EXPECT_TRUE(QFile::exists(dir.file("projects/Flat3.RF")));
-    EXPECT_FALSE(visible("pProjectName"));
-    EXPECT_TRUE(visible("pScanSiteNumbers"));
-    EXPECT_FALSE(f("btnScanDone").enabled());
-    EXPECT_FALSE(f("btnScanSiteNumbers2").enabled());
-    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 9");
+    EXPECT_FALSE(pg().start.pProjectName.visible());
+    EXPECT_TRUE(pg().start.pScanSiteNumbers.visible());
+    EXPECT_FALSE(pg().start.btnScanDone.enabled());
+    EXPECT_FALSE(pg().start.btnScanSiteNumbers2.enabled());
+    EXPECT_EQ(pg().start.btnScanSiteNumbers2.text(), "Scan 9");
     EXPECT_EQ(s().message.text(), "Scanning");
     EXPECT_EQ(s().message.colour(), "yellow");
-    for (const char* filter : {"cbxAddOnlyFromButtonConfirmREFUnits", "cbxAddOnlyFromButtonConfirmEXHUnits",
-                               "cbxAddOnlyFromButtonConfirmHKCUnits"})
-        EXPECT_TRUE(f(filter).checked()) << filter;
+    for (const Field* filter : pg().link.filterBoxes())
+        EXPECT_TRUE(filter->checked()) << filter->name().toStdString();
 
     clock.advance(1500);
     hear({4, 1});
     clock.advance(600);
-    EXPECT_EQ(f("SiteNrsInUse2").items(), (QStringList{"001", "004"})); // shown while the scan runs
+    EXPECT_EQ(pg().link.SiteNrsInUse2.items(), (QStringList{"001", "004"})); // shown while the scan runs
     clock.advance(1100);
-    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 8");
+    EXPECT_EQ(pg().start.btnScanSiteNumbers2.text(), "Scan 8");
     hear({2});
     clock.advance(12299);
     EXPECT_FALSE(next.done());
@@ -122,39 +122,39 @@ TEST_F(StartPage, NewProjectFromNameToRefreshUnitsPage) {
         EXPECT_EQ(sent[2 * c + 1].at, c * 3100 + 100);
     }
     EXPECT_EQ(frames(), QStringList(10, frame::broadcastScan()));
-    EXPECT_EQ(f("Memo1").items(), QStringList(5, frame::broadcastScan()));
+    EXPECT_EQ(pg().link.Memo1.items(), QStringList(5, frame::broadcastScan()));
     EXPECT_EQ(port.takeWritten(), frame::toWire(frame::broadcastScan()).repeated(10));
 
-    EXPECT_EQ(f("SiteNrsInUse2").items(), (QStringList{"001", "002", "004"}));
-    EXPECT_EQ(f("dspSugestedSiteNr").text(), "003");
+    EXPECT_EQ(pg().link.SiteNrsInUse2.items(), (QStringList{"001", "002", "004"}));
+    EXPECT_EQ(pg().start.dspSugestedSiteNr.text(), "003");
     EXPECT_EQ(p().nSiteNr, 3);
-    EXPECT_TRUE(f("btnScanDone").enabled());
-    EXPECT_TRUE(f("btnScanSiteNumbers2").enabled());
-    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan");
-    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
-    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmEXHUnits").checked());
-    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
+    EXPECT_TRUE(pg().start.btnScanDone.enabled());
+    EXPECT_TRUE(pg().start.btnScanSiteNumbers2.enabled());
+    EXPECT_EQ(pg().start.btnScanSiteNumbers2.text(), "Scan");
+    EXPECT_FALSE(pg().link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
+    EXPECT_TRUE(pg().link.cbxAddOnlyFromButtonConfirmEXHUnits.checked());
+    EXPECT_FALSE(pg().link.cbxAddOnlyFromButtonConfirmHKCUnits.checked());
 
     wizard().btnScanDoneClick();
-    EXPECT_TRUE(visible("pCountryCode"));
-    EXPECT_FALSE(visible("pScanSiteNumbers"));
-    EXPECT_FALSE(f("btnCountryNext").enabled());
-    EXPECT_EQ(f("SiteFilter").text(), "3");
-    EXPECT_EQ(f("Belgium").color(), "white");
+    EXPECT_TRUE(pg().start.pCountryCode.visible());
+    EXPECT_FALSE(pg().start.pScanSiteNumbers.visible());
+    EXPECT_FALSE(pg().start.btnCountryNext.enabled());
+    EXPECT_EQ(pg().frame.SiteFilter.text(), "3");
+    EXPECT_EQ(pg().start.Belgium.color(), "white");
 
     wizard().NetherlandsClick();
-    EXPECT_TRUE(f("btnCountryNext").enabled());
-    EXPECT_EQ(f("Netherlands").color(), "lime");
-    EXPECT_EQ(f("Belgium").color(), "white");
-    EXPECT_EQ(f("CountrycodeSelection").index(), 1);
+    EXPECT_TRUE(pg().start.btnCountryNext.enabled());
+    EXPECT_EQ(pg().start.Netherlands.color(), "lime");
+    EXPECT_EQ(pg().start.Belgium.color(), "white");
+    EXPECT_EQ(pg().frame.CountrycodeSelection.index(), 1);
     EXPECT_EQ(p().nCountryCode, 1);
 
     wizard().btnCountryNextClick();
-    EXPECT_TRUE(visible("pOpenProject"));
-    EXPECT_TRUE(visible("btnStartNewProject"));
-    EXPECT_TRUE(visible("pManuals"));
-    EXPECT_FALSE(visible("pCountryCode"));
-    EXPECT_EQ(f("Wizzard").index(), 1);
+    EXPECT_TRUE(pg().start.pOpenProject.visible());
+    EXPECT_TRUE(pg().start.btnStartNewProject.visible());
+    EXPECT_TRUE(pg().start.pManuals.visible());
+    EXPECT_FALSE(pg().start.pCountryCode.visible());
+    EXPECT_EQ(pg().frame.Wizzard.index(), 1);
     // Moving to the refresh-units page is announced once, so that the pages recalculate.
     EXPECT_EQ(pagesShown, QList<int>{1});
     // The country reaches the file at the next save.
@@ -169,15 +169,15 @@ TEST_F(StartPage, ScanWithThePortClosedSendsNothingAndSuggestsSiteOne) {
     // Five cycles of 3 s without the two sends and their pause.
     clock.advance(14999);
     EXPECT_FALSE(scan.done());
-    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 5");
+    EXPECT_EQ(pg().start.btnScanSiteNumbers2.text(), "Scan 5");
     clock.advance(1);
     ASSERT_TRUE(scan.done());
     EXPECT_TRUE(sent.isEmpty());
-    EXPECT_EQ(f("dspSugestedSiteNr").text(), "001");
+    EXPECT_EQ(pg().start.dspSugestedSiteNr.text(), "001");
     EXPECT_EQ(p().nSiteNr, 1);
     wizard().btnScanDoneClick();
-    EXPECT_TRUE(visible("pCountryCode"));
-    EXPECT_EQ(f("SiteFilter").text(), "1");
+    EXPECT_TRUE(pg().start.pCountryCode.visible());
+    EXPECT_EQ(pg().frame.SiteFilter.text(), "1");
 }
 
 TEST_F(StartPage, SiteErrorsKeepThePanel) {
@@ -195,43 +195,43 @@ TEST_F(StartPage, SiteErrorsKeepThePanel) {
         {"", "ERROR Site Number must be a number value from 001 to 098"},
     };
     hear({2});
-    f("pScanSiteNumbers").setVisible(true);
+    pg().start.pScanSiteNumbers.setVisible(true);
     p().nSiteNr = 7;
-    f("SiteFilter").setText("7");
+    pg().frame.SiteFilter.setText("7");
     for (const Case& c : cases) {
         s().message.clear();
-        f("dspSugestedSiteNr").setText(c.typed);
+        pg().start.dspSugestedSiteNr.setText(c.typed);
         wizard().btnScanDoneClick();
         EXPECT_EQ(s().message.text(), c.message) << c.typed;
         EXPECT_EQ(s().message.colour(), "red") << c.typed;
-        EXPECT_TRUE(visible("pScanSiteNumbers")) << c.typed;
-        EXPECT_FALSE(visible("pCountryCode")) << c.typed;
+        EXPECT_TRUE(pg().start.pScanSiteNumbers.visible()) << c.typed;
+        EXPECT_FALSE(pg().start.pCountryCode.visible()) << c.typed;
         EXPECT_EQ(p().nSiteNr, 7) << c.typed;
-        EXPECT_EQ(f("SiteFilter").text(), "7") << c.typed;
+        EXPECT_EQ(pg().frame.SiteFilter.text(), "7") << c.typed;
     }
-    f("dspSugestedSiteNr").setText("98");
+    pg().start.dspSugestedSiteNr.setText("98");
     wizard().btnScanDoneClick();
     EXPECT_EQ(p().nSiteNr, 98);
-    EXPECT_TRUE(visible("pCountryCode"));
+    EXPECT_TRUE(pg().start.pCountryCode.visible());
 }
 
 TEST_F(StartPage, PreviousDuringTheSecondCycleEndsTheScanAfterThatCycle) {
     app->link().link.setConnected(true);
-    f("pScanSiteNumbers").setVisible(true);
+    pg().start.pScanSiteNumbers.setVisible(true);
     auto scan = test::start(wizard().btnScanSiteNumbersClick());
     clock.advance(4000);
-    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan 8");
+    EXPECT_EQ(pg().start.btnScanSiteNumbers2.text(), "Scan 8");
     wizard().btnPreviousClick();
-    EXPECT_TRUE(visible("pProjectName"));
-    EXPECT_FALSE(visible("pScanSiteNumbers"));
+    EXPECT_TRUE(pg().start.pProjectName.visible());
+    EXPECT_FALSE(pg().start.pScanSiteNumbers.visible());
     clock.advance(2199);
     EXPECT_FALSE(scan.done());
     clock.advance(1);
     ASSERT_TRUE(scan.done());
     EXPECT_EQ(sent.size(), 4);
-    EXPECT_EQ(f("dspSugestedSiteNr").text(), "001");
-    EXPECT_TRUE(f("btnScanDone").enabled());
-    EXPECT_EQ(f("btnScanSiteNumbers2").text(), "Scan");
+    EXPECT_EQ(pg().start.dspSugestedSiteNr.text(), "001");
+    EXPECT_TRUE(pg().start.btnScanDone.enabled());
+    EXPECT_EQ(pg().start.btnScanSiteNumbers2.text(), "Scan");
 }
 
 TEST_F(StartPage, EverySiteUpToNinetyInUseSuggestsNinetyOne) {
@@ -240,39 +240,39 @@ TEST_F(StartPage, EverySiteUpToNinetyInUseSuggestsNinetyOne) {
         hear({site});
     clock.advance(15500);
     ASSERT_TRUE(scan.done());
-    EXPECT_EQ(f("dspSugestedSiteNr").text(), "091");
+    EXPECT_EQ(pg().start.dspSugestedSiteNr.text(), "091");
     EXPECT_EQ(p().nSiteNr, 91);
 }
 
 TEST_F(StartPage, ReturnOnTheCountryPanelScansAgain) {
     app->link().link.setConnected(true);
-    f("pCountryCode").setVisible(true);
+    pg().start.pCountryCode.setVisible(true);
     wizard().BitBtn53Click();
-    EXPECT_FALSE(visible("pCountryCode"));
-    EXPECT_TRUE(visible("pScanSiteNumbers"));
+    EXPECT_FALSE(pg().start.pCountryCode.visible());
+    EXPECT_TRUE(pg().start.pScanSiteNumbers.visible());
     EXPECT_TRUE(wizard().scanRunning());
     clock.advance(15500);
     EXPECT_FALSE(wizard().scanRunning());
     EXPECT_EQ(sent.size(), 10);
     wizard().BitBtn50Click();
-    EXPECT_TRUE(visible("pOpenProject"));
-    EXPECT_FALSE(visible("pScanSiteNumbers"));
+    EXPECT_TRUE(pg().start.pOpenProject.visible());
+    EXPECT_FALSE(pg().start.pScanSiteNumbers.visible());
 }
 
 TEST_F(StartPage, ANewScanTakesOverFromARunningOne) {
-    f("cbxAddOnlyFromButtonConfirmHKCUnits").setChecked(true);
+    pg().link.cbxAddOnlyFromButtonConfirmHKCUnits.setChecked(true);
     auto first = test::start(wizard().btnScanSiteNumbersClick());
     clock.advance(1000);
     auto second = test::start(wizard().btnScanSiteNumbersClick());
     clock.advance(2000);
     EXPECT_TRUE(first.done()); // ended after its current cycle
     EXPECT_FALSE(second.done());
-    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
+    EXPECT_TRUE(pg().link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
     clock.advance(13500);
     ASSERT_TRUE(second.done());
-    EXPECT_FALSE(f("cbxAddOnlyFromButtonConfirmREFUnits").checked());
-    EXPECT_TRUE(f("cbxAddOnlyFromButtonConfirmHKCUnits").checked());
-    EXPECT_EQ(f("dspSugestedSiteNr").text(), "001");
+    EXPECT_FALSE(pg().link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
+    EXPECT_TRUE(pg().link.cbxAddOnlyFromButtonConfirmHKCUnits.checked());
+    EXPECT_EQ(pg().start.dspSugestedSiteNr.text(), "001");
 }
 
 TEST_F(StartPage, ClosingDuringAScanUnwindsIt) {
@@ -286,27 +286,27 @@ TEST_F(StartPage, ClosingDuringAScanUnwindsIt) {
 
 TEST_F(StartPage, AnUnsafeNewProjectNameIsRefusedBeforeAnythingChanges) {
     p().Ruimte[0].sRuimteNaam = QStringLiteral("kept");
-    f("pProjectName").setVisible(true);
-    f("dspProjectName").setText("../Flat3");
+    pg().start.pProjectName.setVisible(true);
+    pg().start.dspProjectName.setText("../Flat3");
     auto next = test::start(wizard().btnNextProjectStepClick());
     ASSERT_TRUE(next.done());
     EXPECT_EQ(s().message.colour(), "red");
     EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "kept");
-    EXPECT_TRUE(visible("pProjectName"));
-    EXPECT_FALSE(visible("pScanSiteNumbers"));
+    EXPECT_TRUE(pg().start.pProjectName.visible());
+    EXPECT_FALSE(pg().start.pScanSiteNumbers.visible());
     EXPECT_FALSE(QFile::exists(dir.file("Flat3.RF")));
 }
 
 TEST_F(StartPage, ANewProjectNamedLikeAnotherAsksAndStaysOnTheNameWhenRefused) {
     dir.write("projects/Flat3.RF", "[MAIN]\nprojectname=Flat3\n");
-    f("pProjectName").setVisible(true);
-    f("dspProjectName").setText("Flat3");
+    pg().start.pProjectName.setVisible(true);
+    pg().start.dspProjectName.setText("Flat3");
     dialogs.answer = false;
     auto next = test::start(wizard().btnNextProjectStepClick());
     ASSERT_TRUE(next.done());
     EXPECT_EQ(dialogs.asked, QStringList{"attention!!: Filename exists, do you want to overwrite"});
     EXPECT_EQ(s().message.text(), "Enter a different filename");
-    EXPECT_TRUE(visible("pProjectName"));
+    EXPECT_TRUE(pg().start.pProjectName.visible());
     EXPECT_FALSE(wizard().scanRunning());
     EXPECT_EQ(dir.read("projects/Flat3.RF"), "[MAIN]\nprojectname=Flat3\n");
 }
@@ -314,28 +314,28 @@ TEST_F(StartPage, ANewProjectNamedLikeAnotherAsksAndStaysOnTheNameWhenRefused) {
 TEST_F(StartPage, RefusingTheOverwriteForANewProjectLeavesTheProjectAsItWas) {
     dir.write("projects/Flat3.RF", "[MAIN]\nprojectname=Flat3\n[ROOM0]\nsRuimteNaam=Hall\n");
     dir.write("projects/Flat4.RF", "[MAIN]\nprojectname=Flat4\n");
-    f("dspFileName").setText("Flat3.RF");
+    pg().start.dspFileName.setText("Flat3.RF");
     app->projects().btnOpenProjectClick();
-    ASSERT_EQ(f("dspProjectNaam").text(), "Flat3");
-    s().bProjectChanged = true;
+    ASSERT_EQ(pg().frame.dspProjectNaam.text(), "Flat3");
+    projectChanged() = true;
     // The name of another project's file, and the name of the open project's own file: a new
     // project would replace either, so both ask.
     for (const char* name : {"Flat4", "Flat3"}) {
         dialogs.asked.clear();
         dialogs.answer = false;
-        f("pProjectName").setVisible(true);
-        f("dspProjectName").setText(name);
+        pg().start.pProjectName.setVisible(true);
+        pg().start.dspProjectName.setText(name);
         auto next = test::start(wizard().btnNextProjectStepClick());
         ASSERT_TRUE(next.done()) << name;
         EXPECT_EQ(dialogs.asked, QStringList{"attention!!: Filename exists, do you want to overwrite"})
             << name;
         EXPECT_EQ(s().message.text(), "Enter a different filename") << name;
-        EXPECT_EQ(f("dspProjectNaam").text(), "Flat3") << name;
-        EXPECT_EQ(f("dspFileName").text(), "Flat3.RF") << name;
+        EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Flat3") << name;
+        EXPECT_EQ(pg().start.dspFileName.text(), "Flat3.RF") << name;
         EXPECT_EQ(p().Ruimte[0].sRuimteNaam, "Hall") << name;
-        EXPECT_EQ(f("Rooms").items(), QStringList{"Hall"}) << name;
-        EXPECT_TRUE(s().bProjectChanged) << name;
-        EXPECT_TRUE(visible("pProjectName")) << name;
+        EXPECT_EQ(pg().rooms.Rooms.items(), QStringList{"Hall"}) << name;
+        EXPECT_TRUE(projectChanged()) << name;
+        EXPECT_TRUE(pg().start.pProjectName.visible()) << name;
     }
     // The open project is still saved to its own file without a question.
     dialogs.asked.clear();
@@ -348,11 +348,11 @@ TEST_F(StartPage, RefusingTheOverwriteForANewProjectLeavesTheProjectAsItWas) {
 
     // Yes: the new project replaces the file, empty.
     dialogs.answer = true;
-    f("dspProjectName").setText("Flat4");
+    pg().start.dspProjectName.setText("Flat4");
     auto yes = test::start(wizard().btnNextProjectStepClick());
     EXPECT_TRUE(p().Ruimte[0].sRuimteNaam.isEmpty());
-    EXPECT_EQ(f("dspProjectNaam").text(), "Flat4");
-    EXPECT_TRUE(visible("pScanSiteNumbers"));
+    EXPECT_EQ(pg().frame.dspProjectNaam.text(), "Flat4");
+    EXPECT_TRUE(pg().start.pScanSiteNumbers.visible());
     EXPECT_FALSE(dir.read("projects/Flat4.RF").contains("Hall"));
     EXPECT_TRUE(dir.read("projects/Flat4.RF").contains("projectname=Flat4"));
     clock.advance(16000);
@@ -370,38 +370,38 @@ TEST_F(StartPage, ChoosingAnotherCountryMarksTheProjectChanged) {
         {"Belgium", [&] { wizard().BelgiumClick(); }, 0},
         {"top bar nl",
          [&] {
-             f("CountrycodeSelection").setIndex(1);
+             pg().frame.CountrycodeSelection.setIndex(1);
              wizard().CountrycodeSelectionExit();
          },
          1},
         {"top bar be",
          [&] {
-             f("CountrycodeSelection").setIndex(0);
-             s().main.trigger("CountrycodeSelectionChange");
+             pg().frame.CountrycodeSelection.setIndex(0);
+             pg().trigger(pg().frame.CountrycodeSelection, Event::Change);
          },
          0},
     };
     for (const Case& c : cases) {
-        s().bProjectChanged = false;
+        projectChanged() = false;
         c.choose();
         EXPECT_EQ(p().nCountryCode, c.country) << c.how;
-        EXPECT_TRUE(s().bProjectChanged) << c.how;
+        EXPECT_TRUE(projectChanged()) << c.how;
         // The same country again, or leaving the combo without a new choice, changes nothing.
-        s().bProjectChanged = false;
+        projectChanged() = false;
         c.choose();
         wizard().CountrycodeSelectionExit();
-        EXPECT_FALSE(s().bProjectChanged) << c.how;
+        EXPECT_FALSE(projectChanged()) << c.how;
     }
 }
 
 TEST_F(StartPage, CountryFromTheTopBarAndInstructionVideo) {
-    f("CountrycodeSelection").setIndex(1);
+    pg().frame.CountrycodeSelection.setIndex(1);
     wizard().CountrycodeSelectionExit();
     EXPECT_EQ(p().nCountryCode, 1);
     wizard().BelgiumClick();
     EXPECT_EQ(p().nCountryCode, 0);
-    EXPECT_EQ(f("Belgium").color(), "lime");
-    EXPECT_EQ(f("Netherlands").color(), "white");
+    EXPECT_EQ(pg().start.Belgium.color(), "lime");
+    EXPECT_EQ(pg().start.Netherlands.color(), "white");
 
     dir.write("inifiles/setings.ini", "[init]\nInstructionVideo=https://video.example/howto\n");
     s().settings.setPath(s().folders.settingsFile());

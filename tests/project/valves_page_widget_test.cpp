@@ -30,7 +30,7 @@ struct ValvesPageWidgets : ::testing::Test {
         app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         window = std::make_unique<ui::MainWindow>(*app);
         window->show();
-        app->session().main[QStringLiteral("Wizzard")].setIndex(4);
+        app->windows().frame.Wizzard.setIndex(4);
     }
     template <typename W = QWidget> W* find(const char* name) {
         W* w = window->findChild<W*>(QLatin1String(name));

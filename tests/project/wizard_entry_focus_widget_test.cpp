@@ -25,14 +25,15 @@ TEST_F(EntryFocus, ShowingATypedStepPutsTheKeyboardInItsEdit) {
     const struct {
         const char* page;
         const char* list; // where the keyboard was before the step
-        const char* panel;
+        Field* panel;
         const char* edit;
-    } cases[] = {{"refresh units", "Rooms", "pEnterRoomName", "dspRoomName"},
-                 {"exhaust boxes", "ExhBoxes", "pFindEXHBox", "dspLocationNameEXHBox"}};
+    } cases[] = {
+        {"refresh units", "Rooms", &app.projectPages().rooms.pEnterRoomName, "dspRoomName"},
+        {"exhaust boxes", "ExhBoxes", &app.projectPages().boxes.pFindEXHBox, "dspLocationNameEXHBox"}};
     auto* wizard = window.findChild<QTabWidget*>(QStringLiteral("Wizzard"));
     ASSERT_NE(wizard, nullptr);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.panel);
+        SCOPED_TRACE(c.panel->name().toStdString());
         QWidget* page = window.page(QLatin1String(c.page));
         ASSERT_NE(page, nullptr);
         for (int i = 0; i < wizard->count(); ++i)
@@ -44,15 +45,15 @@ TEST_F(EntryFocus, ShowingATypedStepPutsTheKeyboardInItsEdit) {
         list->setFocus();
         ASSERT_EQ(window.focusWidget(), list);
 
-        s.main[QLatin1String(c.panel)].setVisible(true);
+        c.panel->setVisible(true);
         EXPECT_TRUE(edit->isVisible());
         EXPECT_EQ(window.focusWidget(), edit);
 
         // Every time the step shows, not only the first.
-        s.main[QLatin1String(c.panel)].setVisible(false);
+        c.panel->setVisible(false);
         list->setFocus();
-        s.main[QLatin1String(c.panel)].setVisible(true);
+        c.panel->setVisible(true);
         EXPECT_EQ(window.focusWidget(), edit);
-        s.main[QLatin1String(c.panel)].setVisible(false);
+        c.panel->setVisible(false);
     }
 }
