@@ -23,7 +23,7 @@ struct CliReport : ::testing::Test, test::AppHarness {
     // A project saved by the window elsewhere than the projects folder, then closed.
     QString writeProject() {
         Project& p = app.project();
-        s.frame.dspProjectNaam.setText("Maison");
+        app.windows().frame.dspProjectNaam.setText("Maison");
         p.nSiteNr = 3;
         p.Ruimte[0].sRuimteNaam = kRoom;
         p.Ruimte[0].fQTheroretical = 150;
@@ -32,7 +32,7 @@ struct CliReport : ::testing::Test, test::AppHarness {
         const QString path = dir.path() + "/elsewhere/Maison.RF";
         EXPECT_TRUE(app.projects().writeProject(path));
         app.projects().ClearRoomsClick();
-        s.frame.dspProjectNaam.setText("");
+        app.windows().frame.dspProjectNaam.setText("");
         return path;
     }
 };

@@ -8,6 +8,7 @@
 #include "support/app_harness.h"
 #include "support/coro.h"
 #include "support/file_bytes.h"
+#include "support/main_pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,12 +45,13 @@ void writeLarge(const QString& path, const QByteArray& head) {
 struct HostileFiles : ::testing::Test, test::AppHarness {
     ProjectController& projects = app.projects();
     Project& p = app.project();
+    test::MainPages pg{app};
 
     HostileFiles() {
         s.folders.create();
         reports::installDefaultTemplates(s.folders.sIniFolder);
         // The project the technician is working on, saved, then the one in memory.
-        s.main["dspProjectNaam"].setText("Current");
+        pg.frame.dspProjectNaam.setText("Current");
         p.Ruimte[0].sRuimteNaam = "Kitchen";
         p.Ruimte[0].Toestel[0].sSerialNr = "1234567890123401";
         auto saved = test::start(projects.btnSaveProjectClick());
@@ -61,7 +63,7 @@ struct HostileFiles : ::testing::Test, test::AppHarness {
     }
     void open(const QString& fileName) {
         s.message.clear();
-        s.main["dspFileName"].setText(fileName);
+        pg.start.dspFileName.setText(fileName);
         projects.btnOpenProjectClick();
     }
 };
@@ -71,7 +73,7 @@ struct HostileFiles : ::testing::Test, test::AppHarness {
 TEST_F(HostileFiles, UnreadableProjectFilesAreRefusedAndTheProjectInMemoryStays) {
     const QByteArray good = test::readBytes(projectFile("Current.RF"));
     ASSERT_TRUE(good.startsWith("[MAIN]"));
-    const QStringList rooms = s.main["Rooms"].items();
+    const QStringList rooms = pg.rooms.Rooms.items();
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -103,10 +105,10 @@ TEST_F(HostileFiles, UnreadableProjectFilesAreRefusedAndTheProjectInMemoryStays)
             << qPrintable(s.message.text());
         EXPECT_TRUE(s.message.text().contains(QLatin1String(c.why))) << qPrintable(s.message.text());
         // The project in memory is the one that was there.
-        EXPECT_EQ(s.main["dspProjectNaam"].text(), "Current");
+        EXPECT_EQ(pg.frame.dspProjectNaam.text(), "Current");
         EXPECT_EQ(p.Ruimte[0].sRuimteNaam, "Kitchen");
         EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, "1234567890123401");
-        EXPECT_EQ(s.main["Rooms"].items(), rooms);
+        EXPECT_EQ(pg.rooms.Rooms.items(), rooms);
         // Nothing written: the bad file as it was, the good one too.
         EXPECT_EQ(QFileInfo(path).size(), size);
         if (!c.huge) {
@@ -150,7 +152,7 @@ TEST_F(HostileFiles, ProjectFileWithControlCharactersOrCutOffOpensWithWhatItHold
         open(c.name);
         EXPECT_EQ(p.Ruimte[0].sRuimteNaam, c.room);
         EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, c.serial);
-        EXPECT_EQ(s.main["Wizzard"].index(), 1);
+        EXPECT_EQ(pg.frame.Wizzard.index(), 1);
         EXPECT_EQ(s.message.text(), c.message);
         EXPECT_EQ(test::readBytes(path), c.bytes); // opening writes nothing
     }
@@ -162,7 +164,7 @@ TEST_F(HostileFiles, UnreadableTemplatesGiveAClearMessageAndNoReport) {
     const QByteArray shipped = test::readBytes(templatePath);
     ASSERT_TRUE(shipped.contains("TfrxReportPage"));
     // A good report first: the template and the project are fit to make one.
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnSaveAuditorReportClick")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnSaveAuditorReport));
     ASSERT_EQ(folder(s.folders.sReportFolder), QStringList{"Current_Auditor_Report.pdf"})
         << qPrintable(s.message.text());
     const QByteArray goodPdf = test::readBytes(s.folders.sReportFolder + "Current_Auditor_Report.pdf");
@@ -193,9 +195,9 @@ TEST_F(HostileFiles, UnreadableTemplatesGiveAClearMessageAndNoReport) {
         const qint64 size = QFileInfo(templatePath).size();
         const QByteArray before = c.bytes.isEmpty() ? QByteArray() : test::readBytes(templatePath);
         s.message.clear();
-        for (const char* handler : {"btnSaveAuditorReportClick", "btnGenerateAuditorReportClick"}) {
-            SCOPED_TRACE(handler);
-            ASSERT_TRUE(s.main.trigger(QLatin1String(handler)));
+        for (Field* button : {&pg.reporting.btnSaveAuditorReport, &pg.reporting.btnGenerateAuditorReport}) {
+            SCOPED_TRACE(button->name().toStdString());
+            ASSERT_TRUE(pg.trigger(*button));
             EXPECT_EQ(s.message.colour(), "red");
             EXPECT_TRUE(
                 s.message.text().startsWith("Report template could not be read: " + templatePath + ": "))

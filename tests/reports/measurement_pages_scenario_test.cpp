@@ -6,6 +6,7 @@
 #include "project/project_records.h"
 
 #include "support/app_harness.h"
+#include "support/main_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,18 @@ namespace {
 const QString kSerial = QStringLiteral("1024000000000101");
 
 struct MeasurementEntry : ::testing::Test, test::AppHarness {
-    Field& f(const QString& name) { return s.main[name]; }
+    test::MainPages pg{app};
     Project& p() { return app.project(); }
-    void fire(const QString& handler) { ASSERT_TRUE(s.main.trigger(handler)) << handler.toStdString(); }
-    void click(const QString& button) { fire(button + QStringLiteral("Click")); }
+    void fire(Field& control, Event event) {
+        ASSERT_TRUE(pg.trigger(control, event)) << control.name().toStdString() << " " << eventName(event);
+    }
+    void click(Field& button) { fire(button, Event::Click); }
     // The auditor turns to a page of the tab: both tables are shown afresh.
-    void turnPage() { fire(QStringLiteral("PageControl5Change")); }
+    void turnPage() { fire(pg.fine.PageControl5, Event::Change); }
     // Types into an entry edit and leaves it.
-    void leave(const QString& edit, const QString& text) {
-        f(edit).setText(text);
-        fire(edit + QStringLiteral("Exit"));
+    void leave(Field& edit, const QString& text) {
+        edit.setText(text);
+        fire(edit, Event::Exit);
     }
 
     // Dry rooms "Room 0" ... in slots 0 to count - 1, each with one unit of its own flow.
@@ -48,32 +51,26 @@ struct MeasurementEntry : ::testing::Test, test::AppHarness {
         }
     }
     // The room names the four rows of a page show; "-" for a hidden row.
-    QStringList rows(QChar letter = QLatin1Char('r')) {
+    QStringList rows(const std::array<EntryRow, kEntryRows>& page) {
         QStringList shown;
-        for (int n = 1; n <= 4; ++n) {
-            const QString row = letter + QString::number(n);
-            shown << (f(QStringLiteral("p") + row).visible() ? f(row + QStringLiteral("n")).text()
-                                                             : QStringLiteral("-"));
-        }
+        for (const EntryRow& row : page)
+            shown << (row.panel->visible() ? row.name->text() : QStringLiteral("-"));
         return shown;
     }
+    QStringList rows() { return rows(pg.meas.refRows); }
     // The boxes of one row: "name/Q nom/measured" of each shown box, "-" for a hidden one.
-    QStringList boxes(const QString& row) {
+    QStringList boxes(const EntryRow& row) {
         QStringList shown;
-        for (int j = 1; j <= 4; ++j) {
-            const QString box = row + QStringLiteral("r") + QString::number(j);
-            shown << (f(row + QStringLiteral("pr") + QString::number(j)).visible()
-                          ? QStringList{f(box + QStringLiteral("n")).text(),
-                                        f(box + QStringLiteral("qn")).text(),
-                                        f(box + QStringLiteral("qm")).text()}
-                                .join(QLatin1Char('/'))
+        for (const EntryBox& box : row.boxes)
+            shown << (box.panel->visible()
+                          ? QStringList{box.name->text(), box.qnom->text(), box.measured->text()}.join(
+                                QLatin1Char('/'))
                           : QStringLiteral("-"));
-        }
         return shown;
     }
-    bool pagingEnabled(const char* previous, const char* next) {
-        EXPECT_EQ(f(QLatin1String(previous)).enabled(), f(QLatin1String(next)).enabled());
-        return f(QLatin1String(next)).enabled();
+    bool pagingEnabled(const Field& previous, const Field& next) {
+        EXPECT_EQ(previous.enabled(), next.enabled());
+        return next.enabled();
     }
 };
 
@@ -85,7 +82,7 @@ TEST_F(MeasurementEntry, FourRoomsOrFewerAreOnePage) {
         p().clearRooms();
         addRooms(count);
         turnPage();
-        EXPECT_FALSE(pagingEnabled("btnVorigePagina", "btnVolgendePagina"));
+        EXPECT_FALSE(pagingEnabled(pg.meas.btnVorigePagina, pg.meas.btnVolgendePagina));
         QStringList expected;
         for (int r = 0; r < 4; ++r)
             expected << (r < count ? QStringLiteral("Room %1").arg(r) : QStringLiteral("-"));
@@ -96,33 +93,33 @@ TEST_F(MeasurementEntry, FourRoomsOrFewerAreOnePage) {
 TEST_F(MeasurementEntry, SixRoomsPageToTheLastTwo) {
     addRooms(6);
     turnPage();
-    EXPECT_TRUE(pagingEnabled("btnVorigePagina", "btnVolgendePagina"));
+    EXPECT_TRUE(pagingEnabled(pg.meas.btnVorigePagina, pg.meas.btnVolgendePagina));
     EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
 
-    click(QStringLiteral("btnVolgendePagina"));
+    click(pg.meas.btnVolgendePagina);
     EXPECT_EQ(app.measurements().nRefPageStart(), 4);
     EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "-", "-"}));
-    EXPECT_EQ(f("r1qn").text(), "50");
-    click(QStringLiteral("btnVolgendePagina")); // the last page stays
+    EXPECT_EQ(pg.meas.r1qn.text(), "50");
+    click(pg.meas.btnVolgendePagina); // the last page stays
     EXPECT_EQ(app.measurements().nRefPageStart(), 4);
     EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "-", "-"}));
 
-    click(QStringLiteral("btnVorigePagina"));
+    click(pg.meas.btnVorigePagina);
     EXPECT_EQ(app.measurements().nRefPageStart(), 0);
     EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
-    click(QStringLiteral("btnVorigePagina"));
+    click(pg.meas.btnVorigePagina);
     EXPECT_EQ(app.measurements().nRefPageStart(), 0);
 }
 
 TEST_F(MeasurementEntry, EightRoomsPageOnToAnEmptyPageAndBack) {
     addRooms(8);
     turnPage();
-    click(QStringLiteral("btnVolgendePagina"));
+    click(pg.meas.btnVolgendePagina);
     EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "Room 6", "Room 7"}));
-    click(QStringLiteral("btnVolgendePagina"));
+    click(pg.meas.btnVolgendePagina);
     EXPECT_EQ(app.measurements().nRefPageStart(), 8);
     EXPECT_EQ(rows(), (QStringList{"-", "-", "-", "-"}));
-    click(QStringLiteral("btnVorigePagina"));
+    click(pg.meas.btnVorigePagina);
     EXPECT_EQ(app.measurements().nRefPageStart(), 4);
     EXPECT_EQ(rows(), (QStringList{"Room 4", "Room 5", "Room 6", "Room 7"}));
 }
@@ -133,7 +130,7 @@ TEST_F(MeasurementEntry, FifteenRoomsEndOnTheirLastPageAndThePositionKeepsUntilF
     p().Ruimte[kScratchRoom].sRuimteNaam = QStringLiteral("Being entered");
     turnPage();
     for (int i = 0; i < 4; ++i)
-        click(QStringLiteral("btnVolgendePagina"));
+        click(pg.meas.btnVolgendePagina);
     EXPECT_EQ(app.measurements().nRefPageStart(), 12);
     EXPECT_EQ(rows(), (QStringList{"Room 12", "Room 13", "Room 14", "-"}));
 
@@ -167,13 +164,14 @@ TEST_F(MeasurementEntry, ARowShowsItsRoomAndTheUnitsInUse) {
 
     turnPage();
     EXPECT_EQ(rows(), (QStringList{"Living", "Office", "-", "-"}));
-    EXPECT_EQ(f("r1qn").text(), "38");
-    EXPECT_EQ(f("r2qn").text(), "36");
-    EXPECT_EQ(boxes("r1"), (QStringList{"ceiling left/33.3333320617676/22.5", "-", "-", "/30/0"}));
-    EXPECT_EQ(boxes("r2"), (QStringList{"-", "-", "-", "-"}));
-    EXPECT_EQ(f("r1qg").text(), "22.5");
-    EXPECT_EQ(f("r2qg").text(), "0.0");
-    EXPECT_EQ(f("totalmeasref").text(), "22.5");
+    EXPECT_EQ(pg.meas.r1qn.text(), "38");
+    EXPECT_EQ(pg.meas.r2qn.text(), "36");
+    EXPECT_EQ(boxes(pg.meas.refRows[0]),
+              (QStringList{"ceiling left/33.3333320617676/22.5", "-", "-", "/30/0"}));
+    EXPECT_EQ(boxes(pg.meas.refRows[1]), (QStringList{"-", "-", "-", "-"}));
+    EXPECT_EQ(pg.meas.r1qg.text(), "22.5");
+    EXPECT_EQ(pg.meas.r2qg.text(), "0.0");
+    EXPECT_EQ(pg.meas.totalmeasref.text(), "22.5");
 }
 
 TEST_F(MeasurementEntry, SumsAddEveryMeasuredSlotShownOrNot) {
@@ -185,15 +183,15 @@ TEST_F(MeasurementEntry, SumsAddEveryMeasuredSlotShownOrNot) {
     p().Ruimte[14].Toestel[0].fQmeasured = 3;                           // a slot without a room still counts
     p().Ruimte[kScratchRoom].Toestel[0].fQmeasured = 1000;              // not a room of the project
     turnPage();
-    EXPECT_EQ(f("r1qg").text(), "100.0"); // slots 0 to 3
-    EXPECT_EQ(f("r2qg").text(), "0.0");
-    EXPECT_EQ(f("totalmeasref").text(), "160.0"); // slots 0 to 4 of rooms 0 to 14
+    EXPECT_EQ(pg.meas.r1qg.text(), "100.0"); // slots 0 to 3
+    EXPECT_EQ(pg.meas.r2qg.text(), "0.0");
+    EXPECT_EQ(pg.meas.totalmeasref.text(), "160.0"); // slots 0 to 4 of rooms 0 to 14
 
     // Rows that are hidden get their sum as well.
-    click(QStringLiteral("btnVolgendePagina"));
-    EXPECT_EQ(f("r2qg").text(), "7.0");
-    EXPECT_EQ(f("r3qg").text(), "0.0");
-    EXPECT_FALSE(f("pr3").visible());
+    click(pg.meas.btnVolgendePagina);
+    EXPECT_EQ(pg.meas.r2qg.text(), "7.0");
+    EXPECT_EQ(pg.meas.r3qg.text(), "0.0");
+    EXPECT_FALSE(pg.meas.pr3.visible());
 }
 
 TEST_F(MeasurementEntry, AMeasuredFlowIsStoredAndTheTotalsFollow) {
@@ -203,16 +201,16 @@ TEST_F(MeasurementEntry, AMeasuredFlowIsStoredAndTheTotalsFollow) {
     p().Ruimte[0].Toestel[1].fQmeasured = 20;
     p().Ruimte[4].Toestel[0].fQmeasured = 5;
     turnPage();
-    EXPECT_EQ(f("r1r1qm").text(), "40");
-    EXPECT_EQ(f("r1qg").text(), "60.0");
-    EXPECT_EQ(f("totalmeasref").text(), "65.0");
+    EXPECT_EQ(pg.meas.r1r1qm.text(), "40");
+    EXPECT_EQ(pg.meas.r1qg.text(), "60.0");
+    EXPECT_EQ(pg.meas.totalmeasref.text(), "65.0");
 
-    s.bProjectChanged = false;
-    leave(QStringLiteral("r1r2qm"), QStringLiteral("12.5"));
-    EXPECT_TRUE(s.bProjectChanged);
+    app.projects().bProjectChanged = false;
+    leave(pg.meas.r1r2qm, QStringLiteral("12.5"));
+    EXPECT_TRUE(app.projects().bProjectChanged);
     EXPECT_EQ(p().Ruimte[0].Toestel[1].fQmeasured, 12.5f);
-    EXPECT_EQ(f("r1qg").text(), "52.5");
-    EXPECT_EQ(f("totalmeasref").text(), "57.5");
+    EXPECT_EQ(pg.meas.r1qg.text(), "52.5");
+    EXPECT_EQ(pg.meas.totalmeasref.text(), "57.5");
 
     // Emptied or not a number: the flow is 0, the totals drop, the field keeps what was typed.
     struct Case {
@@ -223,20 +221,20 @@ TEST_F(MeasurementEntry, AMeasuredFlowIsStoredAndTheTotalsFollow) {
     for (const Case& c : {Case{"", "12.5", "17.5"}, Case{"abc", "12.5", "17.5"}, Case{".", "12.5", "17.5"}}) {
         SCOPED_TRACE(c.typed);
         p().Ruimte[0].Toestel[0].fQmeasured = 40;
-        leave(QStringLiteral("r1r1qm"), QLatin1String(c.typed));
+        leave(pg.meas.r1r1qm, QLatin1String(c.typed));
         EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
-        EXPECT_EQ(f("r1r1qm").text(), QLatin1String(c.typed));
-        EXPECT_EQ(f("r1qg").text(), QLatin1String(c.rowSum));
-        EXPECT_EQ(f("totalmeasref").text(), QLatin1String(c.total));
+        EXPECT_EQ(pg.meas.r1r1qm.text(), QLatin1String(c.typed));
+        EXPECT_EQ(pg.meas.r1qg.text(), QLatin1String(c.rowSum));
+        EXPECT_EQ(pg.meas.totalmeasref.text(), QLatin1String(c.total));
     }
 
     // On the second page the same edit is the unit of room 4.
-    click(QStringLiteral("btnVolgendePagina"));
-    leave(QStringLiteral("r1r1qm"), QStringLiteral("8"));
+    click(pg.meas.btnVolgendePagina);
+    leave(pg.meas.r1r1qm, QStringLiteral("8"));
     EXPECT_EQ(p().Ruimte[4].Toestel[0].fQmeasured, 8.0f);
     EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
-    EXPECT_EQ(f("r1qg").text(), "8.0");
-    EXPECT_EQ(f("totalmeasref").text(), "20.5");
+    EXPECT_EQ(pg.meas.r1qg.text(), "8.0");
+    EXPECT_EQ(pg.meas.totalmeasref.text(), "20.5");
 }
 
 TEST_F(MeasurementEntry, AFlowTakesADecimalCommaAndOtherTextIsRefusedInRed) {
@@ -255,13 +253,13 @@ TEST_F(MeasurementEntry, AFlowTakesADecimalCommaAndOtherTextIsRefusedInRed) {
         SCOPED_TRACE(c.typed);
         p().Ruimte[0].Toestel[0].fQmeasured = 99;
         s.message.clear();
-        leave(QStringLiteral("r1r1qm"), QLatin1String(c.typed));
+        leave(pg.meas.r1r1qm, QLatin1String(c.typed));
         EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, c.stored);
         // Never a character dropped: the edit keeps what was typed.
-        EXPECT_EQ(f("r1r1qm").text(), QLatin1String(c.typed));
-        EXPECT_EQ(f("r1qg").text(), formatOneDecimal(double(c.stored)));
-        EXPECT_EQ(f("totalmeasref").text(), formatOneDecimal(double(c.stored) + 10));
-        EXPECT_EQ(f("r1r1qm").color(), c.refused ? "red" : "yellow");
+        EXPECT_EQ(pg.meas.r1r1qm.text(), QLatin1String(c.typed));
+        EXPECT_EQ(pg.meas.r1qg.text(), formatOneDecimal(double(c.stored)));
+        EXPECT_EQ(pg.meas.totalmeasref.text(), formatOneDecimal(double(c.stored) + 10));
+        EXPECT_EQ(pg.meas.r1r1qm.color(), c.refused ? "red" : "yellow");
         if (c.refused) {
             EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
             EXPECT_TRUE(s.message.text().contains(QLatin1String(c.typed))) << s.message.text().toStdString();
@@ -271,55 +269,55 @@ TEST_F(MeasurementEntry, AFlowTakesADecimalCommaAndOtherTextIsRefusedInRed) {
     }
 
     // The page shown afresh writes the stored flow, with ".", and the edit is yellow again.
-    leave(QStringLiteral("r1r1qm"), QStringLiteral("5x8"));
-    ASSERT_EQ(f("r1r1qm").color(), "red");
-    leave(QStringLiteral("r2r1qm"), QStringLiteral("12,25"));
+    leave(pg.meas.r1r1qm, QStringLiteral("5x8"));
+    ASSERT_EQ(pg.meas.r1r1qm.color(), "red");
+    leave(pg.meas.r2r1qm, QStringLiteral("12,25"));
     turnPage();
-    EXPECT_EQ(f("r1r1qm").text(), "0");
-    EXPECT_EQ(f("r1r1qm").color(), "yellow");
-    EXPECT_EQ(f("r2r1qm").text(), "12.25");
+    EXPECT_EQ(pg.meas.r1r1qm.text(), "0");
+    EXPECT_EQ(pg.meas.r1r1qm.color(), "yellow");
+    EXPECT_EQ(pg.meas.r2r1qm.text(), "12.25");
 }
 
 TEST_F(MeasurementEntry, AValveFlowTakesADecimalCommaToo) {
     addWetRooms(1);
     turnPage();
-    leave(QStringLiteral("e1r1qm"), QStringLiteral("22,5"));
+    leave(pg.meas.e1r1qm, QStringLiteral("22,5"));
     EXPECT_EQ(p().ValveRoom[0].Valve[0].fQmeasured, 22.5f);
-    EXPECT_EQ(f("e1qg").text(), "22.5");
-    EXPECT_EQ(f("totaalvalverooms").text(), "22.5");
-    EXPECT_EQ(f("e1r1qm").color(), "yellow");
-    leave(QStringLiteral("e1r1qm"), QStringLiteral("2x2"));
+    EXPECT_EQ(pg.meas.e1qg.text(), "22.5");
+    EXPECT_EQ(pg.meas.totaalvalverooms.text(), "22.5");
+    EXPECT_EQ(pg.meas.e1r1qm.color(), "yellow");
+    leave(pg.meas.e1r1qm, QStringLiteral("2x2"));
     EXPECT_EQ(p().ValveRoom[0].Valve[0].fQmeasured, 0.0f);
-    EXPECT_EQ(f("e1r1qm").text(), "2x2");
-    EXPECT_EQ(f("e1r1qm").color(), "red");
-    EXPECT_EQ(f("totaalvalverooms").text(), "0.0");
+    EXPECT_EQ(pg.meas.e1r1qm.text(), "2x2");
+    EXPECT_EQ(pg.meas.e1r1qm.color(), "red");
+    EXPECT_EQ(pg.meas.totaalvalverooms.text(), "0.0");
 }
 
 TEST_F(MeasurementEntry, AReferenceNameIsStoredInTheUnitItsBoxShows) {
     addRooms(6);
     turnPage();
-    click(QStringLiteral("btnVolgendePagina"));
-    s.bProjectChanged = false;
-    leave(QStringLiteral("r2r3n"), QStringLiteral("hall side"));
-    EXPECT_TRUE(s.bProjectChanged);
+    click(pg.meas.btnVolgendePagina);
+    app.projects().bProjectChanged = false;
+    leave(pg.meas.r2r3n, QStringLiteral("hall side"));
+    EXPECT_TRUE(app.projects().bProjectChanged);
     EXPECT_EQ(p().Ruimte[5].Toestel[2].sRefreshRefrenceName, "hall side");
     EXPECT_TRUE(p().Ruimte[1].Toestel[2].sRefreshRefrenceName.isEmpty());
 
     // Leaving it unchanged still marks the project changed.
-    s.bProjectChanged = false;
-    fire(QStringLiteral("r2r3nExit"));
-    EXPECT_TRUE(s.bProjectChanged);
+    app.projects().bProjectChanged = false;
+    fire(pg.meas.r2r3n, Event::Exit);
+    EXPECT_TRUE(app.projects().bProjectChanged);
 }
 
 TEST_F(MeasurementEntry, LeavingAGeneralInformationFieldMarksTheProjectChanged) {
     addRooms(1);
     turnPage();
-    for (const QString& key : generalInfoKeys()) {
-        SCOPED_TRACE(key.toStdString());
-        s.bProjectChanged = false;
-        fire(key + QStringLiteral("Exit"));
-        EXPECT_TRUE(s.bProjectChanged);
-        EXPECT_EQ(f(key).text(), "");
+    for (Field* info : pg.info.fields()) {
+        SCOPED_TRACE(info->name().toStdString());
+        app.projects().bProjectChanged = false;
+        fire(*info, Event::Exit);
+        EXPECT_TRUE(app.projects().bProjectChanged);
+        EXPECT_EQ(info->text(), "");
     }
     EXPECT_TRUE(p().Ruimte[0].Toestel[0].sRefreshRefrenceName.isEmpty());
     EXPECT_EQ(p().Ruimte[0].Toestel[0].fQmeasured, 0.0f);
@@ -335,70 +333,70 @@ TEST_F(MeasurementEntry, TheValvePageShowsPagesAndSumsItsValves) {
     kitchen.Valve[4].fQmeasured = 6; // counted in the grand total only
     p().ValveRoom[5].Valve[0].fQmeasured = 10;
     turnPage();
-    EXPECT_TRUE(pagingEnabled("btnVorigeValveRoom", "btnVolgendeValveRoom"));
-    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
-    EXPECT_EQ(f("e1qn").text(), "50");
-    EXPECT_EQ(boxes("e1"), (QStringList{"/50/0", "hood/33.3333320617676/30", "-", "-"}));
-    EXPECT_EQ(f("e1qg").text(), "34.0");
-    EXPECT_EQ(f("totaalvalverooms").text(), "50.0");
+    EXPECT_TRUE(pagingEnabled(pg.meas.btnVorigeValveRoom, pg.meas.btnVolgendeValveRoom));
+    EXPECT_EQ(rows(pg.meas.valveRows), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
+    EXPECT_EQ(pg.meas.e1qn.text(), "50");
+    EXPECT_EQ(boxes(pg.meas.valveRows[0]), (QStringList{"/50/0", "hood/33.3333320617676/30", "-", "-"}));
+    EXPECT_EQ(pg.meas.e1qg.text(), "34.0");
+    EXPECT_EQ(pg.meas.totaalvalverooms.text(), "50.0");
 
-    click(QStringLiteral("btnVolgendeValveRoom"));
+    click(pg.meas.btnVolgendeValveRoom);
     EXPECT_EQ(app.measurements().nValvePageStart(), 4);
-    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 4", "Wet 5", "-", "-"}));
-    click(QStringLiteral("btnVolgendeValveRoom"));
+    EXPECT_EQ(rows(pg.meas.valveRows), (QStringList{"Wet 4", "Wet 5", "-", "-"}));
+    click(pg.meas.btnVolgendeValveRoom);
     EXPECT_EQ(app.measurements().nValvePageStart(), 4);
     // The page of refresh units has its own position.
     EXPECT_EQ(app.measurements().nRefPageStart(), 0);
 
-    s.bProjectChanged = false;
-    leave(QStringLiteral("e2r1qm"), QString());
-    EXPECT_TRUE(s.bProjectChanged);
+    app.projects().bProjectChanged = false;
+    leave(pg.meas.e2r1qm, QString());
+    EXPECT_TRUE(app.projects().bProjectChanged);
     EXPECT_EQ(p().ValveRoom[5].Valve[0].fQmeasured, 0.0f);
-    EXPECT_EQ(f("e2r1qm").text(), "");
-    EXPECT_EQ(f("e2qg").text(), "0.0");
-    EXPECT_EQ(f("totaalvalverooms").text(), "40.0");
-    leave(QStringLiteral("e1r1n"), QStringLiteral("shower"));
+    EXPECT_EQ(pg.meas.e2r1qm.text(), "");
+    EXPECT_EQ(pg.meas.e2qg.text(), "0.0");
+    EXPECT_EQ(pg.meas.totaalvalverooms.text(), "40.0");
+    leave(pg.meas.e1r1n, QStringLiteral("shower"));
     EXPECT_EQ(p().ValveRoom[4].Valve[0].sValveRefrenceName, "shower");
 
-    click(QStringLiteral("btnVorigeValveRoom"));
-    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
+    click(pg.meas.btnVorigeValveRoom);
+    EXPECT_EQ(rows(pg.meas.valveRows), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
 
     // Four wet rooms: one page again.
     p().ValveRoom[4] = VALVEROOM{};
     p().ValveRoom[5] = VALVEROOM{};
     turnPage();
-    EXPECT_FALSE(pagingEnabled("btnVorigeValveRoom", "btnVolgendeValveRoom"));
+    EXPECT_FALSE(pagingEnabled(pg.meas.btnVorigeValveRoom, pg.meas.btnVolgendeValveRoom));
 }
 
 TEST_F(MeasurementEntry, AWizardPageChangeRefreshesBothTablesAndANewProjectStartsOnItsFirstRooms) {
     addRooms(6);
     addWetRooms(6);
-    f("Wizzard").setIndex(5); // "finetuning + reporting"
+    pg.frame.Wizzard.setIndex(5); // "finetuning + reporting"
     EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
-    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
-    click(QStringLiteral("btnVolgendePagina"));
-    click(QStringLiteral("btnVolgendeValveRoom"));
+    EXPECT_EQ(rows(pg.meas.valveRows), (QStringList{"Wet 0", "Wet 1", "Wet 2", "Wet 3"}));
+    click(pg.meas.btnVolgendePagina);
+    click(pg.meas.btnVolgendeValveRoom);
 
     emit app.projects().firstRoomIndexReset();
     EXPECT_EQ(app.measurements().nRefPageStart(), 0);
     EXPECT_EQ(app.measurements().nValvePageStart(), 4);
-    f("Wizzard").setIndex(4);
+    pg.frame.Wizzard.setIndex(4);
     EXPECT_EQ(rows(), (QStringList{"Room 0", "Room 1", "Room 2", "Room 3"}));
-    EXPECT_EQ(rows(QLatin1Char('e')), (QStringList{"Wet 4", "Wet 5", "-", "-"}));
+    EXPECT_EQ(rows(pg.meas.valveRows), (QStringList{"Wet 4", "Wet 5", "-", "-"}));
 }
 
 TEST_F(MeasurementEntry, EntryEditsAreYellowAndFlowsStartAtZero) {
-    for (QChar letter : {QLatin1Char('r'), QLatin1Char('e')})
-        for (int n = 1; n <= 4; ++n)
-            for (int j = 1; j <= 4; ++j) {
-                const QString box = letter + QString::number(n) + QStringLiteral("r") + QString::number(j);
-                EXPECT_EQ(f(box + QStringLiteral("n")).color(), "yellow") << box.toStdString();
-                EXPECT_EQ(f(box + QStringLiteral("qm")).color(), "yellow") << box.toStdString();
-                EXPECT_EQ(f(box + QStringLiteral("qm")).text(), "0") << box.toStdString();
-                EXPECT_EQ(f(box + QStringLiteral("qn")).color(), "") << box.toStdString();
+    for (const auto* page : {&pg.meas.refRows, &pg.meas.valveRows})
+        for (const EntryRow& row : *page)
+            for (const EntryBox& box : row.boxes) {
+                const std::string name = box.name->name().toStdString();
+                EXPECT_EQ(box.name->color(), "yellow") << name;
+                EXPECT_EQ(box.measured->color(), "yellow") << name;
+                EXPECT_EQ(box.measured->text(), "0") << name;
+                EXPECT_EQ(box.qnom->color(), "") << name;
             }
-    EXPECT_EQ(f("r1qg").color(), "");
-    EXPECT_EQ(f("cnameprename").color(), "");
+    EXPECT_EQ(pg.meas.r1qg.color(), "");
+    EXPECT_EQ(pg.info.cnameprename.color(), "");
 }
 
 TEST_F(MeasurementEntry, EnteredValuesAreSavedWithTheProject) {
@@ -406,20 +404,41 @@ TEST_F(MeasurementEntry, EnteredValuesAreSavedWithTheProject) {
     addRooms(1);
     addWetRooms(1);
     turnPage();
-    leave(QStringLiteral("r1r1n"), QStringLiteral("above door"));
-    leave(QStringLiteral("r1r1qm"), QStringLiteral("27.5"));
-    leave(QStringLiteral("e1r1qm"), QStringLiteral("48"));
-    leave(QStringLiteral("auditorname"), QStringLiteral("J. Peeters"));
-    f("dspProjectNaam").setText(QStringLiteral("Measured"));
+    leave(pg.meas.r1r1n, QStringLiteral("above door"));
+    leave(pg.meas.r1r1qm, QStringLiteral("27.5"));
+    leave(pg.meas.e1r1qm, QStringLiteral("48"));
+    leave(pg.info.auditorname, QStringLiteral("J. Peeters"));
+    pg.frame.dspProjectNaam.setText(QStringLiteral("Measured"));
     ASSERT_TRUE(app.projects().writeProject(s.folders.sProjectFolder + QStringLiteral("Measured.RF")));
 
     app.projects().ClearRoomsClick();
-    f("auditorname").setText(QString());
-    f("dspFileName").setText(QStringLiteral("Measured.RF"));
+    pg.info.auditorname.setText(QString());
+    pg.start.dspFileName.setText(QStringLiteral("Measured.RF"));
     app.projects().btnOpenProjectClick();
     turnPage();
-    EXPECT_EQ(boxes("r1"), (QStringList{"above door/10/27.5", "-", "-", "-"}));
-    EXPECT_EQ(f("totalmeasref").text(), "27.5");
-    EXPECT_EQ(f("e1r1qm").text(), "48");
-    EXPECT_EQ(f("auditorname").text(), "J. Peeters");
+    EXPECT_EQ(boxes(pg.meas.refRows[0]), (QStringList{"above door/10/27.5", "-", "-", "-"}));
+    EXPECT_EQ(pg.meas.totalmeasref.text(), "27.5");
+    EXPECT_EQ(pg.meas.e1r1qm.text(), "48");
+    EXPECT_EQ(pg.info.auditorname.text(), "J. Peeters");
+}
+
+TEST_F(MeasurementEntry, TheTablesHoldEachPagesRowsAndBoxesInScreenOrder) {
+    // Row n of a page is "<letter>n", its box j "<letter>nr j": the names the view binds.
+    for (const auto& [page, letter] : {std::pair{&pg.meas.refRows, 'r'}, std::pair{&pg.meas.valveRows, 'e'}})
+        for (int n = 1; n <= kEntryRows; ++n) {
+            const EntryRow& row = (*page)[std::size_t(n - 1)];
+            const QString r = QLatin1Char(letter) + QString::number(n);
+            EXPECT_EQ(row.panel->name(), "p" + r);
+            EXPECT_EQ(row.name->name(), r + "n");
+            EXPECT_EQ(row.qnom->name(), r + "qn");
+            EXPECT_EQ(row.total->name(), r + "qg");
+            for (int j = 1; j <= 4; ++j) {
+                const EntryBox& box = row.boxes[std::size_t(j - 1)];
+                const QString b = r + "r" + QString::number(j);
+                EXPECT_EQ(box.panel->name(), r + "pr" + QString::number(j));
+                EXPECT_EQ(box.name->name(), b + "n");
+                EXPECT_EQ(box.qnom->name(), b + "qn");
+                EXPECT_EQ(box.measured->name(), b + "qm");
+            }
+        }
 }

@@ -6,6 +6,7 @@
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 #include "support/app_harness.h"
+#include "support/main_pages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +23,7 @@ namespace {
 
 struct MeasurementWindow : ::testing::Test, test::AppHarness {
     ui::MainWindow window{app};
+    test::MainPages pg{app};
     QTabWidget* pages = nullptr;
 
     MeasurementWindow() {
@@ -40,7 +42,7 @@ struct MeasurementWindow : ::testing::Test, test::AppHarness {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl5"));
         EXPECT_NE(pages, nullptr);
-        s.main[QStringLiteral("Wizzard")].setIndex(5);
+        pg.frame.Wizzard.setIndex(5);
     }
     void showPage(const char* caption) {
         for (int i = 0; i < pages->count(); ++i)
@@ -135,16 +137,16 @@ TEST_F(MeasurementWindow, LeavingAGeneralInformationFieldMarksTheProjectChanged)
     auto* name = find("cnameprename");
     ASSERT_NE(name, nullptr);
     // Without typing anything ...
-    s.bProjectChanged = false;
+    app.projects().bProjectChanged = false;
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), name);
-    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_TRUE(app.projects().bProjectChanged);
     // ... and with the text typed, which the project file takes from the field.
-    s.bProjectChanged = false;
+    app.projects().bProjectChanged = false;
     typeAndLeave(name, QStringLiteral("Jansen Piet"));
-    EXPECT_EQ(s.main[QStringLiteral("cnameprename")].text(), "Jansen Piet");
-    EXPECT_TRUE(s.bProjectChanged);
+    EXPECT_EQ(pg.info.cnameprename.text(), "Jansen Piet");
+    EXPECT_TRUE(app.projects().bProjectChanged);
 }
 
 TEST_F(MeasurementWindow, TheLabelOfTheSuggestedBoxShowsOnItsPage) {
@@ -154,8 +156,8 @@ TEST_F(MeasurementWindow, TheLabelOfTheSuggestedBoxShowsOnItsPage) {
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->pixmap().isNull()) << name;
     }
-    s.main[QStringLiteral("picture250")].setVisible(false);
-    s.main[QStringLiteral("picture350")].setVisible(true);
+    pg.boxes.picture250.setVisible(false);
+    pg.boxes.picture350.setVisible(true);
     EXPECT_FALSE(find<QLabel>("picture250")->isVisible());
     EXPECT_TRUE(find<QLabel>("picture350")->isVisible());
 }

@@ -5,6 +5,7 @@
 
 #include "support/app_harness.h"
 #include "support/coro.h"
+#include "support/main_pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,12 +76,13 @@ QString pdfText(const QString& path) {
 struct Reporting : ::testing::Test, test::AppHarness {
     ReportActions& reports = app.reports();
     Project& p = app.project();
+    test::MainPages pg{app};
 
     Reporting() {
         s.folders.create();
         writeTemplate("AuditorReport.fr3", templateXml(kAuditorObjects));
         writeTemplate("ProductReport.fr3", templateXml(kProductObjects));
-        s.frame.dspProjectNaam.setText(QStringLiteral("Villa"));
+        pg.frame.dspProjectNaam.setText(QStringLiteral("Villa"));
     }
     void writeTemplate(const char* name, const QByteArray& xml) {
         QFile f(s.folders.sIniFolder + QLatin1String(name));
@@ -91,7 +93,7 @@ struct Reporting : ::testing::Test, test::AppHarness {
     QStringList savedReports() const {
         return QDir(s.folders.sReportFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
-    Field& list() { return s.main[QStringLiteral("FileListBox2")]; }
+    Field& list() { return pg.start.FileListBox2; }
     void dwelling() {
         RUIMTES& living = p.Ruimte[0];
         living.sRuimteNaam = QStringLiteral("Livingroom");
@@ -112,9 +114,9 @@ struct Reporting : ::testing::Test, test::AppHarness {
         box.sGroup = QStringLiteral("Q");
         box.sID = QStringLiteral("9");
         box.Ruimte[0].sRuimteNaam = QStringLiteral("Livingroom");
-        s.main[QStringLiteral("cnameprename")].setText(QStringLiteral("Janssens Piet"));
-        s.main[QStringLiteral("installername")].setText(QStringLiteral("Installer Bert"));
-        s.main[QStringLiteral("auditorname")].setText(QStringLiteral("Auditor Anna"));
+        pg.info.cnameprename.setText(QStringLiteral("Janssens Piet"));
+        pg.info.installername.setText(QStringLiteral("Installer Bert"));
+        pg.info.auditorname.setText(QStringLiteral("Auditor Anna"));
     }
 };
 
@@ -122,7 +124,7 @@ struct Reporting : ::testing::Test, test::AppHarness {
 
 TEST_F(Reporting, SavedAuditorReportHoldsTheProjectAndIsListed) {
     dwelling();
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnSaveAuditorReportClick")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnSaveAuditorReport));
 
     const QString path = reportPath(QStringLiteral("Villa_Auditor_Report.pdf"));
     ASSERT_TRUE(QFileInfo(path).isFile()) << s.message.text().toStdString();
@@ -145,7 +147,7 @@ TEST_F(Reporting, SavedAuditorReportHoldsTheProjectAndIsListed) {
 
 TEST_F(Reporting, SavedProductReportListsUnitsAndBoxes) {
     dwelling();
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnSaveProductReportClick")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnSaveProductReport));
 
     const QString path = reportPath(QStringLiteral("Villa_Products_Report.pdf"));
     ASSERT_TRUE(QFileInfo(path).isFile()) << s.message.text().toStdString();
@@ -175,25 +177,25 @@ TEST_F(Reporting, SavingAgainReplacesTheEarlierFile) {
 TEST_F(Reporting, ASavedReportSaysWhereItWentAndReplacesAnEarlierError) {
     dwelling();
     struct Case {
-        const char* button;
+        Field* button;
         const char* file;
     };
-    for (const Case& c : {Case{"btnSaveAuditorReportClick", "Villa_Auditor_Report.pdf"},
-                          Case{"btnSaveProductReportClick", "Villa_Products_Report.pdf"}}) {
+    for (const Case& c : {Case{&pg.reporting.btnSaveAuditorReport, "Villa_Auditor_Report.pdf"},
+                          Case{&pg.reporting.btnSaveProductReport, "Villa_Products_Report.pdf"}}) {
         s.message.error(QStringLiteral("Enter a location name"));
-        ASSERT_TRUE(s.main.trigger(QLatin1String(c.button)));
-        ASSERT_TRUE(QFileInfo(reportPath(QLatin1String(c.file))).isFile()) << c.button;
+        ASSERT_TRUE(pg.trigger(*c.button));
+        ASSERT_TRUE(QFileInfo(reportPath(QLatin1String(c.file))).isFile()) << c.button->name().toStdString();
         EXPECT_EQ(s.message.text(), QStringLiteral("Report saved: ") + reportPath(QLatin1String(c.file)));
         EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Lime));
     }
     // A preview saves nothing and says nothing of a save.
     s.message.clear();
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnGenerateAuditorReportClick")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnGenerateAuditorReport));
     EXPECT_EQ(s.message.text(), QString());
 }
 
 TEST_F(Reporting, AnEmptyProjectNameGivesTheBareSuffix) {
-    s.frame.dspProjectNaam.setText(QString());
+    pg.frame.dspProjectNaam.setText(QString());
     reports.btnGenerateAuditorReportClick(ReportActions::kSave);
     reports.BitBtn2Click(ReportActions::kSave);
     EXPECT_EQ(savedReports(), QStringList({"_Auditor_Report.pdf", "_Products_Report.pdf"}));
@@ -203,8 +205,8 @@ TEST_F(Reporting, AnEmptyProjectNameGivesTheBareSuffix) {
 TEST_F(Reporting, PreviewHandsOverTheReportAndWritesNothing) {
     dwelling();
     QSignalSpy previews(&reports, &ReportActions::previewRequested);
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnGenerateAuditorReportClick")));
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn2Click")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnGenerateAuditorReport));
+    ASSERT_TRUE(pg.trigger(pg.reporting.BitBtn2));
 
     ASSERT_EQ(previews.size(), 2);
     EXPECT_TRUE(previews[0][0].toByteArray().startsWith("%PDF-"));
@@ -216,22 +218,22 @@ TEST_F(Reporting, PreviewHandsOverTheReportAndWritesNothing) {
 
 TEST_F(Reporting, AMissingTemplateStopsWithARedMessage) {
     struct Case {
-        const char* button;
+        Field* button;
         const char* templateName;
     };
-    const Case cases[] = {{"btnGenerateAuditorReportClick", "AuditorReport.fr3"},
-                          {"btnSaveAuditorReportClick", "AuditorReport.fr3"},
-                          {"BitBtn2Click", "ProductReport.fr3"},
-                          {"btnSaveProductReportClick", "ProductReport.fr3"}};
+    const Case cases[] = {{&pg.reporting.btnGenerateAuditorReport, "AuditorReport.fr3"},
+                          {&pg.reporting.btnSaveAuditorReport, "AuditorReport.fr3"},
+                          {&pg.reporting.BitBtn2, "ProductReport.fr3"},
+                          {&pg.reporting.btnSaveProductReport, "ProductReport.fr3"}};
     QSignalSpy previews(&reports, &ReportActions::previewRequested);
     for (const Case& c : cases) {
         const QString templatePath = s.folders.sIniFolder + QLatin1String(c.templateName);
         QFile::rename(templatePath, templatePath + QStringLiteral(".away"));
         s.message.clear();
-        ASSERT_TRUE(s.main.trigger(QLatin1String(c.button)));
+        ASSERT_TRUE(pg.trigger(*c.button));
         EXPECT_EQ(s.message.text(),
                   QStringLiteral("Reportfile Missing ") + s.folders.sIniFolder + c.templateName)
-            << c.button;
+            << c.button->name().toStdString();
         EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red));
         QFile::rename(templatePath + QStringLiteral(".away"), templatePath);
     }
@@ -260,7 +262,7 @@ TEST_F(Reporting, AFileThatCannotBeWrittenIsReportedAndTheListStays) {
 
 TEST_F(Reporting, AProjectNameThatLeavesTheReportsFolderIsRefused) {
     for (const char* name : {"../Villa", "sub/Villa", "sub\\Villa", ".."}) {
-        s.frame.dspProjectNaam.setText(QLatin1String(name));
+        pg.frame.dspProjectNaam.setText(QLatin1String(name));
         s.message.clear();
         reports.btnGenerateAuditorReportClick(ReportActions::kSave);
         EXPECT_EQ(s.message.colour(), MessageLine::colourName(MessageLine::Colour::Red)) << name;
@@ -288,13 +290,8 @@ TEST_F(Reporting, ATemplateLackingObjectsStillGivesTheReportAndSaysWhatIsMissing
 
 TEST_F(Reporting, TheAuditorReportWritesTheTotalsAsWholeNumbersIntoTheirFields) {
     dwelling();
-    // The measurement pages declare the total fields; where they are not built, stand in for them.
-    auto totalField = [this](const QString& name) {
-        Field* f = s.main.find(name);
-        return f ? f : &s.main.declare(name, Control::Edit);
-    };
-    Field* units = totalField(QStringLiteral("totalmeasref"));
-    Field* valves = totalField(QStringLiteral("totaalvalverooms"));
+    Field* units = &pg.meas.totalmeasref;
+    Field* valves = &pg.meas.totaalvalverooms;
     units->setText(QStringLiteral("244.6"));
     reports.btnGenerateAuditorReportClick(ReportActions::kPreview);
     EXPECT_EQ(units->text(), "245");
@@ -310,7 +307,7 @@ TEST_F(Reporting, DeletingAsksNamingTheFileAndDeletesOnYes) {
     list().setIndex(1);
 
     dialogs.answer = false;
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn5Click")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.BitBtn5));
     EXPECT_EQ(dialogs.asked, QStringList{"Attention0: Do you want to delete the file b.pdf?"});
     EXPECT_EQ(savedReports(), QStringList({"a.pdf", "b.pdf"}));
 
@@ -335,11 +332,11 @@ TEST_F(Reporting, OpenFileAndOpenInExplorerGoToTheDesktop) {
     f.close();
     app.projects().refreshFileLists();
 
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnOpenReportClick")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnOpenReport));
     EXPECT_EQ(launcher.files, QStringList()); // nothing chosen yet
     list().setIndex(0);
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("btnOpenReportClick")));
-    ASSERT_TRUE(s.main.trigger(QStringLiteral("BitBtn3Click")));
+    ASSERT_TRUE(pg.trigger(pg.reporting.btnOpenReport));
+    ASSERT_TRUE(pg.trigger(pg.reporting.BitBtn3));
     EXPECT_EQ(launcher.files, QStringList({reportPath(QStringLiteral("a.pdf")), s.folders.sReportFolder}));
 }
 
