@@ -352,7 +352,6 @@ QCoro::Task<int> CliCommands::send(QString text, int waitMs) {
 }
 
 QCoro::Task<int> CliCommands::scan(int site, bool json) {
-    Session& s = m_app.session();
     if (site >= 0) m_app.windows().frame.SiteFilter.setText(QString::number(site));
     if (!m_app.link().link.bConnected()) {
         m_err(QStringLiteral("Nothing was sent: no radio module is connected"));

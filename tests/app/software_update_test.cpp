@@ -40,7 +40,7 @@ struct UpdateTest : ::testing::Test {
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     AboutWindowModel about{windows.form1};
-    SoftwareUpdate update{s, about, windowwindows.frame.TSerialPortMonitor, dialogs, launcher};
+    SoftwareUpdate update{s, about, windows.frame.TSerialPortMonitor, dialogs, launcher};
     test::LoopbackHttp server;
     QString exe = dir.file(QStringLiteral("veltrix"));
     QString newFile = dir.file(QStringLiteral("veltrix.new"));
