@@ -64,8 +64,8 @@ ProjectWizard::ProjectWizard(Session& session, MainFrame& frame, StartPageModel&
     page.on(page.btnScanDone, Event::Click, [this]() { btnScanDoneClick(); });
     page.on(page.Belgium, Event::Click, [this]() { BelgiumClick(); });
     page.on(page.Netherlands, Event::Click, [this]() { NetherlandsClick(); });
-    frame.on(country, Event::Exit, [this]() { CountrycodeSelectionExit(); });
-    // A combo reports a new choice as a change; leaving it after choosing means the same here.
+    // A combo reports a new choice as a change, which is what leaving it after choosing means here: it
+    // has no event of its own for being left.
     frame.on(country, Event::Change, [this]() { CountrycodeSelectionExit(); });
     page.on(page.BitBtn53, Event::Click, [this]() { BitBtn53Click(); });
     page.on(page.btnCountryNext, Event::Click, [this]() { btnCountryNextClick(); });
