@@ -120,14 +120,14 @@ TEST_F(Interrupted, AStartCheckAnsweredNoSaysNothingAboutThePort) {
     p.ExhBox[0].Ruimte[1] = RUIMTES{};
     l.link.setConnected(false);
     dialogs.answer = false;
-    press(upload.Start);
+    click(upload.Start);
     clock.advance(1000);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(s.message.text(), "There are no rooms assigned to an exhaustbox!!!");
     EXPECT_EQ(s.message.colour(), "red");
     // A run that did address devices on a closed port still ends with the warning.
     dialogs.answer = true;
-    press(upload.Start);
+    click(upload.Start);
     for (int i = 0; i < 2000 && runs.busy(); ++i)
         clock.advance(100);
     ASSERT_FALSE(runs.busy());
@@ -136,7 +136,7 @@ TEST_F(Interrupted, AStartCheckAnsweredNoSaysNothingAboutThePort) {
 
 TEST_F(Interrupted, TheBarsCountFailedDevicesAndTheModeRunsNameThem) {
     const auto runToEnd = [this](Field& button) {
-        press(button);
+        click(button);
         for (int i = 0; i < 20000 && runs.busy(); ++i)
             clock.advance(100);
         ASSERT_FALSE(runs.busy()) << button.name().toStdString();

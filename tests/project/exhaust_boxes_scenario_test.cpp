@@ -36,11 +36,6 @@ struct BoxesScenario : ::testing::Test, test::SimHarness {
     Project& p = app.project();
     test::MainPages pg{app};
 
-    // The control's event as the view gives it, and what it started runs to its first wait.
-    void fire(Field& control, Event event = Event::Click) {
-        EXPECT_TRUE(pg.trigger(control, event)) << control.name().toStdString() << " " << eventName(event);
-        clock.advance(0);
-    }
     // The room function's picture, by its code (1 to 5).
     Field& functionPicture(int code) {
         Field* const pictures[] = {&pg.rooms.Image1, &pg.rooms.Image2, &pg.rooms.Image3, &pg.rooms.Image4,
@@ -59,44 +54,44 @@ struct BoxesScenario : ::testing::Test, test::SimHarness {
         p.nSiteNr = 3;
     }
     void typedBox(const QString& serial, const QString& location = "Attic") {
-        fire(pg.boxes.btnAddEXHBoxRoom);
+        click(pg.boxes.btnAddEXHBoxRoom);
         pg.boxes.dspLocationNameEXHBox.setText(location);
         pg.boxes.dspSerialNumberDetectedExh.setText(serial);
-        fire(pg.boxes.dspSerialNumberDetectedExh, Event::KeyPress);
+        click(pg.boxes.dspSerialNumberDetectedExh, Event::KeyPress);
         clock.advance(1000);
     }
     void addRoom(const QString& name, int function, int flow, const QStringList& serials) {
-        fire(pg.rooms.BitBtn37);
+        click(pg.rooms.BitBtn37);
         pg.rooms.dspRoomName.setText(name);
-        fire(pg.rooms.BitBtn41);
-        fire(functionPicture(function));
+        click(pg.rooms.BitBtn41);
+        click(functionPicture(function));
         pg.rooms.ScrollBar1.setPosition(flow);
-        fire(pg.rooms.BitBtn44);
+        click(pg.rooms.BitBtn44);
         for (const QString& serial : serials) {
-            fire(pg.rooms.btnAddRefUnit);
+            click(pg.rooms.btnAddRefUnit);
             pg.rooms.dspSerialNumberDetected.setText(serial);
-            fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
+            click(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
             clock.advance(1000);
         }
     }
     void selectBox(int row) {
         pg.boxes.ExhBoxes.setIndex(row);
-        fire(pg.boxes.ExhBoxes);
+        click(pg.boxes.ExhBoxes);
     }
     void assignRooms(const QStringList& names) {
-        fire(pg.boxes.BitBtn27);
+        click(pg.boxes.BitBtn27);
         for (const QString& name : names) {
             pg.boxes.RoomListForExhBox.setIndex(int(pg.boxes.RoomListForExhBox.items().indexOf(name)));
-            fire(pg.boxes.btnAddRoomToExhBox);
+            click(pg.boxes.btnAddRoomToExhBox);
         }
-        fire(pg.boxes.ReturnToExhBoxMain);
+        click(pg.boxes.ReturnToExhBoxMain);
     }
 };
 
 } // namespace
 
 TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
     EXPECT_FALSE(pg.boxes.pExhBoxes.visible());
     EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
@@ -109,11 +104,11 @@ TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
     EXPECT_EQ(s.message.text(), "Serial number found");
     EXPECT_TRUE(pg.boxes.pFindEXHBox.visible()); // waiting for the location
 
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     EXPECT_EQ(s.message.text(), "Enter a location name");
     EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
     pg.boxes.dspLocationNameEXHBox.setText("Attic");
-    fire(pg.boxes.dspLocationNameEXHBox, Event::KeyPress); // Enter in the location stores the box
+    click(pg.boxes.dspLocationNameEXHBox, Event::KeyPress); // Enter in the location stores the box
     EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
     EXPECT_EQ(pg.boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
     // The new box is chosen and shown.
@@ -132,14 +127,14 @@ TEST_F(BoxesScenario, ButtonPressFindsTheBoxAndOkStoresItWithItsLocation) {
 }
 
 TEST_F(BoxesScenario, AddingTheBoxReplacesTheRefusalOfAMissingLocation) {
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic"));
     clock.advance(2000);
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     ASSERT_EQ(s.message.text(), "Enter a location name");
     ASSERT_EQ(s.message.colour(), "red");
     pg.boxes.dspLocationNameEXHBox.setText("Attic");
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     ASSERT_EQ(pg.boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
     EXPECT_EQ(s.message.text(), "Exhaustbox added");
     EXPECT_EQ(s.message.colour(), "lime");
@@ -153,7 +148,7 @@ TEST_F(BoxesScenario, WrongModeOrKindIsRefusedAndTheListShowsAgain) {
     for (const auto& [device, message] :
          {std::pair{"old", QString("ERROR product not set to correct mode (5,6,7) : 04")},
           std::pair{"unit", QString("ERROR device is not an Exhoust box")}}) {
-        fire(pg.boxes.btnAddEXHBoxRoom);
+        click(pg.boxes.btnAddEXHBoxRoom);
         ASSERT_TRUE(net.pressButton(device));
         clock.advance(2000);
         EXPECT_EQ(s.message.text(), message);
@@ -183,7 +178,7 @@ TEST_F(BoxesScenario, SameSerialTwiceAndATenthBoxAreRefused) {
 
     // Deleting slot 3 moves the boxes after it up; their addresses follow their slots.
     pg.boxes.ExhBoxes.setIndex(3);
-    fire(pg.boxes.btnDeleteExhBox);
+    click(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(s.message.text(), "Exhaustbox deleted");
     EXPECT_EQ(pg.boxes.ExhBoxes.count(), 8);
     EXPECT_TRUE(p.ExhBox[8].sSerialNr.isEmpty());
@@ -196,17 +191,17 @@ TEST_F(BoxesScenario, SameSerialTwiceAndATenthBoxAreRefused) {
 }
 
 TEST_F(BoxesScenario, CancelStoresNothingAndDeleteNeedsASelection) {
-    fire(pg.boxes.btnDeleteExhBox);
+    click(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(s.message.text(), "noting to delete");
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     net.pressButton("attic");
     clock.advance(2000);
-    fire(pg.boxes.btnCancelAddEXHBox);
+    click(pg.boxes.btnCancelAddEXHBox);
     EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
     EXPECT_TRUE(pg.boxes.pExhBoxes.visible());
     typedBox(boxSerial(1));
     pg.boxes.ExhBoxes.setIndex(-1);
-    fire(pg.boxes.btnDeleteExhBox);
+    click(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(s.message.text(), "Select a room to delete");
 }
 
@@ -230,29 +225,29 @@ TEST_F(BoxesScenario, NeededFlowAndSuggestedTypeFromTheAssignedRooms) {
 
     // A room belongs to one box only: the second box is offered only the hall.
     selectBox(1);
-    fire(pg.boxes.BitBtn27);
+    click(pg.boxes.BitBtn27);
     EXPECT_EQ(pg.boxes.RoomListForExhBox.items(), QStringList{"Hall"});
-    fire(pg.boxes.btnAddRoomToExhBox);
+    click(pg.boxes.btnAddRoomToExhBox);
     EXPECT_EQ(s.message.text(), "First select an avaialble room to add");
-    fire(pg.boxes.btnDeleteRoomToExhBox);
+    click(pg.boxes.btnDeleteRoomToExhBox);
     EXPECT_EQ(s.message.text(), "First select an avaialble room to delete");
-    fire(pg.boxes.ReturnToExhBoxMain);
+    click(pg.boxes.ReturnToExhBoxMain);
 
     // More flow than the largest box: the suggestion stays 450 in red, the picture as it was.
     selectBox(0);
-    fire(pg.boxes.BitBtn27);
+    click(pg.boxes.BitBtn27);
     pg.boxes.RoomListForExhBox.setIndex(0);
-    fire(pg.boxes.btnAddRoomToExhBox);
+    click(pg.boxes.btnAddRoomToExhBox);
     EXPECT_EQ(pg.boxes.RoomListExhTijdelijk.items(), (QStringList{"Living", "Bedroom", "Hall"}));
-    fire(pg.boxes.ReturnToExhBoxMain);
+    click(pg.boxes.ReturnToExhBoxMain);
     EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "294");
     EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "350");
     p.Ruimte[2].fQTheroretical = 190; // a hall flow no slider would give, to pass 450
-    fire(pg.boxes.btnCalculateM3HNeeded);
+    click(pg.boxes.btnCalculateM3HNeeded);
     EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "412");
     EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "450");
     p.Ruimte[0].fQTheroretical = 198;
-    fire(pg.boxes.btnCalculateM3HNeeded);
+    click(pg.boxes.btnCalculateM3HNeeded);
     EXPECT_EQ(pg.boxes.dspM3HNeeded.text(), "460");
     EXPECT_EQ(pg.boxes.dspBoxTypeSugested.text(), "450");
     EXPECT_EQ(pg.boxes.dspBoxTypeSugested.color(), "red");
@@ -260,9 +255,9 @@ TEST_F(BoxesScenario, NeededFlowAndSuggestedTypeFromTheAssignedRooms) {
     EXPECT_TRUE(pg.boxes.picture450.visible());
 
     // Taking a room out of the box moves the rest up.
-    fire(pg.boxes.BitBtn27);
+    click(pg.boxes.BitBtn27);
     pg.boxes.RoomListExhTijdelijk.setIndex(0);
-    fire(pg.boxes.btnDeleteRoomToExhBox);
+    click(pg.boxes.btnDeleteRoomToExhBox);
     EXPECT_EQ(pg.boxes.RoomListExhTijdelijk.items(), (QStringList{"Bedroom", "Hall"}));
     EXPECT_EQ(pg.boxes.RoomListForExhBox.items(), QStringList{"Living"});
 }
@@ -278,13 +273,13 @@ TEST_F(BoxesScenario, PageChangePacksTheProductListUnitsFirst) {
     EXPECT_EQ(pg.boxes.ListSerialNumbers.items(),
               (QStringList{"1024000000000901", "1024000000000902", "1024000000000903", boxSerial(1)}));
     pg.boxes.ListSerialNumbers.setIndex(2);
-    fire(pg.boxes.ListSerialNumbers);
+    click(pg.boxes.ListSerialNumbers);
     EXPECT_EQ(pg.boxes.dspSerialRF.text(), "1024000000000903");
     EXPECT_EQ(pg.boxes.dspGroupRF.text(), "B");
     EXPECT_EQ(pg.boxes.dspIDRF.text(), "12");
     EXPECT_EQ(pg.boxes.dspTypeRF.text(), "unknown");
     pg.boxes.ListSerialNumbers.setIndex(3);
-    fire(pg.boxes.ListSerialNumbers);
+    click(pg.boxes.ListSerialNumbers);
     EXPECT_EQ(pg.boxes.dspTypeRF.text(), "EXHAUSTBOX");
     EXPECT_EQ(pg.boxes.dspGroupRF.text(), "Q");
     EXPECT_EQ(p.RFConfig.ExhBox[0].fM3HNeeded, 150);
@@ -294,7 +289,7 @@ TEST_F(BoxesScenario, PageChangePacksTheProductListUnitsFirst) {
 TEST_F(BoxesScenario, HiddenScanRunsThreeCyclesWithTheFiltersOff) {
     Field& ref = pg.link.cbxAddOnlyFromButtonConfirmREFUnits;
     ref.setChecked(true);
-    fire(pg.boxes.scanning);
+    click(pg.boxes.scanning);
     EXPECT_FALSE(ref.checked());
     EXPECT_FALSE(pg.boxes.scanning.enabled());
     EXPECT_EQ(pg.boxes.scanning.text(), "Scan 1");
@@ -312,32 +307,32 @@ TEST_F(BoxesScenario, AUnitDetectionLeftListeningNeitherRefusesNorLetsThroughABo
     addRoom("Living", 3, 150, {});
     pg.frame.Wizzard.setIndex(1);
     clock.advance(0);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     ASSERT_TRUE(pg.rooms.pControlPanel.visible());
     // The technician goes to the boxes without ending the unit detection, and adds a box in mode 04.
     pg.frame.Wizzard.setIndex(2);
     clock.advance(0);
     EXPECT_FALSE(pg.rooms.pControlPanel.visible());
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     EXPECT_EQ(s.message.text(), "press min (-) button on the exhoust box");
     ASSERT_TRUE(net.pressButton("old"));
     clock.advance(2000);
     EXPECT_EQ(s.message.text(), "ERROR product not set to correct mode (5,6,7) : 04");
     if (pg.boxes.pFindEXHBox.visible()) {
         pg.boxes.dspLocationNameEXHBox.setText("Attic");
-        fire(pg.boxes.btnSerialNrOKEhx);
+        click(pg.boxes.btnSerialNrOKEhx);
     }
     EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
     EXPECT_TRUE(p.ExhBox[0].sSerialNr.isEmpty());
     EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
 
     // A box in the right mode is found and stored as usual.
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic"));
     clock.advance(2000);
     EXPECT_EQ(s.message.text(), "Serial number found");
     pg.boxes.dspLocationNameEXHBox.setText("Attic");
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
     EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
 }
@@ -346,8 +341,8 @@ TEST_F(BoxesScenario, StartingOneDetectionEndsTheOther) {
     addRoom("Living", 3, 150, {});
     // A unit detection listening, then a box detection started: the unit panel closes and its end
     // leaves the box detection's capture and message alone.
-    fire(pg.rooms.btnAddRefUnit);
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.rooms.btnAddRefUnit);
+    click(pg.boxes.btnAddEXHBoxRoom);
     clock.advance(100);
     EXPECT_FALSE(pg.rooms.pControlPanel.visible());
     EXPECT_TRUE(pg.rooms.pRoom.visible());
@@ -357,13 +352,13 @@ TEST_F(BoxesScenario, StartingOneDetectionEndsTheOther) {
     clock.advance(2000);
     EXPECT_EQ(pg.boxes.dspSerialNumberDetectedExh.text(), boxSerial(1));
     pg.boxes.dspLocationNameEXHBox.setText("Attic");
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(1));
     EXPECT_TRUE(p.Ruimte[0].Toestel[0].sSerialNr.isEmpty());
 
     // The other way round: the box panel closes, storing nothing, and the unit is found.
-    fire(pg.boxes.btnAddEXHBoxRoom);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.rooms.btnAddRefUnit);
     clock.advance(100);
     EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
     EXPECT_TRUE(pg.boxes.pExhBoxes.visible());
@@ -371,7 +366,7 @@ TEST_F(BoxesScenario, StartingOneDetectionEndsTheOther) {
     ASSERT_TRUE(net.pressButton("unit"));
     clock.advance(2500);
     EXPECT_EQ(pg.rooms.dspSerialNumberDetected.text(), "1024000000000101");
-    fire(pg.rooms.btnSerialNrOK);
+    click(pg.rooms.btnSerialNrOK);
     clock.advance(500);
     EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, "1024000000000101");
     EXPECT_EQ(pg.boxes.ExhBoxes.count(), 1);
@@ -383,7 +378,7 @@ TEST_F(BoxesScenario, LeavingThePageClosesTheBoxDetection) {
         pg.frame.Wizzard.setIndex(2);
         pg.frame.PageControl2.setIndex(0);
         clock.advance(0);
-        fire(pg.boxes.btnAddEXHBoxRoom);
+        click(pg.boxes.btnAddEXHBoxRoom);
         ASSERT_TRUE(net.pressButton("attic"));
         clock.advance(2000);
         ASSERT_EQ(pg.boxes.dspSerialNumberDetectedExh.text(), boxSerial(1));
@@ -398,25 +393,25 @@ TEST_F(BoxesScenario, LeavingThePageClosesTheBoxDetection) {
 }
 
 TEST_F(BoxesScenario, TypedBoxSerialMustHaveTheDevicesForm) {
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     pg.boxes.dspLocationNameEXHBox.setText("Attic");
     for (const QString& typed :
          {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
           QString("204800000000020"), QString("20480000000002011")}) {
         SCOPED_TRACE(typed.toStdString());
         pg.boxes.dspSerialNumberDetectedExh.setText(typed);
-        fire(pg.boxes.dspSerialNumberDetectedExh, Event::KeyPress);
+        click(pg.boxes.dspSerialNumberDetectedExh, Event::KeyPress);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
         EXPECT_EQ(s.message.colour(), "yellow");
         EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
-        fire(pg.boxes.btnSerialNrOKEhx);
+        click(pg.boxes.btnSerialNrOKEhx);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
         EXPECT_TRUE(pg.boxes.pFindEXHBox.visible());
         EXPECT_EQ(pg.boxes.ExhBoxes.count(), 0);
     }
     // Typed over the field and confirmed with "ok": taken like Enter.
     pg.boxes.dspSerialNumberDetectedExh.setText(boxSerial(7));
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     EXPECT_FALSE(pg.boxes.pFindEXHBox.visible());
     EXPECT_EQ(p.ExhBox[0].sSerialNr, boxSerial(7));
 }
@@ -442,7 +437,7 @@ TEST_F(BoxesScenario, OnlyTheSelectedBoxsOwnFiguresAreShown) {
     EXPECT_FALSE(pg.boxes.picture350.visible());
 
     // Deleting the box on the last line leaves no box shown, least of all the deleted one.
-    fire(pg.boxes.btnDeleteExhBox);
+    click(pg.boxes.btnDeleteExhBox);
     EXPECT_EQ(pg.boxes.ExhBoxes.items(), QStringList{"EXH-Box 1"});
     EXPECT_FALSE(pg.boxes.pExhaustBoxInfo.visible());
     EXPECT_NE(pg.boxes.dspSerialExh.text(), boxSerial(2));
@@ -466,12 +461,12 @@ TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened)
     ASSERT_TRUE(saved.done() && saved.value());
 
     // Changed afterwards to a box of 250, then the saved project (350) opened again.
-    fire(pg.boxes.BitBtn27);
+    click(pg.boxes.BitBtn27);
     for (int i = 0; i < 2; ++i) {
         pg.boxes.RoomListExhTijdelijk.setIndex(1);
-        fire(pg.boxes.btnDeleteRoomToExhBox);
+        click(pg.boxes.btnDeleteRoomToExhBox);
     }
-    fire(pg.boxes.ReturnToExhBoxMain);
+    click(pg.boxes.ReturnToExhBoxMain);
     ASSERT_TRUE(pg.boxes.picture250.visible());
     pg.start.dspFileName.setText("Flat.RF");
     app.projects().btnOpenProjectClick();
@@ -490,11 +485,11 @@ TEST_F(BoxesScenario, TheBoxPanelSaysWhenTheUploadChangesTheReportedSize) {
     addRoom("Living", 3, 150, {"1024000000000901"});
     addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
     addRoom("Hall", 5, 72, {"1024000000000904"});
-    fire(pg.boxes.btnAddEXHBoxRoom);
+    click(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic")); // reports a 350
     clock.advance(2000);
     pg.boxes.dspLocationNameEXHBox.setText("Attic");
-    fire(pg.boxes.btnSerialNrOKEhx);
+    click(pg.boxes.btnSerialNrOKEhx);
     ASSERT_EQ(p.ExhBox[0].sFanType, "350");
 
     struct Case {

@@ -33,11 +33,6 @@ struct RoomsScenario : ::testing::Test, test::SimHarness {
     Project& p = app.project();
     test::MainPages pg{app};
 
-    // The control's event as the view gives it, and what it started runs to its first wait.
-    void fire(Field& control, Event event = Event::Click) {
-        EXPECT_TRUE(pg.trigger(control, event)) << control.name().toStdString() << " " << eventName(event);
-        clock.advance(0);
-    }
     // The room function's picture, by its code (1 to 5).
     Field& functionPicture(int code) {
         Field* const pictures[] = {&pg.rooms.Image1, &pg.rooms.Image2, &pg.rooms.Image3, &pg.rooms.Image4,
@@ -59,35 +54,35 @@ struct RoomsScenario : ::testing::Test, test::SimHarness {
         p.nSiteNr = 5;
     }
     void addRoom(const QString& name, int function, int flow = -1) {
-        fire(pg.rooms.BitBtn37);
+        click(pg.rooms.BitBtn37);
         pg.rooms.dspRoomName.setText(name);
-        fire(pg.rooms.BitBtn41);
-        fire(functionPicture(function));
+        click(pg.rooms.BitBtn41);
+        click(functionPicture(function));
         if (flow >= 0) {
             pg.rooms.ScrollBar1.setPosition(flow);
-            fire(pg.rooms.ScrollBar1, Event::Change);
+            click(pg.rooms.ScrollBar1, Event::Change);
         }
-        fire(pg.rooms.BitBtn44);
+        click(pg.rooms.BitBtn44);
     }
     void selectRoom(int row) {
         pg.rooms.Rooms.setIndex(row);
-        fire(pg.rooms.Rooms);
+        click(pg.rooms.Rooms);
     }
     // Opens the detection for the selected room, presses the device's button and listens (the
     // maximum flow is read meanwhile); "ok" then ends the detection. Messages stay on the line for
     // five seconds, so the listening time is kept short where they are looked at.
     void addUnitByButton(const QString& device, qint64 listenMs = 2500, bool pressOk = true) {
-        fire(pg.rooms.btnAddRefUnit);
+        click(pg.rooms.btnAddRefUnit);
         ASSERT_TRUE(pg.rooms.pControlPanel.visible());
         ASSERT_TRUE(net.pressButton(device));
         clock.advance(listenMs);
-        if (pressOk && pg.rooms.pControlPanel.visible()) fire(pg.rooms.btnSerialNrOK);
+        if (pressOk && pg.rooms.pControlPanel.visible()) click(pg.rooms.btnSerialNrOK);
         clock.advance(500);
     }
     void addUnitByHand(const QString& serial) {
-        fire(pg.rooms.btnAddRefUnit);
+        click(pg.rooms.btnAddRefUnit);
         pg.rooms.dspSerialNumberDetected.setText(serial);
-        fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
+        click(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
         clock.advance(1000);
     }
     const TOESTELLEN& unitAt(int room, int slot) { return p.Ruimte[room].Toestel[slot]; }
@@ -118,13 +113,13 @@ TEST_F(RoomsScenario, RoomEntryStartsAtTheTopOfTheFunctionsRange) {
 
 TEST_F(RoomsScenario, RoomNamesAreRefusedWhenEmptyOrTakenInAnyCase) {
     addRoom("Office", 1, 50);
-    fire(pg.rooms.BitBtn37);
+    click(pg.rooms.BitBtn37);
     for (const auto& [typed, message] :
          {std::pair{QString(), QString("Room name empty, enter a room name")},
           std::pair{QString("OFFICE"), QString("Room name exists, change name")},
           std::pair{QString("office"), QString("Room name exists, change name")}}) {
         pg.rooms.dspRoomName.setText(typed);
-        fire(pg.rooms.BitBtn41);
+        click(pg.rooms.BitBtn41);
         EXPECT_EQ(s.message.text(), message);
         EXPECT_EQ(s.message.colour(), "yellow");
         EXPECT_TRUE(pg.rooms.pEnterRoomName.visible());
@@ -137,7 +132,7 @@ TEST_F(RoomsScenario, SixteenthRoomIsRefusedWithoutStoringAnything) {
     for (int i = 0; i < kRoomsUsed; ++i)
         addRoom(QStringLiteral("Room %1").arg(i + 1), 5);
     EXPECT_EQ(p.roomCount(), 15);
-    fire(pg.rooms.BitBtn37);
+    click(pg.rooms.BitBtn37);
     EXPECT_EQ(s.message.colour(), "yellow");
     EXPECT_TRUE(s.message.text().contains("15"));
     EXPECT_FALSE(pg.rooms.pEnterRoomName.visible());
@@ -148,7 +143,7 @@ TEST_F(RoomsScenario, SixteenthRoomIsRefusedWithoutStoringAnything) {
 
 TEST_F(RoomsScenario, ButtonPressCapturesUnitAndItsMaximumFlow) {
     addRoom("Living", 3);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     EXPECT_EQ(s.message.text(), "press control panel button");
     EXPECT_EQ(pg.rooms.dspRoomNameAddingUnit.text(), "Living");
     clock.advance(10'000);
@@ -163,7 +158,7 @@ TEST_F(RoomsScenario, ButtonPressCapturesUnitAndItsMaximumFlow) {
     // The panel keeps listening until the technician ends it.
     EXPECT_TRUE(pg.rooms.pControlPanel.visible());
     EXPECT_TRUE(port.written().contains(frame::toWire(frame::byUid("1024000000000101", "REE022"))));
-    fire(pg.rooms.btnSerialNrOK);
+    click(pg.rooms.btnSerialNrOK);
     clock.advance(1000);
 
     const TOESTELLEN& u = unitAt(0, 0);
@@ -228,7 +223,7 @@ TEST_F(RoomsScenario, SerialAlreadyInAnyRoomIsRefusedAtTheButtonPressNamingItsRo
     // Pressed again for another room: refused at once, before its maximum flow is asked for and
     // without waiting for "ok".
     selectRoom(1);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     ASSERT_TRUE(net.pressButton("living"));
     clock.advance(2000);
     EXPECT_EQ(s.message.text(), "ERROR serial number already in use in room Living");
@@ -276,7 +271,7 @@ TEST_F(RoomsScenario, ReadFailureMessageStaysOnTheLine) {
     sim::Faults faults = net.faults();
     faults.answerFromAttempt = 3;
     net.setFaults(faults);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     ASSERT_TRUE(net.pressButton("bed"));
     // Two unanswered attempts of 3 s each, then the third is answered: too late to count.
     clock.advance(6100);
@@ -287,15 +282,15 @@ TEST_F(RoomsScenario, ReadFailureMessageStaysOnTheLine) {
 
 TEST_F(RoomsScenario, HandTypedSerialNeedsSixteenCharacters) {
     addRoom("Room", 5);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     pg.rooms.dspSerialNumberDetected.setText("102400000000010"); // 15
-    fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
+    click(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
     EXPECT_EQ(s.message.text(), "Serial Number not correct");
     EXPECT_TRUE(pg.rooms.pControlPanel.visible());
     pg.rooms.dspSerialNumberDetected.setText("1024000000000999");
     pg.rooms.dspQMaxFound.setText("95");
     // Enter in another edit of the panel takes the typed number too.
-    fire(pg.rooms.dspFanTypeFound, Event::KeyPress);
+    click(pg.rooms.dspFanTypeFound, Event::KeyPress);
     clock.advance(1000);
     const TOESTELLEN& u = unitAt(0, 0);
     EXPECT_EQ(u.sSerialNr, "1024000000000999");
@@ -310,19 +305,19 @@ TEST_F(RoomsScenario, HandTypedSerialNeedsSixteenCharacters) {
 
 TEST_F(RoomsScenario, HandTypedSerialMustHaveTheDevicesForm) {
     addRoom("Room", 5);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     const QString wide = QString(16, QChar(0xFF11)); // sixteen full-width "1"
     for (const QString& typed :
          {QString("12345678<>ABCDEF"), QString(16, QLatin1Char(' ')), QString("0000000000000000"),
           QString("1024 00000000010"), QString("10240000000001011"), wide}) {
         SCOPED_TRACE(typed.toStdString());
         pg.rooms.dspSerialNumberDetected.setText(typed);
-        fire(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
+        click(pg.rooms.dspSerialNumberDetected, Event::KeyPress);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
         EXPECT_EQ(s.message.colour(), "yellow");
         EXPECT_TRUE(pg.rooms.pControlPanel.visible());
         // "ok" with the same text is no way around the check.
-        fire(pg.rooms.btnSerialNrOK);
+        click(pg.rooms.btnSerialNrOK);
         EXPECT_EQ(s.message.text(), "Serial Number not correct");
         EXPECT_TRUE(pg.rooms.pControlPanel.visible());
         clock.advance(1000);
@@ -333,7 +328,7 @@ TEST_F(RoomsScenario, HandTypedSerialMustHaveTheDevicesForm) {
 
     // A number of the devices' form is still taken.
     pg.rooms.dspSerialNumberDetected.setText("1024000000000998");
-    fire(pg.rooms.btnSerialNrOK);
+    click(pg.rooms.btnSerialNrOK);
     clock.advance(1000);
     EXPECT_FALSE(pg.rooms.pControlPanel.visible());
     EXPECT_EQ(unitAt(0, 0).sSerialNr, "1024000000000998");
@@ -343,7 +338,7 @@ TEST_F(RoomsScenario, LeavingThePageEndsTheDetection) {
     addRoom("Room", 5);
     for (Field* pages : {&pg.frame.Wizzard, &pg.frame.PageControl2}) {
         SCOPED_TRACE(pages->name().toStdString());
-        fire(pg.rooms.btnAddRefUnit);
+        click(pg.rooms.btnAddRefUnit);
         ASSERT_TRUE(pg.rooms.pControlPanel.visible());
         pages->setIndex(3);
         clock.advance(0);
@@ -362,7 +357,7 @@ TEST_F(RoomsScenario, LeavingThePageEndsTheDetection) {
 
 TEST_F(RoomsScenario, DetectionEndsAfterTenMinutesWithoutAButton) {
     addRoom("Room", 5);
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     clock.advance(599'000);
     EXPECT_TRUE(pg.rooms.pControlPanel.visible());
     EXPECT_EQ(pg.rooms.dspTimeout.text(), "1");
@@ -390,7 +385,7 @@ TEST_F(RoomsScenario, SharesAndAddressesFollowDeletions) {
     EXPECT_EQ(unitAt(1, 2).sID, "13");
 
     // Deleting unit slot 1 moves the third unit up: its id follows its slot, two share the flow.
-    fire(pg.rooms.btnDeleteRefUnitInRoom2);
+    click(pg.rooms.btnDeleteRefUnitInRoom2);
     EXPECT_EQ(unitAt(1, 1).sSerialNr, "3333333333333333");
     EXPECT_EQ(unitAt(1, 1).sID, "12");
     EXPECT_TRUE(unitAt(1, 2).sSerialNr.isEmpty());
@@ -400,29 +395,29 @@ TEST_F(RoomsScenario, SharesAndAddressesFollowDeletions) {
 
     // Deleting the room before it moves the room up a slot and its units to group "A".
     pg.rooms.Rooms.setIndex(0);
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(s.message.text(), "Room deleted");
     EXPECT_EQ(pg.rooms.Rooms.items(), (QStringList{"Living", "Study"}));
     EXPECT_FALSE(pg.rooms.pRoom.visible());
-    fire(pg.rooms.Rooms); // the recalculation any page change runs
+    click(pg.rooms.Rooms); // the recalculation any page change runs
     EXPECT_EQ(unitAt(0, 1).sGroup, "A");
     EXPECT_EQ(unitAt(0, 1).sID, "2");
     EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "75");
 }
 
 TEST_F(RoomsScenario, AddUnitAndDeleteRoomMessages) {
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     EXPECT_EQ(s.message.text(), "First add a Room");
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(s.message.text(), "noting to delete");
     addRoom("Room", 5);
     pg.rooms.Rooms.setIndex(-1);
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(s.message.text(), "Select a room to delete");
     selectRoom(0);
     for (int i = 0; i < 4; ++i)
         addUnitByHand(QStringLiteral("10240000000001%1").arg(i, 2, 10, QLatin1Char('0')));
-    fire(pg.rooms.btnAddRefUnit);
+    click(pg.rooms.btnAddRefUnit);
     EXPECT_EQ(s.message.text(), "Max refresh units reached");
     EXPECT_FALSE(pg.rooms.pControlPanel.visible());
 }
@@ -440,7 +435,7 @@ TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
     dialogs.answer = false;
     selectRoom(1);
     s.message.clear();
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Living\" and its 2 refresh units?");
     EXPECT_EQ(pg.rooms.Rooms.items(), (QStringList{"Hall", "Living"}));
@@ -451,7 +446,7 @@ TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
 
     // "Yes" deletes it, and the top total drops its units at once.
     dialogs.answer = true;
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(pg.rooms.Rooms.items(), QStringList{"Hall"});
     EXPECT_EQ(s.message.text(), "Room deleted");
@@ -462,14 +457,14 @@ TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
 
     // One unit is named as one.
     selectRoom(0);
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(dialogs.asked.last(), "Attention0: Delete room \"Hall\" and its refresh unit?");
     EXPECT_EQ(pg.rooms.Rooms.count(), 0);
     EXPECT_EQ(pg.rooms.dspTotalM3HRefUnits.text(), "0");
 
     // A room without units goes without a question.
     addRoom("Study", 1);
-    fire(pg.rooms.btnDeleteRoom);
+    click(pg.rooms.btnDeleteRoom);
     EXPECT_EQ(dialogs.asked.size(), 3);
     EXPECT_EQ(pg.rooms.Rooms.count(), 0);
     EXPECT_EQ(s.message.text(), "Room deleted");
@@ -478,17 +473,17 @@ TEST_F(RoomsScenario, DeletingARoomWithUnitsAsksFirstAndTheTotalFollows) {
 TEST_F(RoomsScenario, TheRoomFlowCanBeTypedWithinTheSlidersRange) {
     const auto type = [this](const char* text) {
         pg.rooms.dspQTheoretical.setText(QLatin1String(text));
-        fire(pg.rooms.dspQTheoretical, Event::Change);
+        click(pg.rooms.dspQTheoretical, Event::Change);
     };
-    fire(pg.rooms.BitBtn37);
+    click(pg.rooms.BitBtn37);
     pg.rooms.dspRoomName.setText("Living");
-    fire(pg.rooms.BitBtn41);
-    fire(pg.rooms.Image3);
+    click(pg.rooms.BitBtn41);
+    click(pg.rooms.Image3);
     ASSERT_EQ(pg.rooms.ScrollBar1.position(), 150);
 
     // Enter takes a typed flow: the slider follows.
     type("120");
-    fire(pg.rooms.dspQTheoretical, Event::KeyPress);
+    click(pg.rooms.dspQTheoretical, Event::KeyPress);
     EXPECT_EQ(pg.rooms.ScrollBar1.position(), 120);
     EXPECT_EQ(pg.rooms.dspQTheoretical.text(), "120");
 
@@ -496,45 +491,45 @@ TEST_F(RoomsScenario, TheRoomFlowCanBeTypedWithinTheSlidersRange) {
     // stays to be corrected, and "Next step" does not add the room.
     for (const char* refused : {"200", "74", "abc", ""}) {
         type(refused);
-        fire(pg.rooms.dspQTheoretical, Event::Exit);
+        click(pg.rooms.dspQTheoretical, Event::Exit);
         EXPECT_EQ(s.message.text(), "Enter a room flow from 75 to 150 m3/h") << refused;
         EXPECT_EQ(s.message.colour(), "yellow") << refused;
         EXPECT_EQ(pg.rooms.ScrollBar1.position(), 120) << refused;
         EXPECT_EQ(pg.rooms.dspQTheoretical.text(), QLatin1String(refused));
-        fire(pg.rooms.BitBtn44);
+        click(pg.rooms.BitBtn44);
         EXPECT_TRUE(pg.rooms.pRoomFlow.visible()) << refused;
         EXPECT_EQ(pg.rooms.Rooms.count(), 0) << refused;
     }
 
     // A flow typed with a decimal comma and not yet taken counts when "Next step" is clicked.
     type("99,6");
-    fire(pg.rooms.BitBtn44);
+    click(pg.rooms.BitBtn44);
     EXPECT_EQ(s.message.text(), "Room added");
     EXPECT_EQ(p.Ruimte[0].fQTheroretical, 100);
     EXPECT_EQ(pg.rooms.dspSelectedQTheoretical.text(), "100.0");
 
     // The slider moved after typing wins over the text it replaced.
-    fire(pg.rooms.BitBtn37);
+    click(pg.rooms.BitBtn37);
     pg.rooms.dspRoomName.setText("Bed");
-    fire(pg.rooms.BitBtn41);
-    fire(pg.rooms.Image4);
+    click(pg.rooms.BitBtn41);
+    click(pg.rooms.Image4);
     type("500");
     pg.rooms.ScrollBar1.setPosition(30);
-    fire(pg.rooms.ScrollBar1, Event::Change);
-    fire(pg.rooms.BitBtn44);
+    click(pg.rooms.ScrollBar1, Event::Change);
+    click(pg.rooms.BitBtn44);
     EXPECT_EQ(p.Ruimte[1].fQTheroretical, 30);
 }
 
 TEST_F(RoomsScenario, ARoomFlowOfZeroIsRefusedAndTheEntryStays) {
-    fire(pg.rooms.BitBtn37);
+    click(pg.rooms.BitBtn37);
     pg.rooms.dspRoomName.setText("Office");
-    fire(pg.rooms.BitBtn41);
-    fire(pg.rooms.Image1);
+    click(pg.rooms.BitBtn41);
+    click(pg.rooms.Image1);
     // However the slider came to 0, no room of 0 m3/h is stored.
     pg.rooms.ScrollBar1.setRange(0, 999);
     pg.rooms.ScrollBar1.setPosition(0);
-    fire(pg.rooms.ScrollBar1, Event::Change);
-    fire(pg.rooms.BitBtn44);
+    click(pg.rooms.ScrollBar1, Event::Change);
+    click(pg.rooms.BitBtn44);
     EXPECT_EQ(s.message.text(), "Room flow is 0, set the room flow");
     EXPECT_EQ(s.message.colour(), "yellow");
     EXPECT_TRUE(pg.rooms.pRoomFlow.visible());

@@ -82,12 +82,6 @@ struct TwoRoomFlatRun : SimHarness {
         clock.advance(0);
     }
     QStringList log() const { return upload.RFLog.items(); }
-    // A click on one of the main window's buttons, as the view would give it.
-    void press(Field& button) {
-        if (!app.windows().main.trigger(button, Event::Click))
-            ADD_FAILURE() << "no handler " << button.name().toStdString();
-        clock.advance(0);
-    }
     // Runs "Start" to its end; `then` is called once, when the log takes a line that `at` accepts
     // (before the run goes on). `moment` names it when it never comes.
     void start(const std::function<bool(const QString&)>& at, const std::function<void()>& then,
