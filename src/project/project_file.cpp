@@ -151,110 +151,123 @@ IniFile writeProjectFile(const Project& p, const ProjectFileTexts& texts) {
     return f;
 }
 
+namespace {
+
+const QString kEmpty;
+const QString kZero = QStringLiteral("0");
+const QString kZeroReal = QStringLiteral("0.0");
+
+// One unit of a dry room's section; its keys end in the unit's slot number.
+void readUnit(const IniFile& f, const QString& s, int slot, TOESTELLEN& t) {
+    const QString i2 = num(slot);
+    auto text = [&](const char* key) { return f.value(s, QLatin1String(key) + i2, kEmpty); };
+    t.sSerialNr = text("sSerialNr");
+    t.fQmeasured = readFloat(f, s, QStringLiteral("fQmeasured") + i2, kEmpty);
+    t.fQMax = readFloat(f, s, QStringLiteral("fQMax") + i2, kEmpty);
+    t.fQnomToSet = readFloat(f, s, QStringLiteral("fQnomToSet") + i2, kZeroReal);
+    t.sSite = text("sSite");
+    t.sGroup = text("sGroup");
+    t.sID = text("sID");
+    t.sCountryCode = text("sCountryCode");
+    t.nCountryCode = readInt(f, s, QStringLiteral("nCountryCode") + i2, kZero);
+    t.sProductType = text("sProductType");
+    t.nProductType = readInt(f, s, QStringLiteral("nProductType") + i2, kZero);
+    t.sFanType = text("sFanType");
+    t.nFanType = readInt(f, s, QStringLiteral("nFanType") + i2, kZero);
+    t.sRefreshRefrenceName = text("sRefreshRefrenceName");
+}
+
+void readDryRoom(const IniFile& f, const QString& s, RUIMTES& room) {
+    // A missing section reads as all defaults; set them without looking up every key.
+    if (!f.hasSection(s)) {
+        room.sRuimteNaam.clear();
+        room.nFunctie = 0;
+        room.fQTheroretical = 0;
+        for (int n = 0; n < kUnitsPerRoom; ++n)
+            room.Toestel[n] = TOESTELLEN{};
+        return;
+    }
+    room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), kEmpty);
+    room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), kZero);
+    room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), kZeroReal);
+    for (int n = 0; n < kUnitsPerRoom; ++n)
+        readUnit(f, s, n, room.Toestel[n]);
+}
+
+void readBox(const IniFile& f, const QString& s, EXHBOX& box) {
+    if (!f.hasSection(s)) {
+        for (QString* text : {&box.sSerialNr, &box.sLocationName, &box.sSite, &box.sGroup, &box.sID})
+            text->clear();
+        box.sFanType = QStringLiteral("450");
+        box.nFanType = 0;
+        for (int r = 0; r < kBoxRoomsUsed; ++r) {
+            box.Ruimte[r].sRuimteNaam.clear();
+            for (int u = 0; u < kBoxRoomUnits; ++u)
+                box.Ruimte[r].Toestel[u].sSerialNr.clear();
+        }
+        return;
+    }
+    box.sSerialNr = f.value(s, QStringLiteral("sSerialNr"), kEmpty);
+    box.sFanType = f.value(s, QStringLiteral("sFanType"), QStringLiteral("450"));
+    box.sLocationName = f.value(s, QStringLiteral("sLocationName"), kEmpty);
+    box.nFanType = readInt(f, s, QStringLiteral("nFanType"), kZero);
+    box.sSite = f.value(s, QStringLiteral("sSite"), kEmpty);
+    box.sGroup = f.value(s, QStringLiteral("sGroup"), kEmpty);
+    box.sID = f.value(s, QStringLiteral("sID"), kEmpty);
+    for (int r = 0; r < kBoxRoomsUsed; ++r) {
+        box.Ruimte[r].sRuimteNaam = f.value(s, QStringLiteral("RuimteNaam") + num(r), kEmpty);
+        for (int u = 0; u < kBoxRoomUnits; ++u)
+            box.Ruimte[r].Toestel[u].sSerialNr =
+                f.value(s, QStringLiteral("Ruimte") + num(r) + QStringLiteral("Toestel") + num(u), kEmpty);
+    }
+}
+
+void readWetRoom(const IniFile& f, const QString& s, VALVEROOM& room) {
+    if (!f.hasSection(s)) {
+        room.sRuimteNaam.clear();
+        room.nFunctie = 0;
+        room.fQTheroretical = 0;
+        for (int v = 0; v < kBoxRoomUnits; ++v)
+            room.Valve[v] = VALVES{};
+        return;
+    }
+    room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), kEmpty);
+    room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), kZero);
+    room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), kZeroReal);
+    for (int v = 0; v < kBoxRoomUnits; ++v) {
+        VALVES& valve = room.Valve[v];
+        valve.fQmeasured = readFloat(f, s, QStringLiteral("fQmeasured") + num(v), kEmpty);
+        valve.fQnomToSet = readFloat(f, s, QStringLiteral("fQnomToSet") + num(v), kZeroReal);
+        valve.sValveRefrenceName = f.value(s, QStringLiteral("sValveRefrenceName") + num(v), kEmpty);
+    }
+}
+
+} // namespace
+
 ProjectFileTexts readProjectFile(const IniFile& f, Project& p) {
     ProjectFileTexts texts;
-    const QString empty;
-    const QString zero = QStringLiteral("0");
-    const QString zeroReal = QStringLiteral("0.0");
     texts.projectName =
         f.value(QStringLiteral("MAIN"), QStringLiteral("projectname"), QStringLiteral("Project1"));
-    p.nCountryCode = readInt(f, QStringLiteral("MAIN"), QStringLiteral("nCountryCode"), zero);
+    p.nCountryCode = readInt(f, QStringLiteral("MAIN"), QStringLiteral("nCountryCode"), kZero);
 
     for (int i = 0; i < kRoomsUsed; ++i) {
-        const QString s = QStringLiteral("ROOM") + num(i);
         RUIMTES& room = p.Ruimte[i];
-        // A missing section reads as all defaults; set them without looking up every key.
-        if (!f.hasSection(s)) {
-            room.sRuimteNaam.clear();
-            room.nFunctie = 0;
-            room.fQTheroretical = 0;
-            for (int n = 0; n < kUnitsPerRoom; ++n)
-                room.Toestel[n] = TOESTELLEN{};
-            continue;
-        }
-        room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), empty);
-        room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), zero);
-        room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), zeroReal);
-        for (int n = 0; n < kUnitsPerRoom; ++n) {
-            const QString i2 = num(n);
-            auto text = [&](const char* key) { return f.value(s, QLatin1String(key) + i2, empty); };
-            TOESTELLEN& t = room.Toestel[n];
-            t.sSerialNr = text("sSerialNr");
-            t.fQmeasured = readFloat(f, s, QStringLiteral("fQmeasured") + i2, empty);
-            t.fQMax = readFloat(f, s, QStringLiteral("fQMax") + i2, empty);
-            t.fQnomToSet = readFloat(f, s, QStringLiteral("fQnomToSet") + i2, zeroReal);
-            t.sSite = text("sSite");
-            t.sGroup = text("sGroup");
-            t.sID = text("sID");
-            t.sCountryCode = text("sCountryCode");
-            if (!t.sSerialNr.isEmpty()) {
-                texts.siteText = t.sSite;
-                p.nSiteNr = toInt(t.sSite).value_or(1);
+        readDryRoom(f, QStringLiteral("ROOM") + num(i), room);
+        // The project's site is that of the last unit read.
+        for (int n = 0; n < kUnitsPerRoom; ++n)
+            if (const TOESTELLEN& unit = room.Toestel[n]; !unit.sSerialNr.isEmpty()) {
+                texts.siteText = unit.sSite;
+                p.nSiteNr = toInt(unit.sSite).value_or(1);
             }
-            t.nCountryCode = readInt(f, s, QStringLiteral("nCountryCode") + i2, zero);
-            t.sProductType = text("sProductType");
-            t.nProductType = readInt(f, s, QStringLiteral("nProductType") + i2, zero);
-            t.sFanType = text("sFanType");
-            t.nFanType = readInt(f, s, QStringLiteral("nFanType") + i2, zero);
-            t.sRefreshRefrenceName = text("sRefreshRefrenceName");
-        }
     }
-
-    for (int k = 0; k < kBoxesUsed; ++k) {
-        const QString s = QStringLiteral("EXHBOX") + num(k);
-        EXHBOX& box = p.ExhBox[k];
-        if (!f.hasSection(s)) {
-            for (QString* text : {&box.sSerialNr, &box.sLocationName, &box.sSite, &box.sGroup, &box.sID})
-                text->clear();
-            box.sFanType = QStringLiteral("450");
-            box.nFanType = 0;
-            for (int r = 0; r < kBoxRoomsUsed; ++r) {
-                box.Ruimte[r].sRuimteNaam.clear();
-                for (int u = 0; u < kBoxRoomUnits; ++u)
-                    box.Ruimte[r].Toestel[u].sSerialNr.clear();
-            }
-            continue;
-        }
-        box.sSerialNr = f.value(s, QStringLiteral("sSerialNr"), empty);
-        box.sFanType = f.value(s, QStringLiteral("sFanType"), QStringLiteral("450"));
-        box.sLocationName = f.value(s, QStringLiteral("sLocationName"), empty);
-        box.nFanType = readInt(f, s, QStringLiteral("nFanType"), zero);
-        box.sSite = f.value(s, QStringLiteral("sSite"), empty);
-        box.sGroup = f.value(s, QStringLiteral("sGroup"), empty);
-        box.sID = f.value(s, QStringLiteral("sID"), empty);
-        for (int r = 0; r < kBoxRoomsUsed; ++r) {
-            box.Ruimte[r].sRuimteNaam = f.value(s, QStringLiteral("RuimteNaam") + num(r), empty);
-            for (int u = 0; u < kBoxRoomUnits; ++u)
-                box.Ruimte[r].Toestel[u].sSerialNr =
-                    f.value(s, QStringLiteral("Ruimte") + num(r) + QStringLiteral("Toestel") + num(u), empty);
-        }
-    }
-
+    for (int k = 0; k < kBoxesUsed; ++k)
+        readBox(f, QStringLiteral("EXHBOX") + num(k), p.ExhBox[k]);
     // Wet rooms are read up to and including the scratch slot.
-    for (int w = 0; w <= kScratchRoom; ++w) {
-        const QString s = QStringLiteral("VALVEROOM") + num(w);
-        VALVEROOM& room = p.ValveRoom[w];
-        if (!f.hasSection(s)) {
-            room.sRuimteNaam.clear();
-            room.nFunctie = 0;
-            room.fQTheroretical = 0;
-            for (int v = 0; v < kBoxRoomUnits; ++v)
-                room.Valve[v] = VALVES{};
-            continue;
-        }
-        room.sRuimteNaam = f.value(s, QStringLiteral("sRuimteNaam"), empty);
-        room.nFunctie = readInt(f, s, QStringLiteral("nFunctie"), zero);
-        room.fQTheroretical = readFloat(f, s, QStringLiteral("fQTheroretical"), zeroReal);
-        for (int v = 0; v < kBoxRoomUnits; ++v) {
-            VALVES& valve = room.Valve[v];
-            valve.fQmeasured = readFloat(f, s, QStringLiteral("fQmeasured") + num(v), empty);
-            valve.fQnomToSet = readFloat(f, s, QStringLiteral("fQnomToSet") + num(v), zeroReal);
-            valve.sValveRefrenceName = f.value(s, QStringLiteral("sValveRefrenceName") + num(v), empty);
-        }
-    }
+    for (int w = 0; w <= kScratchRoom; ++w)
+        readWetRoom(f, QStringLiteral("VALVEROOM") + num(w), p.ValveRoom[w]);
 
     for (const QString& key : generalInfoKeys())
-        texts.generalInfo << f.value(QStringLiteral("GENERALINFO"), key, empty);
+        texts.generalInfo << f.value(QStringLiteral("GENERALINFO"), key, kEmpty);
     return texts;
 }
 
