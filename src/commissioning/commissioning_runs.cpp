@@ -285,7 +285,6 @@ struct CommissioningRuns::DeviceWork {
 };
 
 struct CommissioningRuns::PhasePlan {
-    Phase phase;
     QString title;
     int CommissioningErrors::*errors;
     std::optional<DeviceWork> units;
@@ -305,16 +304,14 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
     FineTuningPagesModel& fine = m_fineTuning;
     switch (phase) {
     case Phase::Connect:
-        return {phase,
-                m_steps.nConnectMode != 0 ? QStringLiteral("Connect all") : QStringLiteral("Disconnect all"),
+        return {m_steps.nConnectMode != 0 ? QStringLiteral("Connect all") : QStringLiteral("Disconnect all"),
                 &E::nConnectErrors,
                 DeviceWork{"Starting to connect ref unit : ", kToConnect, &S::btnConnectVNUSerialToSGIClick},
                 DeviceWork{"Starting to connect exhbox : ", kToConnect, &S::btnConnectREFSerialToSGIClick},
                 uploadLog,
                 uploadProgress};
     case Phase::Qnom:
-        return {phase,
-                QStringLiteral("Set Q nom"),
+        return {QStringLiteral("Set Q nom"),
                 &E::nQnomErrors,
                 DeviceWork{"Starting to set ref unit Q nom value : ",
                            toWrite("sQnomToSet : ", &D::sQnomToSet), &S::btnSetQnomRefUnitClick},
@@ -322,8 +319,7 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
                 uploadLog,
                 uploadProgress};
     case Phase::BoxType:
-        return {phase,
-                QStringLiteral("Set box type"),
+        return {QStringLiteral("Set box type"),
                 &E::nBoxTypeErrors,
                 std::nullopt,
                 DeviceWork{"Starting to set exhbox type : ", toWrite("sBoxTypeToSet : ", &D::sBoxTypeToSet),
@@ -331,16 +327,14 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
                 uploadLog,
                 uploadProgress};
     case Phase::BoxLists:
-        return {phase,
-                QStringLiteral("Add ref units to boxes"),
+        return {QStringLiteral("Add ref units to boxes"),
                 &E::nBoxListErrors,
                 std::nullopt,
                 DeviceWork{},
                 uploadLog,
                 uploadProgress};
     case Phase::FineTuning:
-        return {phase,
-                QStringLiteral("Finetuning mode"),
+        return {QStringLiteral("Finetuning mode"),
                 &E::nFineTuneErrors,
                 DeviceWork{"Starting to set ref unit into finetuning mode : ", kToConnect,
                            &S::btnSetUnitsIntoFineTuningClick},
@@ -351,8 +345,7 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
     case Phase::NormalMode:
         break;
     }
-    return {phase,
-            QStringLiteral("Normal mode"),
+    return {QStringLiteral("Normal mode"),
             &E::nNormalModeErrors,
             DeviceWork{nullptr, kToConnect, &S::btnSetUnitsIntoNormalModeClick},
             std::nullopt,
