@@ -222,38 +222,6 @@ bool FieldRegistry::owns(const Field& f) const {
     return lookup(f.name()) == &f;
 }
 
-Field& FieldRegistry::operator[](const QString& name) const {
-    Field* f = lookup(name);
-    if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
-    return *f;
-}
-
-void FieldRegistry::setHandler(const QString& handlerName, std::function<void()> handler) {
-    const QString key = handlerName.toLower();
-    bool known = m_events.contains(key);
-    for (Event e : {Event::DblClick, Event::Click, Event::Change, Event::Exit, Event::KeyPress}) {
-        const QString event = QString::fromLatin1(eventName(e)).toLower();
-        if (!known && key.endsWith(event) && m_fields.contains(key.left(key.size() - event.size())))
-            known = true;
-    }
-    if (!known)
-        qFatal("%s: the handler %s belongs to no declared control", qPrintable(window()),
-               qPrintable(handlerName));
-    m_handlers.insert(key, std::move(handler));
-}
-
-void FieldRegistry::declareInert(const QString& name, const QString& reason) {
-    Field* f = lookup(name);
-    if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
-    declareInert(*f, reason);
-}
-
-void FieldRegistry::declareNotAvailable(const QString& name) {
-    Field* f = lookup(name);
-    if (!f) qFatal("%s: no field %s is declared", qPrintable(window()), qPrintable(name));
-    declareNotAvailable(*f);
-}
-
 void FieldRegistry::declareInert(Field& button, const QString& reason) {
     if (!owns(button))
         qFatal("%s: %s is not a control of this window", qPrintable(window()), qPrintable(button.name()));

@@ -202,25 +202,6 @@ public:
 
     static const QString kNotAvailable;
 
-    // By-name access, being retired from the logic: every use outside app/ui moves to typed members.
-    [[deprecated("use the page model's typed member")]] Field& operator[](const QString& name) const;
-    [[deprecated("use the page model's typed member")]] Field* find(const QString& name) const {
-        return lookup(name);
-    }
-    [[deprecated("use on(field, event, handler)")]] void setHandler(const QString& handlerName,
-                                                                    std::function<void()> handler);
-    [[deprecated("use trigger(field, event)")]] bool trigger(const QString& handlerName) {
-        return triggerNamed(handlerName);
-    }
-    [[deprecated("use hasHandler(field, event)")]] bool hasHandler(const QString& handlerName) const {
-        return m_handlers.contains(handlerName.toLower());
-    }
-    [[deprecated("use the page model's typed member")]] QString inertReason(const QString& name) const {
-        return m_inert.value(name.toLower());
-    }
-    [[deprecated("use the typed member")]] void declareInert(const QString& name, const QString& reason);
-    [[deprecated("use the typed member")]] void declareNotAvailable(const QString& name);
-
 signals:
     // Any aspect of any field of this window changed (waiting conditions may look at it).
     void fieldChanged();

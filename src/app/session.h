@@ -33,20 +33,6 @@ public:
     TaskOwner tasks;
 
     bool bClosing() const { return seq.closing(); }
-
-    // Leaving: the windows' registries, while controllers still reach them through the session
-    // instead of the page models they are given.
-    Windows& windows;
-    FieldRegistry& main = windows.main;
-    FieldRegistry& rs232 = windows.rs232;
-    FieldRegistry& form3 = windows.form3;
-    FieldRegistry& form1 = windows.form1;
-    FieldRegistry& bcca = windows.bcca;
-    MainFrame& frame = windows.frame;
-    TestPageFrame& testPageFrame = windows.testPageFrame;
-    QString sStartKey;
-    bool bRestartAfterUpdate = false;
-    bool bProjectChanged = false;
 };
 
 } // namespace veltrix

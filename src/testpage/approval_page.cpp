@@ -72,7 +72,6 @@ void TestPage::registerHandlers() {
         w.on(*p.exhqnomgem[n - 1], Event::Change, [this]() { btnFillingEXHFieldsClick(); });
     }
     w.on(p.Panel14, Event::Click, [this]() { StaticText86Click(); });
-    w.on(p.StaticText86, Event::Click, [this]() { StaticText86Click(); });
     w.on(p.exitdetailpanel, Event::Click, [this]() { exitdetailpanelClick(); });
     w.on(p.BitBtn1, Event::Click, [this]() { BitBtn1Click(); });
     w.on(p.BitBtn2, Event::Click, [this]() { BitBtn2Click(); });

@@ -80,7 +80,7 @@ TEST_F(SequencerTest, AWaitForAFieldEndsWhenTheFieldChangesWithoutAnyNotify) {
     test::TempFolder dir;
     Windows windows;
     Session s(clock, Folders::fromStart(dir.path()), windows);
-    Field& window = s.testPageFrame.TBCCAF;
+    Field& window = windows.testPageFrame.TBCCAF;
     window.setVisible(true);
     auto waiting = [&]() -> QCoro::Task<WaitOutcome> {
         co_return co_await s.seq.waitFor([&window]() { return !window.visible(); }, 3600 * 1000);

@@ -77,8 +77,8 @@ TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
     EXPECT_EQ(e.nQnomErrors, 2);
     EXPECT_EQ(e.nBoxTypeErrors, 1);
     EXPECT_EQ(e.nBoxListErrors, 1);
-    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-        EXPECT_EQ(f(panel).color(), "red") << panel;
+    for (Field* panel : {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+        EXPECT_EQ(panel->color(), "red") << panel->name().toStdString();
     // At least six 3 s waits for each of the steps that followed: the run did not skip them.
     EXPECT_GE(clock.nowMs() - unpluggedAt, 7 * 6 * 3000);
     EXPECT_FALSE(runs.busy());
@@ -98,8 +98,8 @@ TEST_F(Unplug, StepsAfterTheUnplugFailCleanlyAndTheNextRunSucceeds) {
     for (qint64 t = 0; t < 1'200'000 && !again.done(); t += 100)
         clock.advance(100);
     ASSERT_TRUE(again.done());
-    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-        EXPECT_EQ(f(panel).color(), "lime") << panel;
+    for (Field* panel : {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+        EXPECT_EQ(panel->color(), "lime") << panel->name().toStdString();
     EXPECT_EQ(heard.last(), frame::byUid(kBox, "RST"));
     EXPECT_EQ(test::readBytes(projectPath), projectBefore);
 }

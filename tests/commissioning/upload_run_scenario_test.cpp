@@ -186,8 +186,8 @@ TEST_F(UploadRun, StartSendsEveryFrameInOrderAndWritesTheLog) {
                                      ""};
     EXPECT_EQ(log(), expectedLog);
 
-    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-        EXPECT_EQ(f(panel).color(), "lime") << panel;
+    for (Field* panel : {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+        EXPECT_EQ(panel->color(), "lime") << panel->name().toStdString();
     EXPECT_EQ(fine.pfinetuning.color(), "white");
 
     // The log file: every line ended by CR LF, the memo as it was.
@@ -359,8 +359,8 @@ TEST_F(UploadRun, StopEndsThePhaseAndStartGoesOnWithTheNext) {
     clock.advance(10); // the first connect frame is out, its answer not yet in
     EXPECT_TRUE(runs.busy());
     // Nothing else that sends may start meanwhile; "Stop" may.
-    for (const char* button : {"Start", "btnSetQnomViaRF", "btnConnectAllDevicesToRF"})
-        EXPECT_FALSE(f(button).enabled()) << button;
+    for (Field* button : {&upload.Start, &upload.btnSetQnomViaRF, &upload.btnConnectAllDevicesToRF})
+        EXPECT_FALSE(button->enabled()) << button->name().toStdString();
     EXPECT_FALSE(fine.btnSetDevicesIntoFineTuning.enabled());
     EXPECT_TRUE(upload.BitBtn39.enabled());
     press(upload.BitBtn39);
@@ -375,8 +375,8 @@ TEST_F(UploadRun, StopEndsThePhaseAndStartGoesOnWithTheNext) {
     EXPECT_EQ(lines[stop + 3], "Starting to set ref unit Q nom value : ");
     EXPECT_EQ(upload.pconnectall.color(), "lime"); // coloured from the errors so far
     EXPECT_FALSE(link.cbxAddOnlyFromButtonConfirmREFUnits.checked());
-    for (const char* button : {"Start", "btnSetQnomViaRF", "btnSetDevicesIntoFineTuning"})
-        EXPECT_TRUE(f(button).enabled()) << button;
+    for (Field* button : {&upload.Start, &upload.btnSetQnomViaRF, &fine.btnSetDevicesIntoFineTuning})
+        EXPECT_TRUE(button->enabled()) << button->name().toStdString();
 }
 
 TEST_F(UploadRun, StopWhileIdleEndsTheNextPhaseAtItsFirstSlot) {

@@ -203,8 +203,8 @@ TEST_F(Shell, MessageIsClearedFiveTicksAfterItLastChanged) {
     for (int tick = 3; tick <= 4; ++tick)
         shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "Scanning");
-    EXPECT_EQ(s().bcca["Message"].text(), "Scanning");
-    EXPECT_EQ(s().bcca["Message"].color(), "yellow");
+    EXPECT_EQ(world->windows.testPageFrame.Message.text(), "Scanning");
+    EXPECT_EQ(world->windows.testPageFrame.Message.color(), "yellow");
     shell().Timer1Timer();
     EXPECT_EQ(s().message.text(), "");
     EXPECT_EQ(s().message.colour(), "white");

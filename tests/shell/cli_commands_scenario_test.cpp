@@ -146,7 +146,7 @@ struct CliRun : ::testing::Test, test::SimHarness {
     // folder: one living room with an accented name, one unit in it, one box extracting from it.
     QString writeProject() {
         Project& p = app.project();
-        f("dspProjectNaam").setText("Maison");
+        app.windows().frame.dspProjectNaam.setText("Maison");
         p.nSiteNr = 3;
         p.Ruimte[0].sRuimteNaam = QStringLiteral("S\u00e9jour");
         p.Ruimte[0].fQTheroretical = 150;
@@ -157,7 +157,7 @@ struct CliRun : ::testing::Test, test::SimHarness {
         const QString path = dir.path() + "/elsewhere/Maison.RF";
         EXPECT_TRUE(app.projects().writeProject(path));
         app.projects().ClearRoomsClick();
-        f("dspProjectNaam").setText("");
+        app.windows().frame.dspProjectNaam.setText("");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -180,7 +180,7 @@ TEST_F(CliRun, UploadPrintsTheRfLogAsStartWritesItAndSucceeds) {
     EXPECT_EQ(run.value(), 0) << err.join('\n').toStdString();
 
     // Every line the run logged was printed live, in order, followed by the summary.
-    const QStringList log = f("RFLog").items();
+    const QStringList log = app.commissioning().uploadPage().RFLog.items();
     ASSERT_GT(log.size(), 20);
     EXPECT_EQ(out.mid(0, log.size()), log);
     EXPECT_TRUE(log.contains(QStringLiteral("Ruimtenaam : S\u00e9jour")));

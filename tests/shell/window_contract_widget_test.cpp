@@ -12,6 +12,7 @@
 #include "testpage/ui/approval_page_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,18 +72,20 @@ bool kindFits(Control kind, QWidget* w) {
 bool hasEvent(Event event, QWidget* w) {
     const bool pushButton = qobject_cast<QAbstractButton*>(w) != nullptr;
     const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
-    const bool list = qobject_cast<QListWidget*>(w) != nullptr;
+    // Lists and grids: a click, a double click, keys and leaving.
+    const bool itemView = qobject_cast<QAbstractItemView*>(w) != nullptr;
+    auto* combo = qobject_cast<QComboBox*>(w);
     switch (event) {
     case Event::Click:
-        return pushButton || list;
+        return pushButton || itemView || w->property("clickable").toBool();
     case Event::DblClick:
-        return list || qobject_cast<QPlainTextEdit*>(w);
+        return itemView || qobject_cast<QPlainTextEdit*>(w);
     case Event::Change:
-        return edit || qobject_cast<QComboBox*>(w) || qobject_cast<QTabWidget*>(w) ||
-               (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QProgressBar*>(w));
+        return edit || combo || qobject_cast<QTabWidget*>(w) || qobject_cast<QAbstractSlider*>(w);
     case Event::Exit:
+        return edit || itemView || (combo && combo->isEditable());
     case Event::KeyPress:
-        return edit;
+        return edit || itemView;
     }
     return false;
 }

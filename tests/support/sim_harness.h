@@ -33,11 +33,6 @@ struct SimHarness : AppHarness {
         app.shell().FormCreate();
         clock.advance(1000);
     }
-    void click(const QString& handler) {
-        if (!s.main.trigger(handler)) ADD_FAILURE() << "no handler " << handler.toStdString();
-        clock.advance(0);
-    }
-    Field& f(const char* name) { return s.main[QLatin1String(name)]; }
     // Fires the event of a control of any window as its view would, and lets what it started run.
     void click(Field& control, Event event = Event::Click) {
         Windows& w = app.windows();

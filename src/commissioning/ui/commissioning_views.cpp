@@ -185,7 +185,7 @@ void buildModeRunPage(QWidget* page, const ModeRunPage& run) {
 
 } // namespace
 
-void buildUploadRunPanel(QWidget* uploadPage, FieldRegistry& /*fields*/) {
+void buildUploadRunPanel(QWidget* uploadPage) {
     if (!uploadPage) return;
     auto* columns = uploadPage->findChild<QBoxLayout*>(kUploadColumns);
     if (!columns) columns = qobject_cast<QBoxLayout*>(uploadPage->layout());
@@ -221,7 +221,7 @@ void buildUploadRunPanel(QWidget* uploadPage, FieldRegistry& /*fields*/) {
     columns->addWidget(run, 1);
 }
 
-void buildFineTuningTab(QWidget* tab, FieldRegistry& /*fields*/) {
+void buildFineTuningTab(QWidget* tab) {
     if (!tab) return;
     auto* layout = new QVBoxLayout(tab);
     auto* pages = named<QTabWidget>(QStringLiteral("PageControl5"), tab);

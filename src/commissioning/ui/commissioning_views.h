@@ -12,10 +12,10 @@ namespace veltrix::ui {
 // and "Stop", one button per phase with the panel that shows its result, the progress of a run and
 // the RF log; also the hidden buttons of the single-device steps. Every control is named for binding
 // to the main window's fields.
-void buildUploadRunPanel(QWidget* uploadPage, FieldRegistry& fields);
+void buildUploadRunPanel(QWidget* uploadPage);
 
 // The tab "finetuning + reporting": its page control PageControl5 with seven pages, of which the two
 // that start and stop fine-tuning mode are filled here; the others are left empty for their views.
-void buildFineTuningTab(QWidget* tab, FieldRegistry& fields);
+void buildFineTuningTab(QWidget* tab);
 
 } // namespace veltrix::ui

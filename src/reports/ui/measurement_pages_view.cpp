@@ -198,7 +198,7 @@ void buildLabelPage(QWidget* page) {
 } // namespace
 
 void buildMeasurementPages(QWidget* generalPage, QWidget* refUnitsPage, QWidget* valvesPage,
-                           QWidget* labelPage, FieldRegistry& /*fields*/) {
+                           QWidget* labelPage) {
     if (generalPage) buildGeneralPage(generalPage);
     if (refUnitsPage)
         buildEntryPage(refUnitsPage, {QLatin1Char('r'), "Refresh %1 ref :", "btnVorigePagina",

@@ -14,6 +14,6 @@ namespace veltrix::ui {
 // "6) Place id label" (the label pictures of the exhaust box types). Every control is named for
 // binding to the main window's fields; a missing page is skipped.
 void buildMeasurementPages(QWidget* generalPage, QWidget* refUnitsPage, QWidget* valvesPage,
-                           QWidget* labelPage, FieldRegistry& fields);
+                           QWidget* labelPage);
 
 } // namespace veltrix::ui

@@ -34,7 +34,6 @@ QList<QPair<QString, QString>> consolePages() {
 
 void buildPages(MainWindow& window, Application& app) {
     // Each subsystem's view fills its own pages; pages of subsystems not built yet stay empty.
-    FieldRegistry& fields = app.session().main;
     buildProductsPage(window.page(QStringLiteral("products")), app.deviceConsole());
     buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole());
     buildHeatingCoolingPage(window.page(QStringLiteral("Heating/Cooling")), app.heatingCoolingConsole());
@@ -43,13 +42,13 @@ void buildPages(MainWindow& window, Application& app) {
     buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), app.projectPages().rooms);
     buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), app.projectPages().boxes);
     buildUploadPage(window.page(QStringLiteral("upload to products")));
-    buildUploadRunPanel(window.page(QStringLiteral("upload to products")), fields);
+    buildUploadRunPanel(window.page(QStringLiteral("upload to products")));
     buildValvesPage(window.page(QStringLiteral("extraction valves")), app.projectPages().valves);
-    buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")), fields);
+    buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")));
     buildMeasurementPages(window.page(QStringLiteral("1) General information")),
                           window.page(QStringLiteral("3) Input data ref units")),
                           window.page(QStringLiteral("4) Input data valves")),
-                          window.page(QStringLiteral("6) Place id label")), fields);
+                          window.page(QStringLiteral("6) Place id label")));
     buildReportingPage(window.page(QStringLiteral("7) Reporting")));
     buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
     buildReleaseDevices(window.page(QStringLiteral("USB Veltrix info")));

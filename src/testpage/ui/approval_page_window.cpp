@@ -37,6 +37,8 @@ public:
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
         setAutoFillBackground(true);
+        // A panel takes clicks, which a frame does not: the window contract asks.
+        setProperty("clickable", true);
     }
 
 protected:
