@@ -1,7 +1,6 @@
 #include "reports/pdf_properties.h"
 
 #include <QRegularExpression>
-#include <QTimeZone>
 
 namespace veltrix::reports {
 
@@ -25,7 +24,7 @@ QString keywordsOf(const DocumentProperties& p) {
 }
 
 QDateTime utc(const QDateTime& time) {
-    return time.toTimeZone(QTimeZone::utc());
+    return time.toUTC();
 }
 
 QByteArray xml(const QString& text) {
