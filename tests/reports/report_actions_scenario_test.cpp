@@ -203,14 +203,15 @@ TEST_F(Reporting, ASavedReportSaysWhereItWentAndReplacesAnEarlierError) {
 TEST_F(Reporting, SavedReportsCarryTheirPropertiesAndAreArchival) {
     dwelling();
     struct Case {
-        const char* button;
+        void (ReportActions::*save)(int);
         const char* file;
         const char* title;
     };
     for (const Case& c :
-         {Case{"btnSaveAuditorReportClick", "Villa_Auditor_Report.pdf", "Ventilation audit report: Villa"},
-          Case{"btnSaveProductReportClick", "Villa_Products_Report.pdf", "Product report: Villa"}}) {
-        ASSERT_TRUE(s.main.trigger(QLatin1String(c.button)));
+         {Case{&ReportActions::btnGenerateAuditorReportClick, "Villa_Auditor_Report.pdf",
+               "Ventilation audit report: Villa"},
+          Case{&ReportActions::BitBtn2Click, "Villa_Products_Report.pdf", "Product report: Villa"}}) {
+        (reports.*c.save)(ReportActions::kSave);
         const QString info = pdfTool("pdfinfo", {reportPath(QLatin1String(c.file))});
         const QList<std::pair<QString, QString>> expected = {
             {QStringLiteral("Title"), QLatin1String(c.title)},
