@@ -17,12 +17,13 @@ namespace veltrix {
 struct ReportKind {
     const char* templateName; // in the ini folder
     const char* pdfSuffix;    // after the project name, in the reports folder
+    const char* title;        // as the template prints it, for the document's properties
 };
 
 namespace {
 
-const ReportKind kAuditor{"AuditorReport.fr3", "_Auditor_Report.pdf"};
-const ReportKind kProduct{"ProductReport.fr3", "_Products_Report.pdf"};
+const ReportKind kAuditor{"AuditorReport.fr3", "_Auditor_Report.pdf", "Ventilation audit report"};
+const ReportKind kProduct{"ProductReport.fr3", "_Products_Report.pdf", "Product report"};
 
 // Replaces the file in one step: a viewer that has the old one open, or a failure half-way, never
 // leaves a truncated report behind.
@@ -34,6 +35,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+// What a viewer and an archive show of a report: its kind and project, the dwelling it is about, the
+// installer who made it, and the client and place it is looked up by.
+reports::DocumentProperties propertiesOf(const ReportKind& kind, const reports::ReportInputs& in) {
+    auto info = [&](const char* name) { return in.generalInfo.value(QLatin1String(name)).simplified(); };
+    const QString title = QLatin1String(kind.title);
+    QStringList address;
+    for (const QString& part : {info("clientstreet") + QLatin1Char(' ') + info("cleienthousnr"),
+                                info("clientpostcode") + QLatin1Char(' ') + info("clientcity")})
+        if (!part.trimmed().isEmpty()) address << part.trimmed();
+    reports::DocumentProperties p;
+    p.title =
+        in.projectName.trimmed().isEmpty() ? title : title + QStringLiteral(": ") + in.projectName.trimmed();
+    p.subject = address.isEmpty() ? title : title + QStringLiteral(", ") + address.join(QStringLiteral(", "));
+    p.author = info("installername");
+    p.keywords = {info("cnameprename"), info("clientpostcode"), info("clientcity")};
+    return p;
 }
 
 } // namespace
@@ -119,7 +138,7 @@ void ReportActions::makeReport(const ReportKind& kind, int tag,
     }
     const QStringList missing = reports::fillReport(*report, texts());
     // One rendering serves both: what the preview shows is what a save writes, byte for byte.
-    const QByteArray pdf = reports::renderPdf(*report);
+    const QByteArray pdf = reports::renderPdf(*report, propertiesOf(kind, inputs()));
     // A template without some objects still gives a report; the person learns what it lacks.
     if (!missing.isEmpty())
         m_s.message.attention(QStringLiteral("Report template lacks the objects: ") +

@@ -1,17 +1,22 @@
 #include "reports/report_renderer.h"
 
+#include "app/file_version.h"
+
 #include <QBuffer>
 #include <QDate>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace veltrix::reports {
 
@@ -103,7 +108,11 @@ public:
         if (it != m_faces.end()) return *it;
         Face face;
         face.font = QFont(o.fontFamily);
-        face.font.setStyleHint(QFont::SansSerif);
+        // Shaped text joins letters such as "ffi" into one ligature glyph, and the PDF's text layer
+        // then holds one ligature character where three letters were typed: a search for "Office"
+        // or a name copied out of the report would not find or give what was typed. Unshaped, every
+        // character is a glyph of its own (scripts that cannot do without shaping are still shaped).
+        face.font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
         face.font.setPointSizeF(o.fontSizePt);
         face.font.setBold(o.bold);
         face.font.setItalic(o.italic);
@@ -311,104 +320,139 @@ private:
     // every page; the objects above them (the column headings) come again on each continued page, the
     // objects below them (totals) follow the last row.
     void flow(const ReportBand& band, double gap) {
-        struct Column {
-            const ReportObject* object;
-            int lines;
-        };
-        // The memos of a table: one line per row, each ended by a line feed, or more lines than their
-        // box holds. Their rows take the height of the row's tallest cell, counted in printed lines. A
-        // memo of a few lines that fits its box (a two-line column heading) is no part of the rows.
-        QList<const ReportObject*> table;
-        QList<int> heights;
+        const Table table = tableOf(band);
+        const Growth growth = growthOf(table);
+        m_cursor += gap;
+        if (growth.columns.isEmpty())
+            placeWhole(band);
+        else
+            flowRows(band, table, growth);
+    }
+
+    static constexpr double kMaxBand = 1e9;
+
+    // The memos of a band that hold a table, and the height of each of its rows in printed lines.
+    struct Table {
+        QList<const ReportObject*> memos;
+        QList<int> heights;       // of each row: that of its tallest cell
+        QList<int> cumulative{0}; // cumulative[i]: the printed lines of the rows before row i
+
+        // The printed lines of count rows from row from.
+        int printed(int from, int count) const {
+            const int last = int(std::clamp<qsizetype>(from + count, 0, heights.size()));
+            const int first = int(std::clamp<qsizetype>(from, 0, last));
+            return cumulative[last] - cumulative[first];
+        }
+    };
+
+    // The memos of a table: one line per row, each ended by a line feed, or more lines than their
+    // box holds. Their rows take the height of the row's tallest cell, counted in printed lines. A
+    // memo of a few lines that fits its box (a two-line column heading) is no part of the rows.
+    Table tableOf(const ReportBand& band) {
+        Table table;
         for (const ReportObject& o : band.objects) {
             if (!o.visible || o.kind != ObjectKind::Memo) continue;
             const qsizetype n = m_texts.lines(o).size();
             const bool overflows =
                 2 * kGapYMm + double(n) * pitchOf(o, m_texts.face(o)) > o.rectMm.height() + kEpsMm;
             if (!o.text.endsWith(QLatin1Char('\n')) && (n < 2 || !overflows)) continue;
-            table.append(&o);
+            table.memos.append(&o);
             const QList<int> h = m_texts.heights(o);
-            if (heights.size() < h.size()) heights.resize(h.size(), 1);
+            if (table.heights.size() < h.size()) table.heights.resize(h.size(), 1);
             for (qsizetype i = 0; i < h.size(); ++i)
-                heights[i] = std::max(heights[i], h[i]);
+                table.heights[i] = std::max(table.heights[i], h[i]);
         }
-        // cumulative[i]: the printed lines of the rows before row i.
-        QList<int> cumulative{0};
-        for (int h : heights)
-            cumulative << cumulative.last() + h;
-        auto printed = [&](int from, int count) {
-            const int last = int(std::clamp<qsizetype>(from + count, 0, heights.size()));
-            const int first = int(std::clamp<qsizetype>(from, 0, last));
-            return cumulative[last] - cumulative[first];
-        };
+        for (int h : table.heights)
+            table.cumulative << table.cumulative.last() + h;
+        return table;
+    }
 
+    struct Column {
+        const ReportObject* object;
+        int lines;
+    };
+    // The columns of a table that outgrow their boxes, all at one row pitch and baseline, and the
+    // part of the band they span.
+    struct Growth {
         QList<Column> columns;
         double pitch = 0;
+        double baseline = 0;
+        double top = kMaxBand;     // of the highest column
+        double bottom = -kMaxBand; // of the lowest column, as designed
+        int rows = 0;
+
+        bool isColumn(const ReportObject& o) const {
+            return std::any_of(columns.begin(), columns.end(),
+                               [&](const Column& c) { return c.object == &o; });
+        }
+    };
+
+    Growth growthOf(const Table& table) {
+        Growth g;
         double ascent = 0;
         double descent = 0;
-        for (const ReportObject* o : table) {
+        for (const ReportObject* o : table.memos) {
             const int n = int(m_texts.lines(*o).size());
-            m_texts.setRowHeights(*o, heights.mid(0, n));
+            m_texts.setRowHeights(*o, table.heights.mid(0, n));
             const Face& face = m_texts.face(*o);
-            if (2 * kGapYMm + printed(0, n) * pitchOf(*o, face) <= o->rectMm.height() + kEpsMm) continue;
-            columns.append({o, n});
-            pitch = std::max(pitch, pitchOf(*o, face));
+            if (2 * kGapYMm + table.printed(0, n) * pitchOf(*o, face) <= o->rectMm.height() + kEpsMm)
+                continue;
+            g.columns.append({o, n});
+            g.pitch = std::max(g.pitch, pitchOf(*o, face));
             ascent = std::max(ascent, face.ascentMm);
             descent = std::max(descent, face.descentMm);
         }
-        m_cursor += gap;
-        if (columns.isEmpty()) {
-            if (!m_fresh && m_cursor + band.heightMm > m_bodyBottom + kEpsMm) newPage(false);
-            placeStatic(band, m_cursor);
-            m_cursor += band.heightMm;
-            m_fresh = false;
-            return;
+        g.pitch = std::max(g.pitch, 0.1);
+        g.baseline = (g.pitch - ascent - descent) / 2 + ascent;
+        for (const Column& c : g.columns) {
+            g.top = std::min(g.top, c.object->rectMm.top());
+            g.bottom = std::max(g.bottom, c.object->rectMm.bottom());
+            g.rows = std::max(g.rows, c.lines);
         }
-        pitch = std::max(pitch, 0.1);
-        const double baseline = (pitch - ascent - descent) / 2 + ascent;
+        return g;
+    }
 
-        double growTop = kMaxBand;
-        double growBottom = -kMaxBand;
-        int rows = 0;
-        for (const Column& c : columns) {
-            growTop = std::min(growTop, c.object->rectMm.top());
-            growBottom = std::max(growBottom, c.object->rectMm.bottom());
-            rows = std::max(rows, c.lines);
-        }
-        auto isColumn = [&](const ReportObject& o) {
-            return std::any_of(columns.begin(), columns.end(),
-                               [&](const Column& c) { return c.object == &o; });
-        };
-        auto lowest = [](const ReportObject& o) { return std::max(o.rectMm.top(), o.rectMm.bottom()); };
-        auto highest = [](const ReportObject& o) { return std::min(o.rectMm.top(), o.rectMm.bottom()); };
-        const double tailHeight = std::max(0.0, band.heightMm - growBottom);
+    // A band whose memos fit their boxes: whole, on the next page when it does not fit on this one.
+    void placeWhole(const ReportBand& band) {
+        if (!m_fresh && m_cursor + band.heightMm > m_bodyBottom + kEpsMm) newPage(false);
+        placeStatic(band, m_cursor);
+        m_cursor += band.heightMm;
+        m_fresh = false;
+    }
+
+    // The height the columns reach in the band when they hold k rows from row start.
+    static double rowsBottom(const Table& table, const Growth& g, int start, int k) {
+        double bottom = g.bottom;
+        for (const Column& c : g.columns)
+            bottom = std::max(bottom, c.object->rectMm.top() +
+                                          std::max(c.object->rectMm.height(),
+                                                   2 * kGapYMm + table.printed(start, k) * g.pitch));
+        return bottom;
+    }
+
+    // How many rows from row start fit above a limit when the band starts at y.
+    static int rowsFitting(const Table& table, const Growth& g, int start, double y, double limit) {
+        double room = kMaxBand;
+        for (const Column& c : g.columns)
+            room = std::min(room, limit - y - c.object->rectMm.top() - 2 * kGapYMm);
+        int k = 0;
+        while (start + k < g.rows && table.printed(start, k + 1) * g.pitch <= room + 1e-6)
+            ++k;
+        return k;
+    }
+
+    // A band whose table outgrows it: as many rows on each page as fit, the band's other objects
+    // placed around them.
+    void flowRows(const ReportBand& band, const Table& table, const Growth& g) {
+        const double tailHeight = std::max(0.0, band.heightMm - g.bottom);
         int start = 0;
-        // The height the columns reach in the band when they hold k rows from the first not yet printed.
-        auto rowsBottom = [&](int k) {
-            double bottom = growBottom;
-            for (const Column& c : columns)
-                bottom = std::max(bottom,
-                                  c.object->rectMm.top() + std::max(c.object->rectMm.height(),
-                                                                    2 * kGapYMm + printed(start, k) * pitch));
-            return bottom;
-        };
-        // How many of the rows not yet printed fit above a limit when the band starts at y.
-        auto rowsFitting = [&](double y, double limit) {
-            double room = kMaxBand;
-            for (const Column& c : columns)
-                room = std::min(room, limit - y - c.object->rectMm.top() - 2 * kGapYMm);
-            int k = 0;
-            while (start + k < rows && printed(start, k + 1) * pitch <= room + 1e-6)
-                ++k;
-            return k;
-        };
-
         bool firstPart = true;
         while (!m_tooLarge) {
             const double y = m_cursor;
-            const int remaining = rows - start;
-            int fitAll = rowsFitting(y, m_bodyBottom - tailHeight);
-            if (y + rowsBottom(std::max(0, std::min(remaining, fitAll))) + tailHeight > m_bodyBottom + kEpsMm)
+            const int remaining = g.rows - start;
+            int fitAll = rowsFitting(table, g, start, y, m_bodyBottom - tailHeight);
+            if (y + rowsBottom(table, g, start, std::max(0, std::min(remaining, fitAll))) + tailHeight >
+                m_bodyBottom + kEpsMm)
                 fitAll = -1;
             int k = 0;
             bool last = false;
@@ -418,7 +462,7 @@ private:
             } else {
                 // At least one row goes on with what follows the table, so that a total never stands
                 // alone; a table does not start with fewer than three rows at the foot of a page.
-                k = std::min(rowsFitting(y, m_bodyBottom), remaining - 1);
+                k = std::min(rowsFitting(table, g, start, y, m_bodyBottom), remaining - 1);
                 const int least = firstPart ? std::min(remaining, 3) : 1;
                 if (k < least && !m_fresh) {
                     newPage(false);
@@ -429,24 +473,9 @@ private:
                     last = remaining <= 1;
                 }
             }
-            for (const ReportObject& o : band.objects) {
-                if (!o.visible || isColumn(o)) continue;
-                if (lowest(o) <= growTop + kEpsMm)
-                    place(o, y); // headings: on every part
-                else if (highest(o) >= growBottom - kEpsMm) {
-                    if (last) place(o, y + rowsBottom(k) - growBottom); // below the rows
-                } else if (firstPart) {
-                    place(o, y);
-                }
-            }
-            for (const Column& c : columns) {
-                const int count = std::clamp(c.lines - start, 0, k);
-                const double height =
-                    std::max(c.object->rectMm.height(), 2 * kGapYMm + printed(start, k) * pitch);
-                place(*c.object, y, start, count, height, pitch, baseline);
-            }
+            placePart(band, table, g, y, start, k, firstPart, last);
             if (last) {
-                m_cursor = y + rowsBottom(k) + tailHeight;
+                m_cursor = y + rowsBottom(table, g, start, k) + tailHeight;
                 m_fresh = false;
                 return;
             }
@@ -456,8 +485,39 @@ private:
         }
     }
 
-    static constexpr double kMaxBand = 1e9;
+    // One page's part of a growing band: the headings above the columns on every part, the objects
+    // beside them on the first, those below them (totals) after the last row, and k rows from start.
+    void placePart(const ReportBand& band, const Table& table, const Growth& g, double y, int start, int k,
+                   bool firstPart, bool last) {
+        auto lowest = [](const ReportObject& o) { return std::max(o.rectMm.top(), o.rectMm.bottom()); };
+        auto highest = [](const ReportObject& o) { return std::min(o.rectMm.top(), o.rectMm.bottom()); };
+        for (const ReportObject& o : band.objects) {
+            if (!o.visible || g.isColumn(o)) continue;
+            if (lowest(o) <= g.top + kEpsMm)
+                place(o, y); // headings: on every part
+            else if (highest(o) >= g.bottom - kEpsMm) {
+                if (last) place(o, y + rowsBottom(table, g, start, k) - g.bottom); // below the rows
+            } else if (firstPart) {
+                place(o, y);
+            }
+        }
+        for (const Column& c : g.columns) {
+            const int count = std::clamp(c.lines - start, 0, k);
+            const double height =
+                std::max(c.object->rectMm.height(), 2 * kGapYMm + table.printed(start, k) * g.pitch);
+            place(*c.object, y, start, count, height, g.pitch, g.baseline);
+        }
+    }
 };
+
+// The archive format knows no transparency: a colour that lets the paper through is drawn as it
+// looks on white paper.
+QColor onPaper(const QColor& color) {
+    if (color.alpha() == 255) return color;
+    const double a = color.alphaF();
+    auto mix = [a](int value) { return int(std::lround(value * a + 255 * (1 - a))); };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
 
 QString substitute(QString text, int page, int pages) {
     if (!text.contains(QLatin1Char('['))) return text;
@@ -467,9 +527,84 @@ QString substitute(QString text, int page, int pages) {
     return text;
 }
 
+// Whether drawing an SVG would make anything see-through: an opacity, or a pen, brush or gradient
+// colour that is not opaque. It draws nothing.
+class SeeThroughProbe final : public QPaintEngine {
+public:
+    SeeThroughProbe() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void updateState(const QPaintEngineState& state) override {
+        const DirtyFlags dirty = state.state();
+        if ((dirty & DirtyOpacity) && state.opacity() < 1) m_found = true;
+        if ((dirty & DirtyPen) && state.pen().style() != Qt::NoPen && seeThrough(state.pen().brush()))
+            m_found = true;
+        if ((dirty & DirtyBrush) && seeThrough(state.brush())) m_found = true;
+    }
+    bool found() const { return m_found; }
+
+private:
+    static bool seeThrough(const QBrush& brush) {
+        if (brush.style() == Qt::NoBrush) return false;
+        if (const QGradient* gradient = brush.gradient()) {
+            const QGradientStops stops = gradient->stops();
+            return std::any_of(stops.begin(), stops.end(),
+                               [](const QGradientStop& stop) { return stop.second.alpha() < 255; });
+        }
+        return brush.color().alpha() < 255;
+    }
+    bool m_found = false;
+};
+
+class SeeThroughDevice final : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_probe; }
+    bool found() const { return m_probe.found(); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 265;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    mutable SeeThroughProbe m_probe;
+};
+
+// An SVG that makes something see-through is drawn as an image at this resolution, at most this
+// many pixels a side.
+constexpr double kFlatPictureDpi = 300;
+constexpr int kFlatPictureMaxPx = 3000;
+
 // A picture kept in its proportions and centred in its box: SVG drawn as vectors, other images as
-// they are. What the bytes hold is tried in the likelier order first.
-void drawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box) {
+// they are. What the bytes hold is tried in the likelier order first. The archive format knows no
+// transparency: a picture that lets its background through is drawn flattened onto it, an SVG that
+// does so as an image.
+void drawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box, const QColor& background) {
     if (bytes.isEmpty() || box.isEmpty()) return;
     auto centred = [&](QSizeF size) {
         const QSizeF drawn = size.scaled(box.size(), Qt::KeepAspectRatio);
@@ -478,12 +613,37 @@ void drawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box) 
     auto asSvg = [&] {
         QSvgRenderer renderer(bytes);
         if (!renderer.isValid()) return false;
-        renderer.render(&painter, centred(QSizeF(renderer.defaultSize())));
+        const QRectF target = centred(QSizeF(renderer.defaultSize()));
+        SeeThroughDevice probe;
+        {
+            QPainter probing(&probe);
+            renderer.render(&probing);
+        }
+        if (!probe.found()) {
+            renderer.render(&painter, target);
+            return true;
+        }
+        QSizeF pixels = target.size() * kFlatPictureDpi / kDpi;
+        if (pixels.width() > kFlatPictureMaxPx || pixels.height() > kFlatPictureMaxPx)
+            pixels.scale(kFlatPictureMaxPx, kFlatPictureMaxPx, Qt::KeepAspectRatio);
+        QImage flat(pixels.toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        flat.fill(background);
+        QPainter drawing(&flat);
+        drawing.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&drawing);
+        drawing.end();
+        painter.drawImage(target, flat);
         return true;
     };
     auto asImage = [&] {
-        const QImage image = QImage::fromData(bytes);
+        QImage image = QImage::fromData(bytes);
         if (image.isNull()) return false;
+        if (image.hasAlphaChannel()) {
+            QImage flat(image.size(), QImage::Format_RGB32);
+            flat.fill(background);
+            QPainter(&flat).drawImage(0, 0, image);
+            image = flat;
+        }
         painter.drawImage(centred(QSizeF(image.size())), image);
         return true;
     };
@@ -498,7 +658,7 @@ void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page,
     const ReportObject& o = *item.object;
     const QRectF box(toPx(item.rectMm.left()), toPx(item.rectMm.top()), toPx(item.rectMm.width()),
                      toPx(item.rectMm.height()));
-    if (o.color.alpha() > 0) painter.fillRect(box, o.color);
+    if (o.color.alpha() > 0) painter.fillRect(box, onPaper(o.color));
 
     const QList<QStringList>& all = texts.pieces(o);
     const int first = std::min<int>(item.firstLine, int(all.size()));
@@ -554,7 +714,7 @@ void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page,
                 top += innerHeight - block;
         }
         painter.setFont(font);
-        painter.setPen(o.textColor);
+        painter.setPen(onPaper(o.textColor));
         const QFontMetricsF metrics(font, painter.device());
         for (int i = 0; i < count; ++i) {
             for (qsizetype j = 0; j < shown[i].size(); ++j) {
@@ -582,7 +742,7 @@ void drawMemo(QPainter& painter, TextCache& texts, const Placed& item, int page,
     }
 
     if (o.frame && o.frameColor.alpha() > 0 && o.frameSides) {
-        QPen pen(o.frameColor, std::max(1.0, toPx(o.frameWidthMm)));
+        QPen pen(onPaper(o.frameColor), std::max(1.0, toPx(o.frameWidthMm)));
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
         if (o.frameSides & 1) painter.drawLine(box.topLeft(), box.bottomLeft());
@@ -600,7 +760,7 @@ void drawItem(QPainter& painter, TextCache& texts, const Placed& item, int page,
         break;
     case ObjectKind::Line: {
         if (o.color.alpha() == 0) break;
-        QPen pen(o.color, std::max(1.0, toPx(o.frameWidthMm)));
+        QPen pen(onPaper(o.color), std::max(1.0, toPx(o.frameWidthMm)));
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         const QRectF& r = item.rectMm;
@@ -611,10 +771,11 @@ void drawItem(QPainter& painter, TextCache& texts, const Placed& item, int page,
     case ObjectKind::Picture: {
         const QRectF box(toPx(item.rectMm.left()), toPx(item.rectMm.top()), toPx(item.rectMm.width()),
                          toPx(item.rectMm.height()));
-        if (o.color.alpha() > 0) painter.fillRect(box, o.color);
-        drawPicture(painter, o.picture, box);
+        const QColor background = o.color.alpha() > 0 ? onPaper(o.color) : QColor(Qt::white);
+        if (o.color.alpha() > 0) painter.fillRect(box, background);
+        drawPicture(painter, o.picture, box, background);
         if (o.frame && o.frameColor.alpha() > 0) {
-            painter.setPen(QPen(o.frameColor, std::max(1.0, toPx(o.frameWidthMm))));
+            painter.setPen(QPen(onPaper(o.frameColor), std::max(1.0, toPx(o.frameWidthMm))));
             painter.drawRect(box);
         }
         break;
@@ -637,15 +798,24 @@ bool canDrawText() {
 
 } // namespace
 
-QByteArray renderPdf(const ReportTemplate& report) {
+QByteArray renderPdf(const ReportTemplate& report, DocumentProperties properties) {
     if (!canDrawText() || report.pages().isEmpty()) return {};
+    if (properties.creator.isEmpty()) properties.creator = QStringLiteral("Veltrix ") + fileVersionText();
+    properties.producer = QStringLiteral("Qt ") + QLatin1String(qVersion());
+    if (!properties.created.isValid()) properties.created = QDateTime::currentDateTimeUtc();
+    properties.created.setTime(QTime(properties.created.time().hour(), properties.created.time().minute(),
+                                     properties.created.time().second()));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(int(kDpi));
-        writer.setCreator(QStringLiteral("Veltrix"));
+        // Reports are filed for years: archival PDF, with its colour profile and its metadata.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setTitle(properties.title);
+        writer.setCreator(properties.creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(properties));
         writer.setPageLayout(pageLayout(report.pages().first()));
         TextCache texts(&writer);
         const std::optional<QList<LaidPage>> laid = Layout(texts).run(report);
@@ -665,6 +835,8 @@ QByteArray renderPdf(const ReportTemplate& report) {
         }
         painter.end();
     }
+    // Should the writer's trailer ever look otherwise, the report keeps what the writer gave it.
+    appendDocumentInformation(bytes, properties);
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/pdf_properties.h"
 #include "reports/report_template.h"
 
 #include <QByteArray>
@@ -19,7 +20,11 @@ namespace veltrix::reports {
 // Text needs fonts, and fonts need a QGuiApplication: without one the result is empty. So is it for a
 // report of more than 1000 pages or 100 000 lines of text: no template of this program comes near
 // that, a hostile one would hold the program for minutes.
-QByteArray renderPdf(const ReportTemplate& report);
+// The PDF is archival (PDF/A-1b) and its text layer holds every text as filled in, character for
+// character (no ligatures), so that a viewer or an archive finds a word as it was typed. Its
+// properties are the given ones; the creator is this program and its version unless given, the
+// creation date now unless given.
+QByteArray renderPdf(const ReportTemplate& report, DocumentProperties properties = {});
 
 // The number of pages renderPdf makes of it (0 when it makes nothing).
 int pageCount(const ReportTemplate& report);

@@ -61,16 +61,22 @@ QByteArray templateXml(const QStringList& memos) {
     return xml.toUtf8();
 }
 
-// The text of a PDF as pdftotext reads it; the tool is part of the test set-up, so its absence fails.
-QString pdfText(const QString& path) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed to read the reports";
+// What one of poppler's PDF tools says of a PDF; the tools are part of the test set-up, so their absence
+// fails.
+QString pdfTool(const char* name, const QStringList& arguments) {
+    const QString tool = QStandardPaths::findExecutable(QLatin1String(name));
+    EXPECT_FALSE(tool.isEmpty()) << name << " (poppler-utils) is needed to read the reports";
     if (tool.isEmpty()) return {};
     QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(tool, arguments);
     EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of a PDF as pdftotext reads it.
+QString pdfText(const QString& path) {
+    return pdfTool("pdftotext", {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 struct Reporting : ::testing::Test, test::AppHarness {
@@ -192,6 +198,37 @@ TEST_F(Reporting, ASavedReportSaysWhereItWentAndReplacesAnEarlierError) {
     s.message.clear();
     ASSERT_TRUE(pg.trigger(pg.reporting.btnGenerateAuditorReport));
     EXPECT_EQ(s.message.text(), QString());
+}
+
+// A saved report's properties name its kind and project, the installer who made it and the client;
+// both reports are archival.
+TEST_F(Reporting, SavedReportsCarryTheirPropertiesAndAreArchival) {
+    dwelling();
+    struct Case {
+        void (ReportActions::*save)(int);
+        const char* file;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{&ReportActions::btnGenerateAuditorReportClick, "Villa_Auditor_Report.pdf",
+               "Ventilation audit report: Villa"},
+          Case{&ReportActions::BitBtn2Click, "Villa_Products_Report.pdf", "Product report: Villa"}}) {
+        (reports.*c.save)(ReportActions::kSave);
+        const QString info = pdfTool("pdfinfo", {reportPath(QLatin1String(c.file))});
+        const QList<std::pair<QString, QString>> expected = {
+            {QStringLiteral("Title"), QLatin1String(c.title)},
+            {QStringLiteral("Author"), QStringLiteral("Installer Bert")},
+            {QStringLiteral("Keywords"), QStringLiteral("Janssens Piet")},
+            {QStringLiteral("PDF subtype"), QStringLiteral("PDF/A-1b:2005")}};
+        for (const auto& [key, value] : expected)
+            EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + key + QStringLiteral(":\\s+") +
+                                               QRegularExpression::escape(value) + QLatin1Char('$'),
+                                           QRegularExpression::MultilineOption)
+                            .match(info)
+                            .hasMatch())
+                << c.file << ": " << key.toStdString() << " is not " << value.toStdString() << " in\n"
+                << info.toStdString();
+    }
 }
 
 TEST_F(Reporting, AnEmptyProjectNameGivesTheBareSuffix) {

@@ -1,3 +1,4 @@
+#include "app/file_version.h"
 #include "project/project_records.h"
 #include "reports/report_builder.h"
 #include "reports/report_renderer.h"
@@ -7,10 +8,13 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -445,6 +449,11 @@ TEST(ReportRenderer, DrawsFillsFramesLinesAndPictures) {
     objects += line("Shown", 30);
     objects += line("Scheidingslijn", 40);
     objects += memo("Hidden", 120, 0, 20, 20, "", "Color=\"0\" Visible=\"False\"");
+    // See-through colours, which an archival PDF cannot hold: drawn as they look on white paper.
+    objects += memo("HalfRed", 145, 0, 20, 20, "", "Color=\"#80FF0000\"");
+    objects += picture("HalfGreenSvg", 170,
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                       "<rect width=\"10\" height=\"10\" fill=\"#00ff00\" opacity=\"0.5\"/></svg>");
     ReportTemplate t = parsed(report(band("TfrxMasterData", "Data", 0, 50, objects)));
     ASSERT_TRUE(t.setColors("Scheidingslijn", Qt::white, Qt::white));
 
@@ -474,11 +483,17 @@ TEST(ReportRenderer, DrawsFillsFramesLinesAndPictures) {
         {"line", 100, 30, Qt::black},
         {"line made white", 100, 40, Qt::white},
         {"invisible memo", 130, 10, Qt::white},
+        {"half see-through fill", 155, 10, QColor(255, 127, 127)},
+        {"half see-through SVG", 180, 10, QColor(127, 255, 127)},
     };
     for (const auto& probe : probes) {
         const QColor got = at(probe.x, probe.y);
         EXPECT_TRUE(near(got, probe.wanted)) << probe.what << ": " << got.name().toStdString();
     }
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QRegularExpression(R"(/(ca|CA) 0)").match(QString::fromLatin1(pdf.readAll())).hasMatch())
+        << "a see-through graphics state";
 }
 
 TEST(ReportRenderer, DefaultTemplatesHoldEveryObjectTheProgramFillsAndRender) {
@@ -718,4 +733,100 @@ TEST(ReportRenderer, DefaultTemplatesPrintLongClientDataAndNamesWhole) {
                 EXPECT_GT(w.boxPt.top(), wrappedBottom - 0.5);
             }
     }
+}
+
+// What an archive searches: every text as filled in, whatever letters a font would join into one
+// ligature glyph, with its accents, and a long name that wraps with every letter.
+TEST(ReportRenderer, TheTextLayerHoldsEveryTextAsTyped) {
+    const QStringList typed = {"Office", "Griffioen",    "EPB file number",
+                               "Liège",  "Waffle fluff", "Ærøskøbing"};
+    const QString wrapped = "Griffioen-Affleck Officieuse Fléchette Souffleur"; // too long for its 35 mm
+    QByteArray objects;
+    for (int i = 0; i < typed.size(); ++i)
+        objects += memo(QByteArray("M" + QByteArray::number(i)).constData(), 0, 6 * i, 80, 6, typed[i]);
+    objects += memo("Long", 100, 0, 35, 10, wrapped);
+    const ReportTemplate t = parsed(report(band("TfrxReportTitle", "Title", 0, 40, objects)));
+    TempFolder folder;
+    const QStringList pages = pagesAsText(writePdf(folder, renderPdf(t)));
+    ASSERT_EQ(pages.size(), 1);
+    for (const QString& text : typed)
+        EXPECT_TRUE(pages[0].contains(text)) << text.toStdString() << " not in:\n" << pages[0].toStdString();
+    for (ushort ligature = 0xFB00; ligature <= 0xFB06; ++ligature)
+        EXPECT_FALSE(pages[0].contains(QChar(ligature))) << pages[0].toStdString();
+    QString flat = pages[0];
+    flat.remove(QRegularExpression("\\s"));
+    EXPECT_TRUE(flat.contains(QString(wrapped).remove(' '))) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(wrapped)) << "the long name was meant to wrap";
+}
+
+namespace {
+
+// pdfinfo's "Key: value" lines.
+QMap<QString, QString> pdfInfo(const QString& pdf) {
+    QMap<QString, QString> info;
+    for (const QString& line : QString::fromUtf8(tool("pdfinfo", {"-isodates", pdf})).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) info.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return info;
+}
+
+} // namespace
+
+// A report's properties as viewers show them, the same in the document information and in the XMP
+// metadata (the archive format wants both to agree), and its archival part and level.
+TEST(ReportRenderer, ReportsAreArchivalAndCarryTheirProperties) {
+    DocumentProperties properties;
+    properties.title = "Ventilation audit report: Villa Liège";
+    properties.subject = "Ventilation audit report, Rue de l'Église 3, 4000 Liège";
+    properties.author = "Griffioen & Zonen";
+    properties.keywords = {"Janssens <Piet>", "", "4000", "Liège"};
+    const ReportTemplate t = tableReport(60); // more than one page
+    TempFolder folder;
+    const QString file = writePdf(folder, renderPdf(t, properties));
+
+    const QMap<QString, QString> info = pdfInfo(file);
+    EXPECT_EQ(info.value("Title"), properties.title);
+    EXPECT_EQ(info.value("Subject"), properties.subject);
+    EXPECT_EQ(info.value("Author"), properties.author);
+    EXPECT_EQ(info.value("Keywords"), "Janssens <Piet>, 4000, Liège");
+    EXPECT_EQ(info.value("Creator"), "Veltrix " + veltrix::fileVersionText());
+    EXPECT_EQ(info.value("PDF subtype"), "PDF/A-1b:2005");
+    EXPECT_EQ(info.value("Pages").toInt(), pageCount(t));
+    const QDateTime created = QDateTime::fromString(info.value("CreationDate"), Qt::ISODate);
+    ASSERT_TRUE(created.isValid()) << info.value("CreationDate").toStdString();
+    EXPECT_LE(std::abs(created.secsTo(QDateTime::currentDateTimeUtc())), 3600);
+
+    const QString xmp = QString::fromUtf8(tool("pdfinfo", {"-meta", file}));
+    QXmlStreamReader reader(xmp);
+    QMap<QString, QString> values; // the properties that are plain texts
+    QStringList items;             // those that are lists: title, description and creator, in that order
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = reader.qualifiedName().toString();
+        if (name == "rdf:li")
+            items << reader.readElementText();
+        else if (QRegularExpression("^(pdfaid|pdf|xmp):").match(name).hasMatch())
+            values.insert(name, reader.readElementText());
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << xmp.toStdString();
+    EXPECT_EQ(values.value("pdfaid:part"), "1");
+    EXPECT_EQ(values.value("pdfaid:conformance"), "B");
+    EXPECT_EQ(items, QStringList({properties.title, properties.subject, properties.author}));
+    EXPECT_EQ(values.value("pdf:Keywords"), info.value("Keywords"));
+    EXPECT_EQ(values.value("xmp:CreatorTool"), info.value("Creator"));
+    EXPECT_EQ(QDateTime::fromString(values.value("xmp:CreateDate"), Qt::ISODate), created);
+
+    // What the archive format asks besides: a colour profile as output intent, every font embedded.
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.contains("/OutputIntents")) << "no output intent";
+    EXPECT_TRUE(bytes.contains("/S/GTS_PDFA1")) << "no output intent";
+    const QString fonts = QString::fromUtf8(tool("pdffonts", {file}));
+    EXPECT_FALSE(QRegularExpression(R"(\sno\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)",
+                                    QRegularExpression::MultilineOption)
+                     .match(fonts)
+                     .hasMatch())
+        << fonts.toStdString();
 }
