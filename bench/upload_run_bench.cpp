@@ -144,8 +144,7 @@ struct AirLog {
 // Enters the demo project and packs it for the upload as turning the wizard to the upload page does.
 void buildDemoProject(Application& app, sim::SimNetwork& net) {
     Project& p = app.project();
-    Session& s = app.session();
-    s.main[QStringLiteral("dspProjectNaam")].setText(QStringLiteral("Demo"));
+    app.windows().frame.dspProjectNaam.setText(QStringLiteral("Demo"));
     p.nSiteNr = kSite;
     QStringList rooms;
     int boxRooms[kBoxCount] = {};
@@ -163,9 +162,9 @@ void buildDemoProject(Application& app, sim::SimNetwork& net) {
         p.ExhBox[std::size_t(b)].sSerialNr = uidOf(net, kBoxes[b]);
         boxes << QStringLiteral("EXH-Box %1").arg(b + 1);
     }
-    s.main[QStringLiteral("Rooms")].setItems(rooms);
-    s.main[QStringLiteral("ExhBoxes")].setItems(boxes);
-    s.main[QStringLiteral("Wizzard")].setIndex(3);
+    app.projectPages().rooms.Rooms.setItems(rooms);
+    app.projectPages().boxes.ExhBoxes.setItems(boxes);
+    app.windows().frame.Wizzard.setIndex(3);
 }
 
 // What a run left behind: every phase's panel lime, and no frame repeated.
@@ -185,8 +184,10 @@ struct RunCheck {
 RunCheck check(Application& app, int frames) {
     RunCheck c;
     c.frames = frames;
-    for (const char* panel : {"pconnectall", "psetqnom", "psetboxtype", "paddrefunits"})
-        c.allLime = c.allLime && app.session().main[QLatin1String(panel)].color() == QLatin1String("lime");
+    UploadPageModel& upload = app.commissioning().uploadPage();
+    for (const Field* panel :
+         {&upload.pconnectall, &upload.psetqnom, &upload.psetboxtype, &upload.paddrefunits})
+        c.allLime = c.allLime && panel->color() == QLatin1String("lime");
     return c;
 }
 

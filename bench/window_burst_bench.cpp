@@ -57,11 +57,13 @@ int main(int argc, char** argv) {
     Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
     ui::MainWindow window(app);
     window.show();
-    app.session().frame.SiteFilter.setText(QStringLiteral("1"));
-    app.session().frame.PageControl2.setIndex(2); // "Ventilation": the grids and the log are visible
+    MainFrame& frame = app.windows().frame;
+    frame.SiteFilter.setText(QStringLiteral("1"));
+    frame.PageControl2.setIndex(2); // "Ventilation": the grids and the log are visible
     // "Expert" shows the command panel with its log of sent and received frames.
-    app.session().main[QStringLiteral("Expert")].setChecked(true);
-    app.session().main.trigger(QStringLiteral("ExpertClick"));
+    Field& expert = app.consolePages().ventilation.Expert;
+    expert.setChecked(true);
+    frame.window().trigger(expert, Event::Click);
     QApplication::processEvents();
 
     QStringList frames;
