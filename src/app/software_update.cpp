@@ -319,36 +319,11 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
         fields.dspDownLoadProgress.setVisible(false);
         if (m_state != State::Done) m_state = State::Failed;
     });
-    auto fail = [this](const QString& text) -> QCoro::Task<> {
-        status(text);
-        m_state = State::Failed;
-        co_await m_dialogs.inform(kErrorDownload, kAttention0);
-    };
 
     m_localFileName = fields.dspLocalFileName.text();
     m_workFileName = updateSibling(m_localFileName, QStringLiteral(".new"));
-    // A program installed from the package belongs to the package manager: nothing is downloaded or
-    // replaced here.
-    if (installedFromPackage(m_localFileName)) {
-        const QString text = QStringLiteral("Veltrix was installed from a package: update it through the "
-                                            "package manager (sudo apt update && sudo apt upgrade)");
-        status(text);
-        co_await m_dialogs.inform(text, kAttention0);
-        co_return;
-    }
-    if (versionPageUrl().isEmpty()) {
-        co_await sayNoHost();
-        co_return;
-    }
     const QUrl url(fields.DownloadURL.text().trimmed());
-    if (!isAllowedUpdateUrl(url) || !isAllowedUpdateUrl(QUrl(versionPageUrl()))) {
-        co_await fail(QStringLiteral("Only HTTPS addresses are used: ") + url.toString());
-        co_return;
-    }
-    if (m_localFileName.isEmpty() || !QFileInfo(m_localFileName).isFile()) {
-        co_await fail(QStringLiteral("The program file is not found: ") + m_localFileName);
-        co_return;
-    }
+    if (!co_await mayDownload(url)) co_return;
 
     // Only a file whose digest the maker publishes is installed: read it first.
     status(QStringLiteral("Reading the version page"));
@@ -357,17 +332,54 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
     if (m_s.bClosing()) co_return;
     const QString expected = m_publishedSha256;
     if (expected.isEmpty()) {
-        co_await fail(pageRead ? QStringLiteral("No SHA-256 of the new program is published: update refused")
-                               : QStringLiteral("The version page cannot be read: update refused"));
+        co_await failDownload(
+            pageRead ? QStringLiteral("No SHA-256 of the new program is published: update refused")
+                     : QStringLiteral("The version page cannot be read: update refused"));
         co_return;
     }
 
     QFile work(m_workFileName);
     if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        co_await fail(QStringLiteral("Can't create ") + m_workFileName + QStringLiteral(": ") +
-                      work.errorString());
+        co_await failDownload(QStringLiteral("Can't create ") + m_workFileName + QStringLiteral(": ") +
+                              work.errorString());
         co_return;
     }
+    const HttpOutcome got = co_await transfer(url, work);
+    if (m_s.bClosing()) co_return;
+    if (!got.ok) {
+        // A broken or cancelled transfer is never installed; the partial file is overwritten next time.
+        co_await failDownload(got.error);
+        co_return;
+    }
+    co_await finishUpdate(run, expected);
+}
+
+QCoro::Task<bool> SoftwareUpdate::mayDownload(const QUrl& url) {
+    // A program installed from the package belongs to the package manager: nothing is downloaded or
+    // replaced here.
+    if (installedFromPackage(m_localFileName)) {
+        const QString text = QStringLiteral("Veltrix was installed from a package: update it through the "
+                                            "package manager (sudo apt update && sudo apt upgrade)");
+        status(text);
+        co_await m_dialogs.inform(text, kAttention0);
+        co_return false;
+    }
+    if (versionPageUrl().isEmpty()) {
+        co_await sayNoHost();
+        co_return false;
+    }
+    if (!isAllowedUpdateUrl(url) || !isAllowedUpdateUrl(QUrl(versionPageUrl()))) {
+        co_await failDownload(QStringLiteral("Only HTTPS addresses are used: ") + url.toString());
+        co_return false;
+    }
+    if (m_localFileName.isEmpty() || !QFileInfo(m_localFileName).isFile()) {
+        co_await failDownload(QStringLiteral("The program file is not found: ") + m_localFileName);
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<HttpOutcome> SoftwareUpdate::transfer(const QUrl& url, QFile& work) {
     Field& bar = fields.dspDownLoadProgress;
     bool barStarted = false;
     fields.btnCancelDownload.setVisible(true);
@@ -384,21 +396,18 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
         });
     work.close();
     fields.btnCancelDownload.setVisible(false);
-    if (m_s.bClosing()) co_return;
-    if (!got.ok) {
-        // A broken or cancelled transfer is never installed; the partial file is overwritten next time.
-        co_await fail(got.error);
-        co_return;
-    }
+    co_return got;
+}
 
+QCoro::Task<> SoftwareUpdate::finishUpdate(Sequencer::Run& run, QString expected) {
     // AfterDownload: the file is checked and swapped a little after the transfer ends.
     m_state = State::Finishing;
     (void)co_await run.sleep(kAfterDownloadMs);
     if (m_s.bClosing()) co_return;
-    bar.setVisible(false);
+    fields.dspDownLoadProgress.setVisible(false);
     const Finish finish = co_await AfterDownloadTimer(run, expected);
     if (m_s.bClosing() || finish == Finish::Ended) co_return;
-    updateButton.setVisible(true);
+    fields.UpdateDHKCSoftwareVersionWebPage.setVisible(true);
     fields.dspDownloadStatus.setVisible(true);
     if (finish == Finish::Failed) {
         m_state = State::Failed;
@@ -413,6 +422,12 @@ QCoro::Task<> SoftwareUpdate::UpdateDHKCSoftwareVersionWebPageClick() {
     bRestartAfterUpdate = true;
     fields.TForm1.setVisible(false);
     emit closeRequested();
+}
+
+QCoro::Task<> SoftwareUpdate::failDownload(const QString& text) {
+    status(text);
+    m_state = State::Failed;
+    co_await m_dialogs.inform(kErrorDownload, kAttention0);
 }
 
 QCoro::Task<SoftwareUpdate::Finish> SoftwareUpdate::AfterDownloadTimer(Sequencer::Run& run,

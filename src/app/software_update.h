@@ -7,8 +7,10 @@
 #include "app/session.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QUrl>
 
 namespace veltrix {
 
@@ -78,6 +80,14 @@ private:
     // The two bounded renames, with the old program put back when the second one fails.
     QCoro::Task<bool> swapProgramFiles(Sequencer::Run& run);
     QCoro::Task<bool> fetchVersionPage();
+    // The update's steps: whether this program may be replaced from this address (false when it said
+    // why not), the transfer into the work file with its progress bar, and the swap and restart
+    // question after it.
+    QCoro::Task<bool> mayDownload(const QUrl& url);
+    QCoro::Task<HttpOutcome> transfer(const QUrl& url, QFile& work);
+    QCoro::Task<> finishUpdate(Sequencer::Run& run, QString expected);
+    // A failed update: its reason on the status line, then "Error download!!!".
+    QCoro::Task<> failDownload(const QString& text);
     QCoro::Task<bool> retryFor(Sequencer::Run& run, qint64 ms, std::function<bool()> attempt);
     QCoro::Task<> sayNoHost();
     void status(const QString& text);

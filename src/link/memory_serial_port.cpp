@@ -2,13 +2,11 @@
 
 namespace veltrix {
 
-bool MemorySerialPort::open(const QString& path, const PortSettings& settings) {
+bool MemorySerialPort::open(const QString& /*path*/, const PortSettings& /*settings*/) {
     if (!m_available) {
         m_error = QStringLiteral("No such file or directory");
         return false;
     }
-    m_path = path;
-    m_settings = settings;
     m_open = true;
     m_error.clear();
     return true;

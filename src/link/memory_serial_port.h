@@ -27,16 +27,12 @@ public:
     void injectError(const QString& message); // a non-fatal read error
     void unplug();                            // the device disappears: fatal error, port closed
     void setAvailable(bool available) { m_available = available; } // false: open() fails
-    QString openedPath() const { return m_path; }
-    PortSettings openedSettings() const { return m_settings; }
     // Called for every write, after it is recorded (the simulator listens here).
     std::function<void(const QByteArray&)> onWrite;
 
 private:
     bool m_open = false;
     bool m_available = true;
-    QString m_path;
-    PortSettings m_settings;
     QByteArray m_rx;
     QByteArray m_written;
     QString m_error;

@@ -26,7 +26,6 @@ public:
     PortDiscovery();
 
     void setModulePath(const QString& path) { m_modulePath = path; }
-    QString modulePath() const { return m_modulePath; }
     void setSysfsRoot(const QString& root) { m_sysfsRoot = root; }
     QString sysfsRoot() const { return m_sysfsRoot; }
 

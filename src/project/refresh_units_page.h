@@ -60,7 +60,6 @@ public:
     // The delete button of unit panel tag + 1.
     void btnDeleteRefUnitInRoomClick(int tag);
 
-    int nQMaxFound() const { return m_nQMaxFound; }
     // The turn the unit and the box detections take to listen for a serial number.
     DetectionTurn& detectionTurn() { return m_turns; }
 

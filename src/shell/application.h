@@ -48,7 +48,6 @@ public:
     Decoder& decoder() { return m_decoder; }
     DeviceConsole& deviceConsole() { return m_deviceConsole; }
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
-    VentilationConsole& ventilationConsole() { return m_ventilationConsole; }
     HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
     ConsolePageModels& consolePages() { return m_consolePages; }
     Project& project() { return *m_project; }
@@ -58,11 +57,8 @@ public:
     ReportingPageModel& reportingPage() { return m_reportingPage; }
     ProjectController& projects() { return m_projects; }
     ProjectWizard& projectWizard() { return m_projectWizard; }
-    RefreshUnitsPage& refreshUnits() { return m_refreshUnits; }
-    ExhaustBoxesPage& exhaustBoxes() { return m_exhaustBoxes; }
     CommissioningRuns& commissioning() { return m_commissioning; }
     ReportActions& reports() { return m_reports; }
-    ValveRoomsPage& valveRooms() { return m_valveRooms; }
     MeasurementPages& measurements() { return m_measurements; }
     LinkController& linkController() { return m_linkController; }
     SoftwareUpdate& update() { return m_update; }
