@@ -235,104 +235,146 @@ QColor readableTextOn(const QColor& background) {
     return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
 }
 
+// One binding per kind of control: the field's state into the widget, the widget's events to the
+// handlers.
+namespace {
+
+void bindEdit(QLineEdit* edit, Field& f, FieldRegistry& fields) {
+    syncText(edit, f, false);
+    QObject::connect(edit, &QLineEdit::textEdited, &f, [&f, &fields](const QString& t) {
+        f.setText(t);
+        fields.trigger(f, Event::Change);
+    });
+    QObject::connect(edit, &QLineEdit::editingFinished, &f,
+                     [&f, &fields]() { fields.trigger(f, Event::Exit); });
+    QObject::connect(edit, &QLineEdit::returnPressed, &f,
+                     [&f, &fields]() { fields.trigger(f, Event::KeyPress); });
+}
+
+void bindCheckBox(QCheckBox* check, Field& f, FieldRegistry& fields) {
+    syncText(check, f, true);
+    check->setChecked(f.checked());
+    QObject::connect(&f, &Field::checkedChanged, check, [check](bool c) {
+        QSignalBlocker block(check);
+        check->setChecked(c);
+    });
+    QObject::connect(check, &QCheckBox::toggled, &f, [&f](bool c) { f.setChecked(c); });
+    QObject::connect(check, &QCheckBox::clicked, &f, [&f, &fields]() { fields.trigger(f, Event::Click); });
+}
+
+void bindButton(QAbstractButton* button, Field& f, FieldRegistry& fields) {
+    syncText(button, f, true);
+    QObject::connect(button, &QAbstractButton::clicked, &f,
+                     [&f, &fields]() { fields.trigger(f, Event::Click); });
+}
+
+void bindMemo(QPlainTextEdit* memo, Field& f, FieldRegistry& fields) {
+    auto* lines = new MemoLines(memo, f);
+    QObject::connect(&f, &Field::itemsChanged, lines, &MemoLines::reset);
+    QObject::connect(&f, &Field::appended, lines, &MemoLines::append);
+    memo->viewport()->installEventFilter(new DoubleClickFilter(fields, f, memo));
+}
+
+void bindList(QListWidget* list, Field& f, FieldRegistry& fields) {
+    syncItems(list, f);
+    // Any change of the current item chooses it, by mouse or by keyboard; a click on the item
+    // that was already current chooses it again.
+    QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f, &fields](int row) {
+        f.setIndex(row);
+        fields.trigger(f, Event::Click);
+    });
+    auto* press = new RowAtPress(list);
+    list->viewport()->installEventFilter(press);
+    QObject::connect(list, &QListWidget::itemClicked, &f, [&f, &fields, list, press](QListWidgetItem* item) {
+        if (list->row(item) == press->row) fields.trigger(f, Event::Click);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &f,
+                     [&f, &fields]() { fields.trigger(f, Event::DblClick); });
+}
+
+void bindCombo(QComboBox* combo, Field& f, FieldRegistry& fields) {
+    syncItems(combo, f);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &f, [&f, &fields, combo](int i) {
+        f.setIndex(i);
+        f.setText(combo->currentText());
+        fields.trigger(f, Event::Change);
+    });
+    QObject::connect(combo, &QComboBox::editTextChanged, &f, [&f](const QString& t) { f.setText(t); });
+}
+
+void bindPages(QTabWidget* tabs, Field& f, FieldRegistry& fields) {
+    if (f.index() >= 0) tabs->setCurrentIndex(f.index());
+    QObject::connect(&f, &Field::indexChanged, tabs, [tabs](int i) {
+        if (i >= 0) tabs->setCurrentIndex(i);
+    });
+    QObject::connect(tabs, &QTabWidget::currentChanged, &f, [&f, &fields](int i) {
+        f.setIndex(i);
+        fields.trigger(f, Event::Change);
+    });
+}
+
+void bindProgress(QProgressBar* bar, Field& f) {
+    // The field's text is the bar's caption ("Connect all: device 2 of 8 ...").
+    bar->setRange(f.minimum(), f.maximum());
+    bar->setValue(f.position());
+    bar->setFormat(f.text());
+    bar->setTextVisible(true);
+    QObject::connect(&f, &Field::rangeChanged, bar, [bar](int lo, int hi) { bar->setRange(lo, hi); });
+    QObject::connect(&f, &Field::positionChanged, bar, &QProgressBar::setValue);
+    QObject::connect(&f, &Field::textChanged, bar, &QProgressBar::setFormat);
+}
+
+void bindSlider(QAbstractSlider* slider, Field& f, FieldRegistry& fields) {
+    slider->setRange(f.minimum(), f.maximum());
+    slider->setValue(f.position());
+    QObject::connect(&f, &Field::rangeChanged, slider, [slider](int lo, int hi) {
+        QSignalBlocker block(slider);
+        slider->setRange(lo, hi);
+    });
+    QObject::connect(&f, &Field::positionChanged, slider, [slider](int v) {
+        QSignalBlocker block(slider);
+        slider->setValue(v);
+    });
+    // The logic sees every move, by mouse, wheel or arrow keys, as the slider's change.
+    QObject::connect(slider, &QAbstractSlider::valueChanged, &f, [&f, &fields](int v) {
+        f.setPosition(v);
+        fields.trigger(f, Event::Change);
+    });
+}
+
+void bindText(QTextEdit* text, Field& f) {
+    text->setPlainText(f.text());
+    QObject::connect(&f, &Field::textChanged, text, [text](const QString& t) { text->setPlainText(t); });
+}
+
+} // namespace
+
 void bindWidget(QWidget* w, Field& f, FieldRegistry& fields) {
     if (w->property(kBoundProperty).toBool()) return;
     w->setProperty(kBoundProperty, true);
     bindCommon(w, f);
-
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        syncText(edit, f, false);
-        QObject::connect(edit, &QLineEdit::textEdited, &f, [&f, &fields](const QString& t) {
-            f.setText(t);
-            fields.trigger(f, Event::Change);
-        });
-        QObject::connect(edit, &QLineEdit::editingFinished, &f,
-                         [&f, &fields]() { fields.trigger(f, Event::Exit); });
-        QObject::connect(edit, &QLineEdit::returnPressed, &f,
-                         [&f, &fields]() { fields.trigger(f, Event::KeyPress); });
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        bindEdit(edit, f, fields);
+    else if (auto* label = qobject_cast<QLabel*>(w))
         syncText(label, f, true);
-    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        syncText(check, f, true);
-        check->setChecked(f.checked());
-        QObject::connect(&f, &Field::checkedChanged, check, [check](bool c) {
-            QSignalBlocker block(check);
-            check->setChecked(c);
-        });
-        QObject::connect(check, &QCheckBox::toggled, &f, [&f](bool c) { f.setChecked(c); });
-        QObject::connect(check, &QCheckBox::clicked, &f,
-                         [&f, &fields]() { fields.trigger(f, Event::Click); });
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        syncText(button, f, true);
-        QObject::connect(button, &QAbstractButton::clicked, &f,
-                         [&f, &fields]() { fields.trigger(f, Event::Click); });
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        auto* lines = new MemoLines(memo, f);
-        QObject::connect(&f, &Field::itemsChanged, lines, &MemoLines::reset);
-        QObject::connect(&f, &Field::appended, lines, &MemoLines::append);
-        memo->viewport()->installEventFilter(new DoubleClickFilter(fields, f, memo));
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        syncItems(list, f);
-        // Any change of the current item chooses it, by mouse or by keyboard; a click on the item
-        // that was already current chooses it again.
-        QObject::connect(list, &QListWidget::currentRowChanged, &f, [&f, &fields](int row) {
-            f.setIndex(row);
-            fields.trigger(f, Event::Click);
-        });
-        auto* press = new RowAtPress(list);
-        list->viewport()->installEventFilter(press);
-        QObject::connect(list, &QListWidget::itemClicked, &f,
-                         [&f, &fields, list, press](QListWidgetItem* item) {
-                             if (list->row(item) == press->row) fields.trigger(f, Event::Click);
-                         });
-        QObject::connect(list, &QListWidget::itemDoubleClicked, &f,
-                         [&f, &fields]() { fields.trigger(f, Event::DblClick); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        syncItems(combo, f);
-        QObject::connect(combo, &QComboBox::currentIndexChanged, &f, [&f, &fields, combo](int i) {
-            f.setIndex(i);
-            f.setText(combo->currentText());
-            fields.trigger(f, Event::Change);
-        });
-        QObject::connect(combo, &QComboBox::editTextChanged, &f, [&f](const QString& t) { f.setText(t); });
-    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-        if (f.index() >= 0) tabs->setCurrentIndex(f.index());
-        QObject::connect(&f, &Field::indexChanged, tabs, [tabs](int i) {
-            if (i >= 0) tabs->setCurrentIndex(i);
-        });
-        QObject::connect(tabs, &QTabWidget::currentChanged, &f, [&f, &fields](int i) {
-            f.setIndex(i);
-            fields.trigger(f, Event::Change);
-        });
-    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
-        // The field's text is the bar's caption ("Connect all: device 2 of 8 ...").
-        bar->setRange(f.minimum(), f.maximum());
-        bar->setValue(f.position());
-        bar->setFormat(f.text());
-        bar->setTextVisible(true);
-        QObject::connect(&f, &Field::rangeChanged, bar, [bar](int lo, int hi) { bar->setRange(lo, hi); });
-        QObject::connect(&f, &Field::positionChanged, bar, &QProgressBar::setValue);
-        QObject::connect(&f, &Field::textChanged, bar, &QProgressBar::setFormat);
-    } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
-        slider->setRange(f.minimum(), f.maximum());
-        slider->setValue(f.position());
-        QObject::connect(&f, &Field::rangeChanged, slider, [slider](int lo, int hi) {
-            QSignalBlocker block(slider);
-            slider->setRange(lo, hi);
-        });
-        QObject::connect(&f, &Field::positionChanged, slider, [slider](int v) {
-            QSignalBlocker block(slider);
-            slider->setValue(v);
-        });
-        // The logic sees every move, by mouse, wheel or arrow keys, as the slider's change.
-        QObject::connect(slider, &QAbstractSlider::valueChanged, &f, [&f, &fields](int v) {
-            f.setPosition(v);
-            fields.trigger(f, Event::Change);
-        });
-    } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
-        text->setPlainText(f.text());
-        QObject::connect(&f, &Field::textChanged, text, [text](const QString& t) { text->setPlainText(t); });
-    }
+    else if (auto* check = qobject_cast<QCheckBox*>(w))
+        bindCheckBox(check, f, fields);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        bindButton(button, f, fields);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        bindMemo(memo, f, fields);
+    else if (auto* list = qobject_cast<QListWidget*>(w))
+        bindList(list, f, fields);
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        bindCombo(combo, f, fields);
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w))
+        bindPages(tabs, f, fields);
+    else if (auto* bar = qobject_cast<QProgressBar*>(w))
+        bindProgress(bar, f);
+    else if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+        bindSlider(slider, f, fields);
+    else if (auto* text = qobject_cast<QTextEdit*>(w))
+        bindText(text, f);
 }
 
 bool isQtInternal(const QWidget* w) {
