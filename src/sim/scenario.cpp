@@ -19,15 +19,8 @@ bool isDigits(const QString& s) {
     return !s.isEmpty();
 }
 
-// Reads the keys of one device section; returns an error text or an empty one.
-QString readDevice(const IniFile& ini, const QString& section, SimDevice& d) {
-    const QString where = QStringLiteral("[%1] ").arg(section);
-    auto text = [&](const char* key) { return ini.value(section, QLatin1String(key)).trimmed(); };
-    if (!parseKind(text("kind"), &d.kind)) return where + QStringLiteral("kind must be VNU, EXH or HKC");
-    d.label = section;
-    d.uid = text("uid");
-    if (d.uid.size() != 16 || !isDigits(d.uid)) return where + QStringLiteral("uid must be 16 digits");
-    // Defaults that make a plausible device of the kind.
+// Defaults that make a plausible device of the kind.
+void setDefaults(SimDevice& d) {
     if (d.kind == DeviceKind::RefreshUnit) {
         d.setCell(cell::MinimumFlow, 40);
         d.setCell(cell::NominalFlow, 100);
@@ -36,116 +29,132 @@ QString readDevice(const IniFile& ini, const QString& section, SimDevice& d) {
     }
     if (d.kind == DeviceKind::ExhaustBox) d.setCell(cell::BoxType, 1);
     d.setCell(cell::RunningMode, 2);
+}
 
+// Reads one key of a device section other than its kind and uid; returns an error text (starting
+// with `where`) or an empty one.
+QString readDeviceKey(SimDevice& d, const QString& where, const QString& rawKey, const QString& value) {
+    const QString key = rawKey.toLower();
+    const std::optional<int> n = toInt(value);
+    const std::optional<double> r = toReal(value);
+    auto bad = [&](const QString& what) { return where + rawKey + QStringLiteral(": ") + what; };
+    auto number = [&](int& target, int lo, int hi) -> QString {
+        if (!n || *n < lo || *n > hi) return bad(QStringLiteral("a whole number %1..%2").arg(lo).arg(hi));
+        target = *n;
+        return {};
+    };
+    auto real = [&](double& target) -> QString {
+        if (!r) return bad(QStringLiteral("a number"));
+        target = *r;
+        return {};
+    };
+    auto memory = [&](int address) -> QString {
+        if (!n || *n < 0 || *n > 9999) return bad(QStringLiteral("a whole number 0..9999"));
+        d.setCell(address, *n);
+        return {};
+    };
+    QString err;
+    int flag = 0;
+    if (key == QLatin1String("producttype"))
+        err = number(d.productType, 0, 99);
+    else if (key == QLatin1String("country"))
+        err = number(d.country, 0, 9);
+    else if (key == QLatin1String("fantype"))
+        err = number(d.fanType, 0, 9);
+    else if (key == QLatin1String("boxmode")) {
+        if (value.size() != 2 || !isDigits(value)) err = bad(QStringLiteral("two digits"));
+        d.boxMode = value;
+    } else if (key == QLatin1String("modeletter")) {
+        if (value.size() != 1 || !value[0].isUpper())
+            err = bad(QStringLiteral("one capital letter"));
+        else
+            d.boxModeLetter = value[0];
+    } else if (key == QLatin1String("hkcchar")) {
+        if (value.size() != 1)
+            err = bad(QStringLiteral("one character"));
+        else
+            d.hkcScanChar = value[0];
+    } else if (key == QLatin1String("coupled") || key == QLatin1String("present")) {
+        err = number(flag, 0, 1);
+        (key == QLatin1String("coupled") ? d.coupled : d.present) = flag == 1;
+    } else if (key == QLatin1String("site"))
+        err = number(d.site, 0, 999);
+    else if (key == QLatin1String("id"))
+        err = number(d.id, 0, 999);
+    else if (key == QLatin1String("group")) {
+        if (value.size() != 1 || !value[0].isUpper())
+            err = bad(QStringLiteral("one capital letter"));
+        else
+            d.group = value[0];
+    } else if (key == QLatin1String("qnom"))
+        err = memory(cell::NominalFlow);
+    else if (key == QLatin1String("qmin"))
+        err = memory(cell::MinimumFlow);
+    else if (key == QLatin1String("qmax"))
+        err = memory(cell::MaximumFlow);
+    else if (key == QLatin1String("venttime"))
+        err = memory(cell::ManualVentilationTime);
+    else if (key == QLatin1String("runningmode"))
+        err = memory(cell::RunningMode);
+    else if (key == QLatin1String("boxtype")) {
+        if (!n || *n < 1 || *n > 3)
+            err = bad(QStringLiteral("1, 2 or 3"));
+        else
+            d.setCell(cell::BoxType, *n);
+    } else if (key.startsWith(QLatin1String("cell."))) {
+        const std::optional<int> address = toInt(key.mid(5));
+        if (!address || *address < 0 || *address >= cell::Count)
+            err = bad(QStringLiteral("address 0..1023"));
+        else
+            err = memory(*address);
+    } else if (key == QLatin1String("ventmode")) {
+        if (value.size() != 1 || !QStringLiteral("OAB012345").contains(value[0]))
+            err = bad(QStringLiteral("one of O, A, B, 0..5"));
+        else
+            d.ventilationMode = value[0];
+    } else if (key == QLatin1String("co2"))
+        err = number(d.co2Level, 0, 9999);
+    else if (key == QLatin1String("rh"))
+        err = real(d.averageRh);
+    else if (key == QLatin1String("airtemp"))
+        err = real(d.airTemp);
+    else if (key == QLatin1String("outsideair"))
+        err = real(d.outsideAir);
+    else if (key == QLatin1String("roomtemp"))
+        err = real(d.roomTemp);
+    else if (key == QLatin1String("pipes")) {
+        err = number(d.fourPipe, 2, 4);
+        if (d.fourPipe == 3) err = bad(QStringLiteral("2 or 4"));
+    } else if (key == QLatin1String("capacity"))
+        err = number(d.unitCapacity, 0, 99);
+    else if (key == QLatin1String("units")) {
+        for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString u = item.trimmed();
+            const std::optional<int> id = toInt(u.mid(1));
+            if (u.size() < 2 || !u[0].isUpper() || !id || *id < 0 || *id > 999) {
+                err = bad(QStringLiteral("a list like A011,B012"));
+                break;
+            }
+            d.units.push_back(UnitRef{u[0], *id});
+        }
+    } else
+        err = bad(QStringLiteral("unknown key"));
+    return err;
+}
+
+// Reads the keys of one device section; returns an error text or an empty one.
+QString readDevice(const IniFile& ini, const QString& section, SimDevice& d) {
+    const QString where = QStringLiteral("[%1] ").arg(section);
+    auto text = [&](const char* key) { return ini.value(section, QLatin1String(key)).trimmed(); };
+    if (!parseKind(text("kind"), &d.kind)) return where + QStringLiteral("kind must be VNU, EXH or HKC");
+    d.label = section;
+    d.uid = text("uid");
+    if (d.uid.size() != 16 || !isDigits(d.uid)) return where + QStringLiteral("uid must be 16 digits");
+    setDefaults(d);
     for (const QString& rawKey : ini.keys(section)) {
         const QString key = rawKey.toLower();
-        const QString value = ini.value(section, rawKey).trimmed();
-        const std::optional<int> n = toInt(value);
-        const std::optional<double> r = toReal(value);
-        auto bad = [&](const QString& what) { return where + rawKey + QStringLiteral(": ") + what; };
-        auto number = [&](int& target, int lo, int hi) -> QString {
-            if (!n || *n < lo || *n > hi) return bad(QStringLiteral("a whole number %1..%2").arg(lo).arg(hi));
-            target = *n;
-            return {};
-        };
-        auto real = [&](double& target) -> QString {
-            if (!r) return bad(QStringLiteral("a number"));
-            target = *r;
-            return {};
-        };
-        auto memory = [&](int address) -> QString {
-            if (!n || *n < 0 || *n > 9999) return bad(QStringLiteral("a whole number 0..9999"));
-            d.setCell(address, *n);
-            return {};
-        };
-        QString err;
-        int flag = 0;
-        if (key == QLatin1String("kind") || key == QLatin1String("uid"))
-            continue;
-        else if (key == QLatin1String("producttype"))
-            err = number(d.productType, 0, 99);
-        else if (key == QLatin1String("country"))
-            err = number(d.country, 0, 9);
-        else if (key == QLatin1String("fantype"))
-            err = number(d.fanType, 0, 9);
-        else if (key == QLatin1String("boxmode")) {
-            if (value.size() != 2 || !isDigits(value)) err = bad(QStringLiteral("two digits"));
-            d.boxMode = value;
-        } else if (key == QLatin1String("modeletter")) {
-            if (value.size() != 1 || !value[0].isUpper())
-                err = bad(QStringLiteral("one capital letter"));
-            else
-                d.boxModeLetter = value[0];
-        } else if (key == QLatin1String("hkcchar")) {
-            if (value.size() != 1)
-                err = bad(QStringLiteral("one character"));
-            else
-                d.hkcScanChar = value[0];
-        } else if (key == QLatin1String("coupled") || key == QLatin1String("present")) {
-            err = number(flag, 0, 1);
-            (key == QLatin1String("coupled") ? d.coupled : d.present) = flag == 1;
-        } else if (key == QLatin1String("site"))
-            err = number(d.site, 0, 999);
-        else if (key == QLatin1String("id"))
-            err = number(d.id, 0, 999);
-        else if (key == QLatin1String("group")) {
-            if (value.size() != 1 || !value[0].isUpper())
-                err = bad(QStringLiteral("one capital letter"));
-            else
-                d.group = value[0];
-        } else if (key == QLatin1String("qnom"))
-            err = memory(cell::NominalFlow);
-        else if (key == QLatin1String("qmin"))
-            err = memory(cell::MinimumFlow);
-        else if (key == QLatin1String("qmax"))
-            err = memory(cell::MaximumFlow);
-        else if (key == QLatin1String("venttime"))
-            err = memory(cell::ManualVentilationTime);
-        else if (key == QLatin1String("runningmode"))
-            err = memory(cell::RunningMode);
-        else if (key == QLatin1String("boxtype")) {
-            if (!n || *n < 1 || *n > 3)
-                err = bad(QStringLiteral("1, 2 or 3"));
-            else
-                d.setCell(cell::BoxType, *n);
-        } else if (key.startsWith(QLatin1String("cell."))) {
-            const std::optional<int> address = toInt(key.mid(5));
-            if (!address || *address < 0 || *address >= cell::Count)
-                err = bad(QStringLiteral("address 0..1023"));
-            else
-                err = memory(*address);
-        } else if (key == QLatin1String("ventmode")) {
-            if (value.size() != 1 || !QStringLiteral("OAB012345").contains(value[0]))
-                err = bad(QStringLiteral("one of O, A, B, 0..5"));
-            else
-                d.ventilationMode = value[0];
-        } else if (key == QLatin1String("co2"))
-            err = number(d.co2Level, 0, 9999);
-        else if (key == QLatin1String("rh"))
-            err = real(d.averageRh);
-        else if (key == QLatin1String("airtemp"))
-            err = real(d.airTemp);
-        else if (key == QLatin1String("outsideair"))
-            err = real(d.outsideAir);
-        else if (key == QLatin1String("roomtemp"))
-            err = real(d.roomTemp);
-        else if (key == QLatin1String("pipes")) {
-            err = number(d.fourPipe, 2, 4);
-            if (d.fourPipe == 3) err = bad(QStringLiteral("2 or 4"));
-        } else if (key == QLatin1String("capacity"))
-            err = number(d.unitCapacity, 0, 99);
-        else if (key == QLatin1String("units")) {
-            for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                const QString u = item.trimmed();
-                const std::optional<int> id = toInt(u.mid(1));
-                if (u.size() < 2 || !u[0].isUpper() || !id || *id < 0 || *id > 999) {
-                    err = bad(QStringLiteral("a list like A011,B012"));
-                    break;
-                }
-                d.units.push_back(UnitRef{u[0], *id});
-            }
-        } else
-            err = bad(QStringLiteral("unknown key"));
+        if (key == QLatin1String("kind") || key == QLatin1String("uid")) continue;
+        const QString err = readDeviceKey(d, where, rawKey, ini.value(section, rawKey).trimmed());
         if (!err.isEmpty()) return err;
     }
     return {};
