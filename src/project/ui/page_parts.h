@@ -2,11 +2,15 @@
 
 #include "app/ui/widgets.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace veltrix::ui {
 
@@ -19,6 +23,22 @@ inline QGroupBox* stepPanel(const QString& name, const QString& title, QWidget* 
     box->setObjectName(name);
     box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     return box;
+}
+
+// The left column of a set-up page holds step panels that replace one another: it keeps the width of
+// the widest, so that the page, centred, does not move its panels sideways as they change.
+inline void keepWidestWidth(QBoxLayout* column, std::initializer_list<QWidget*> panels) {
+    int widest = 0;
+    for (QWidget* panel : panels)
+        widest = std::max(widest, panel->sizeHint().width());
+    column->addSpacerItem(new QSpacerItem(widest, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+// A panel that shows and hides beside others keeps its room while hidden, for the same reason.
+inline void keepRoomWhenHidden(QWidget* panel) {
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(policy);
 }
 
 inline QLabel* label(const QString& text, QWidget* parent) {

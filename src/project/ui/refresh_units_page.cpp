@@ -140,9 +140,13 @@ QWidget* roomPanel(QWidget* parent) {
     auto* units = new QGridLayout;
     const std::array<const char*, 4> deleteButtons{"btnDeleteRefUnitInRoom", "btnDeleteRefUnitInRoom2",
                                                    "btnDeleteRefUnitInRoom3", "btnDeleteRefUnitInRoom4"};
-    for (int n = 1; n <= 4; ++n)
-        units->addWidget(unitPanel(n, QLatin1String(deleteButtons[std::size_t(n - 1)]), p), (n - 1) / 2,
-                         (n - 1) % 2, Qt::AlignTop | Qt::AlignLeft);
+    for (int n = 1; n <= 4; ++n) {
+        QWidget* unit = unitPanel(n, QLatin1String(deleteButtons[std::size_t(n - 1)]), p);
+        units->addWidget(unit, (n - 1) / 2, (n - 1) % 2, Qt::AlignTop | Qt::AlignLeft);
+        // The room's panel keeps one width as its units are added, so "Add unit" stays where it was.
+        units->setColumnMinimumWidth(
+            (n - 1) % 2, std::max(units->columnMinimumWidth((n - 1) % 2), unit->sizeHint().width()));
+    }
     layout->addLayout(units);
     return p;
 }
@@ -194,15 +198,22 @@ void buildRefreshUnitsPage(QWidget* page, RefreshUnitsPageModel& model) {
     // selected room with its units stands beside the list.
     auto* left = new QVBoxLayout;
     QLineEdit* nameEdit = nullptr;
-    left->addWidget(roomsPanel(page));
+    QWidget* rooms = roomsPanel(page);
+    left->addWidget(rooms);
     QWidget* namePanel = roomNamePanel(page, nameEdit);
     left->addWidget(namePanel);
-    left->addWidget(roomTypesPanel(page));
-    left->addWidget(roomFlowPanel(page));
-    left->addWidget(controlPanel(page));
+    QWidget* types = roomTypesPanel(page);
+    left->addWidget(types);
+    QWidget* flow = roomFlowPanel(page);
+    left->addWidget(flow);
+    QWidget* control = controlPanel(page);
+    left->addWidget(control);
+    keepWidestWidth(left, {rooms, namePanel, types, flow, control});
     left->addStretch(1);
     row->addLayout(left);
-    row->addWidget(roomPanel(page), 0, Qt::AlignTop);
+    QWidget* room = roomPanel(page);
+    keepRoomWhenHidden(room);
+    row->addWidget(room, 0, Qt::AlignTop);
     layout->addLayout(row);
     layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first

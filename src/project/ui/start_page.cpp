@@ -31,7 +31,9 @@ QWidget* openProjectPanel(QWidget* parent) {
     auto* list = named<QListWidget>(QStringLiteral("FileListBox1"), p);
     list->setMinimumHeight(160);
     layout->addWidget(list);
-    layout->addWidget(named<QLineEdit>(QStringLiteral("dspFileName"), p));
+    auto* fileName = named<QLineEdit>(QStringLiteral("dspFileName"), p);
+    fileName->setAccessibleName(QStringLiteral("File name"));
+    layout->addWidget(fileName);
     auto* row = new QHBoxLayout;
     row->addWidget(button(QStringLiteral("btnOpenProject"), QStringLiteral("open"), p));
     row->addWidget(button(QStringLiteral("btnDeleteProject"), QStringLiteral("Delete"), p));
