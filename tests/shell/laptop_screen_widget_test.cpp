@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -118,6 +119,9 @@ TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
         EXPECT_LE(window->height(), 768);
         EXPECT_EQ(cutOnAnyPage(window.get()).join(", ").toStdString(), "");
         EXPECT_EQ(unnamedInputs(window.get()).join(", ").toStdString(), "");
+        // A page's scroll area is no Tab stop: it would take the keyboard and show no focus.
+        for (QScrollArea* area : window->findChildren<QScrollArea*>())
+            EXPECT_FALSE(area->focusPolicy() & Qt::TabFocus) << area->widget()->objectName().toStdString();
     }
 }
 

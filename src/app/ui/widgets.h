@@ -27,6 +27,12 @@ inline QPushButton* button(const QString& name, const QString& caption, QWidget*
     return b;
 }
 
+// A main action's Alt+letter: the first letter of its caption, underlined; the caption reads the same.
+inline QPushButton* withMnemonic(QPushButton* b) {
+    if (!b->text().contains(QLatin1Char('&'))) b->setText(QLatin1Char('&') + b->text());
+    return b;
+}
+
 inline QLineEdit* edit(const QString& name, QWidget* parent, int maxWidth = 0) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);

@@ -55,10 +55,11 @@ inline QLineEdit* shortDisplay(const QString& name, QWidget* parent, int width) 
 // "Return" on the left, the step forward (if any) on the right.
 inline QHBoxLayout* stepButtons(QPushButton* back, QPushButton* forward) {
     auto* row = new QHBoxLayout;
-    row->addWidget(back);
+    // Alt+R (or Alt+P) goes back, Alt+N forward: only one step panel of a page shows at a time.
+    row->addWidget(withMnemonic(back));
     row->addStretch(1);
     if (forward) {
-        row->addWidget(forward);
+        row->addWidget(withMnemonic(forward));
         // The buttons may be made in either order (they are arguments): Tab goes back, then forward.
         QWidget::setTabOrder(back, forward);
     }

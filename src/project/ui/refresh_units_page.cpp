@@ -55,7 +55,8 @@ QWidget* roomTypesPanel(QWidget* parent) {
     auto* p = stepPanel(QStringLiteral("pRoomTypes"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(label(QStringLiteral("Select room function by clicking on the picture"), p));
-    auto* pictures = new QHBoxLayout;
+    // Three pictures a row: the column stays narrow enough for the room beside it on a laptop.
+    auto* pictures = new QGridLayout;
     // The picture's number is the function code the logic stores for the room.
     const std::array<const char*, 5> captions{"Office", "Play room", "Living room", "Bed room", "Other"};
     for (int code = 1; code <= 5; ++code) {
@@ -66,7 +67,7 @@ QWidget* roomTypesPanel(QWidget* parent) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setMinimumWidth(110);
         b->setAutoRaise(true);
-        pictures->addWidget(b);
+        pictures->addWidget(b, (code - 1) / 3, (code - 1) % 3);
     }
     layout->addLayout(pictures);
     layout->addLayout(
@@ -142,10 +143,10 @@ QWidget* roomPanel(QWidget* parent) {
                                                    "btnDeleteRefUnitInRoom3", "btnDeleteRefUnitInRoom4"};
     for (int n = 1; n <= 4; ++n) {
         QWidget* unit = unitPanel(n, QLatin1String(deleteButtons[std::size_t(n - 1)]), p);
-        units->addWidget(unit, (n - 1) / 2, (n - 1) % 2, Qt::AlignTop | Qt::AlignLeft);
+        // One under the other: the page scrolls down rather than sideways.
+        units->addWidget(unit, n - 1, 0, Qt::AlignTop | Qt::AlignLeft);
         // The room's panel keeps one width as its units are added, so "Add unit" stays where it was.
-        units->setColumnMinimumWidth(
-            (n - 1) % 2, std::max(units->columnMinimumWidth((n - 1) % 2), unit->sizeHint().width()));
+        units->setColumnMinimumWidth(0, std::max(units->columnMinimumWidth(0), unit->sizeHint().width()));
     }
     layout->addLayout(units);
     return p;
@@ -156,8 +157,10 @@ QWidget* controlPanel(QWidget* parent) {
     auto* layout = new QVBoxLayout(p);
     // The instruction, and the seconds left of the listening beside it.
     auto* top = new QHBoxLayout;
-    top->addWidget(label(
-        QStringLiteral("press on the control panel from the refresh unit to detect the serial number"), p));
+    auto* instruction = label(
+        QStringLiteral("press on the control panel from the refresh unit to detect the serial number"), p);
+    instruction->setWordWrap(true);
+    top->addWidget(instruction, 1);
     top->addStretch(1);
     top->addWidget(shortDisplay(QStringLiteral("dspTimeout"), p, 50));
     layout->addLayout(top);

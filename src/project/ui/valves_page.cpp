@@ -61,9 +61,9 @@ QWidget* namePanel(QWidget* parent, QLineEdit*& nameEdit) {
     nameEdit = edit(QStringLiteral("dspValvesRoomName"), p);
     layout->addWidget(nameEdit);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("BitBtn57"), QStringLiteral("Return"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn57"), QStringLiteral("Return"), p)));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("BitBtn58"), QStringLiteral("Next step"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn58"), QStringLiteral("Next step"), p)));
     layout->addLayout(row);
     return p;
 }
@@ -126,9 +126,9 @@ QWidget* flowPanel(QWidget* parent) {
     flowRow->addWidget(value);
     layout->addLayout(flowRow);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("BitBtn59"), QStringLiteral("Return"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn59"), QStringLiteral("Return"), p)));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("BitBtn60"), QStringLiteral("Next step"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn60"), QStringLiteral("Next step"), p)));
     layout->addLayout(row);
     return p;
 }

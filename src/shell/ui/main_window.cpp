@@ -55,7 +55,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     bar->addStretch(1);
     bar = new QHBoxLayout;
     rows->addLayout(bar);
-    bar->addWidget(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top));
+    bar->addWidget(withMnemonic(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top)));
     bar->addWidget(button(QStringLiteral("clearids"), QStringLiteral("Clear items"), top));
     bar->addWidget(button(QStringLiteral("ClearDevicesGrid"), QStringLiteral("Clear All"), top));
     bar->addSpacing(16);
@@ -65,6 +65,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     unitsTotal->setMaximumWidth(60);
     bar->addWidget(unitsTotal);
     bar->addWidget(new QLabel(QStringLiteral("m3/h"), top));
+    bar->addSpacing(8);
     bar->addWidget(new QLabel(QStringLiteral("valve : "), top));
     auto* valvesTotal = display(QStringLiteral("dspTotalM3HValves"), top);
     valvesTotal->setMaximumWidth(60);
