@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <initializer_list>
@@ -39,6 +40,16 @@ inline void keepRoomWhenHidden(QWidget* panel) {
     QSizePolicy policy = panel->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     panel->setSizePolicy(policy);
+}
+
+// A picture to click: flat, as the pictures are the choice, yet framed while it has the keyboard
+// (a flat tool button draws no focus of its own) and under the mouse.
+inline void pictureButton(QToolButton* b) {
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setStyleSheet(QStringLiteral("QToolButton { border: 2px solid transparent; border-radius: 4px; }"
+                                    "QToolButton:focus { border-color: palette(highlight); }"
+                                    "QToolButton:hover { border-color: palette(mid); }"));
 }
 
 inline QLabel* label(const QString& text, QWidget* parent) {

@@ -66,7 +66,7 @@ QWidget* roomTypesPanel(QWidget* parent) {
         b->setIconSize(QSize(96, 96));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setMinimumWidth(110);
-        b->setAutoRaise(true);
+        pictureButton(b);
         pictures->addWidget(b, (code - 1) / 3, (code - 1) % 3);
     }
     layout->addLayout(pictures);
@@ -160,8 +160,8 @@ QWidget* controlPanel(QWidget* parent) {
     auto* instruction = label(
         QStringLiteral("press on the control panel from the refresh unit to detect the serial number"), p);
     instruction->setWordWrap(true);
+    instruction->setMinimumWidth(300);
     top->addWidget(instruction, 1);
-    top->addStretch(1);
     top->addWidget(shortDisplay(QStringLiteral("dspTimeout"), p, 50));
     layout->addLayout(top);
     auto* grid = new QGridLayout;

@@ -4,6 +4,7 @@
 
 #include "app/field.h"
 #include "app/ui/widgets.h"
+#include "project/ui/page_parts.h"
 #include "project/ui/pictures.h"
 
 #include <QGridLayout>
@@ -90,8 +91,9 @@ QWidget* functionPanel(QWidget* parent) {
         picture->setIcon(QIcon(wetRoomPicture(column + 1, QSize(kPictureSize, kPictureSize))));
         picture->setIconSize(QSize(kPictureSize, kPictureSize));
         picture->setFixedSize(kPictureSize + 8, kPictureSize + 8);
-        picture->setAutoRaise(true);
+        pictureButton(picture);
         picture->setToolTip(QLatin1String(fn.text));
+        picture->setAccessibleName(QLatin1String(fn.text));
         grid->addWidget(picture, 0, column, Qt::AlignHCenter);
         auto* caption = named<QToolButton>(QLatin1String(fn.caption), p);
         caption->setText(QLatin1String(fn.text));
