@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,29 @@ TEST(ReadableColours, ABarsColourFillsItsDonePartAndItsCaptionStillReads) {
     // No colour: the bar looks as it did before.
     progress.setColor(QString());
     EXPECT_EQ(bar.grab().toImage(), plain);
+}
+
+TEST(ReadableColours, AStateWrittenInColouredTextReadsOnItsEdit) {
+    FieldRegistry window(QStringLiteral("w"));
+    Field& state = window.declare(QStringLiteral("comEdit"), Control::Edit);
+    QLineEdit edit;
+    edit.setObjectName(QStringLiteral("comEdit"));
+    edit.resize(300, 30);
+    ui::bindWidget(&edit, state, window);
+    state.setText(QStringLiteral("Radio module: connected"));
+    for (const char* colour : {"red", "green", "lime", "yellow", "black"}) {
+        SCOPED_TRACE(colour);
+        state.setTextColor(QLatin1String(colour));
+        // Inside the edit's frame, whose own grey would count as text otherwise.
+        const QImage image = edit.grab().toImage().copy(edit.rect().adjusted(4, 4, -4, -4));
+        const QColor background = image.pixelColor(image.width() - 2, image.height() / 2);
+        EXPECT_GE(bestContrast(image, background), 4.5);
+    }
+    // Dark enough already: the logic's own colour is kept.
+    EXPECT_EQ(ui::readableColour(Qt::black, Qt::white), QColor(Qt::black));
+    const QColor red = ui::readableColour(Qt::red, Qt::white);
+    EXPECT_GT(red.red(), 150);
+    EXPECT_EQ(red.green(), 0);
 }
 
 TEST(ReadableColours, ContrastRatioAndTheTextColourChosen) {

@@ -72,7 +72,8 @@ TEST_F(StartPageWidgets, PanelsAndControlsCarryTheirNamesAndCaptions) {
     for (const auto& [name, caption] : buttons) {
         auto* b = find<QPushButton>(name);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->text(), QString::fromLatin1(caption)) << name;
+        // The caption as it reads: a mnemonic's mark only underlines its letter.
+        EXPECT_EQ(QString(b->text()).remove(QLatin1Char('&')), QString::fromLatin1(caption)) << name;
     }
     for (const char* list : {"FileListBox1", "FileListBox3", "SiteNrsInUse2"})
         EXPECT_NE(find<QListWidget>(list), nullptr);

@@ -1,6 +1,8 @@
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
+#include "app/ui/binder.h"
+
 #include "support/temp_folder.h"
 
 #include <QComboBox>
@@ -35,7 +37,8 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     for (const auto& [name, caption] : buttons) {
         auto* b = window.findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
-        EXPECT_EQ(b->text(), caption);
+        // The caption as it reads: a mnemonic's mark only underlines its letter.
+        EXPECT_EQ(QString(b->text()).remove(QLatin1Char('&')), caption);
     }
 
     auto* pages = window.findChild<QTabWidget*>("PageControl2");
@@ -84,5 +87,10 @@ TEST(MainWindow, TheLinkStateStaysInTheStatusBar) {
     app.link().link.setConnected(true);
     EXPECT_EQ(state->text(), "Radio module: connected");
     EXPECT_FALSE(state->isHidden());
-    EXPECT_TRUE(state->styleSheet().contains("green")) << qPrintable(state->styleSheet());
+    // Green, dark enough to read on the bar.
+    const QString sheet = state->styleSheet();
+    const QColor colour(sheet.section(QStringLiteral("color: "), 1).section(QLatin1Char(';'), 0, 0));
+    ASSERT_TRUE(colour.isValid()) << qPrintable(sheet);
+    EXPECT_GT(colour.green(), 2 * colour.red()) << qPrintable(sheet);
+    EXPECT_GE(ui::contrastRatio(colour, state->palette().color(state->backgroundRole())), 4.5);
 }

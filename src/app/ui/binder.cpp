@@ -1,5 +1,6 @@
 #include "app/ui/binder.h"
 
+#include "app/ui/accessible_names.h"
 #include "app/ui/field_lookup.h"
 
 #include <QAbstractButton>
@@ -111,6 +112,13 @@ void applyColours(QWidget* w, const Field& f) {
     // the background: the style's own text colour on a red panel can be all but invisible.
     QString text = f.textColor();
     if (text.isEmpty() && QColor(f.color()).isValid()) text = readableTextOn(QColor(f.color())).name();
+    // A text colour of the logic's own keeps its hue but is darkened (or lightened) until it reads on
+    // the background: red or green text on a white edit is too faint as it is.
+    if (!text.isEmpty() && QColor(text).isValid()) {
+        const QColor background =
+            QColor(f.color()).isValid() ? QColor(f.color()) : w->palette().color(w->backgroundRole());
+        text = readableColour(QColor(text), background).name();
+    }
     if (!text.isEmpty()) style += QStringLiteral("color: %1;").arg(text);
     w->setStyleSheet(
         style.isEmpty()
@@ -227,6 +235,15 @@ double contrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableColour(const QColor& text, const QColor& background) {
+    constexpr double kReadable = 4.5;
+    const bool darken = contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white);
+    QColor c = text;
+    for (int step = 0; step < 20 && contrastRatio(c, background) < kReadable; ++step)
+        c = darken ? c.darker(115) : c.lighter(115);
+    return contrastRatio(c, background) < kReadable ? readableTextOn(background) : c;
 }
 
 QColor readableTextOn(const QColor& background) {
@@ -398,6 +415,8 @@ void bindWidgets(QWidget* root, FieldRegistry& fields) {
         // Only declared controls are bound; the window's contract test names any other.
         if (Field* f = FieldLookup(fields).find(w->objectName())) bindWidget(w, *f, fields);
     }
+    // A bound window is one a technician uses: a screen reader names its inputs by their labels.
+    nameInputsByTheirLabels(root);
 }
 
 } // namespace veltrix::ui

@@ -26,5 +26,7 @@ bool isQtInternal(const QWidget* widget);
 double contrastRatio(const QColor& a, const QColor& b);
 // Black or white, whichever reads better on the background.
 QColor readableTextOn(const QColor& background);
+// `text` as near its own hue as can be while reading on `background` (a contrast of at least 4.5).
+QColor readableColour(const QColor& text, const QColor& background);
 
 } // namespace veltrix::ui

@@ -2,6 +2,7 @@
 
 #include "app/ui/binder.h"
 #include "app/ui/widgets.h"
+#include "app/ui/window_placement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -123,11 +124,14 @@ SplashWindow::SplashWindow(AboutWindowModel& fields, QWidget* parent)
 
 void SplashWindow::fitToContent() {
     const bool aboutPage = m_fields.VersionInfo.visible();
-    if (aboutPage)
-        resize(1180, 640);
-    else
-        resize(kPictureSize + QSize(20, 16));
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    QRect wanted(QPoint(), aboutPage ? QSize(1180, 640) : kPictureSize + QSize(20, 16));
+    if (QScreen* s = screen()) {
+        const QRect available = s->availableGeometry();
+        wanted = WindowPlacement::fitted(wanted, available);
+        wanted.moveCenter(available.center());
+    }
+    resize(wanted.size());
+    move(wanted.topLeft());
 }
 
 } // namespace veltrix::ui

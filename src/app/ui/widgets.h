@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace veltrix::ui {
 
@@ -26,6 +27,12 @@ inline QPushButton* button(const QString& name, const QString& caption, QWidget*
     return b;
 }
 
+// A main action's Alt+letter: the first letter of its caption, underlined; the caption reads the same.
+inline QPushButton* withMnemonic(QPushButton* b) {
+    if (!b->text().contains(QLatin1Char('&'))) b->setText(QLatin1Char('&') + b->text());
+    return b;
+}
+
 inline QLineEdit* edit(const QString& name, QWidget* parent, int maxWidth = 0) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -40,6 +47,17 @@ inline QLineEdit* display(const QString& name, QWidget* parent) {
     // Tab passes over it to the controls that take input; a click still selects its text.
     e->setFocusPolicy(Qt::ClickFocus);
     return e;
+}
+
+// `content` in a frameless scroll area, so that a small screen still reaches all of it.
+inline QScrollArea* scrolling(QWidget* content, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the controls, not to the area (which would show no focus); it follows them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 inline QPlainTextEdit* memo(const QString& name, QWidget* parent) {

@@ -226,20 +226,23 @@ void buildFineTuningTab(QWidget* tab) {
     auto* layout = new QVBoxLayout(tab);
     auto* pages = named<QTabWidget>(QStringLiteral("PageControl5"), tab);
     layout->addWidget(pages, 1);
+    QList<QWidget*> contents;
     for (const char* caption :
          {"1) General information", "2)  Start finetune mode", "3) Input data ref units",
           "4) Input data valves", "5) Stop finetune mode", "6) Place id label", "7) Reporting"}) {
-        // Found by its caption, like the window's own pages, by the views that fill it.
+        // Found by its caption, like the window's own pages, by the views that fill it. Each scrolls
+        // on its own, so that its tabs stay in sight on a small screen.
         auto* page = new QWidget(pages);
         page->setProperty("caption", QLatin1String(caption));
-        pages->addTab(page, QLatin1String(caption));
+        pages->addTab(scrolling(page, pages), QLatin1String(caption));
+        contents << page;
     }
-    buildModeRunPage(pages->widget(1),
+    buildModeRunPage(contents.at(1),
                      {"btnSetDevicesIntoFineTuning", "start finetuning", "pfinetuning", "finetuning mode",
                       "btnStopFineTuningRun", "FineTuningProgress", "RFLog2", "FineTuningUnits",
                       "Puts every refresh unit of the product list into finetuning mode; exhaust boxes are "
                       "not touched."});
-    buildModeRunPage(pages->widget(4),
+    buildModeRunPage(contents.at(4),
                      {"btnStopFineTuning", "stop finetuning", "pnormalmode", "normal mode",
                       "btnStopNormalModeRun", "NormalModeProgress", "RFLog3", "NormalModeUnits",
                       "Puts every refresh unit of the product list back into normal mode; exhaust boxes are "

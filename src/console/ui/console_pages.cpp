@@ -58,7 +58,9 @@ QGroupBox* connectionBlock(const BlockNames& n, QWidget* parent) {
     fields->addWidget(edit(n.group, box, kAddressWidth), 2, 1);
     fields->addWidget(new QLabel(QStringLiteral("id"), box), 3, 0);
     fields->addWidget(edit(n.id, box, kAddressWidth), 3, 1);
-    fields->addWidget(edit(n.couple, box, kAddressWidth), 4, 1);
+    auto* couple = edit(n.couple, box, kAddressWidth);
+    couple->setAccessibleName(QStringLiteral("couple"));
+    fields->addWidget(couple, 4, 1);
     fields->addWidget(button(n.setSid, QStringLiteral("Set SID"), box), 4, 2);
     grid->addLayout(fields, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout();
@@ -162,7 +164,9 @@ QGroupBox* refreshUnitCommands(QWidget* page) {
     grid->addWidget(edit(QStringLiteral("dspQNomToSet"), box, kAddressWidth), 1, 1);
     grid->addWidget(button(QStringLiteral("btnWriteQnomRefUnit"), QStringLiteral("Write Q nom"), box), 1, 2);
     grid->addWidget(button(QStringLiteral("BitBtn14"), QStringLiteral("BitBtn14"), box), 1, 4);
-    grid->addWidget(display(QStringLiteral("dspQnom"), box), 2, 1);
+    auto* qnomRead = display(QStringLiteral("dspQnom"), box);
+    qnomRead->setAccessibleName(QStringLiteral("Q nom read"));
+    grid->addWidget(qnomRead, 2, 1);
     grid->addWidget(button(QStringLiteral("BitBtn13"), QStringLiteral("Read Q nom"), box), 2, 2);
     grid->addWidget(button(QStringLiteral("BitBtn15"), QStringLiteral("Start finetuning "), box), 3, 0, 1, 2);
     grid->addWidget(button(QStringLiteral("BitBtn16"), QStringLiteral("Stop finetuning"), box), 3, 2);
@@ -182,7 +186,9 @@ QGroupBox* exhaustBoxCommands(QWidget* page) {
     grid->addWidget(combo(QStringLiteral("EXHBoxTypeToSet"), box), 1, 1);
     grid->addWidget(button(QStringLiteral("btnSetBoxType"), QStringLiteral("Set Box Type"), box), 1, 2);
     grid->addWidget(button(QStringLiteral("BitBtn18"), QStringLiteral("BitBtn18"), box), 1, 4);
-    grid->addWidget(combo(QStringLiteral("EXHBoxType"), box), 2, 1);
+    auto* typeRead = combo(QStringLiteral("EXHBoxType"), box);
+    typeRead->setAccessibleName(QStringLiteral("Box type read"));
+    grid->addWidget(typeRead, 2, 1);
     grid->addWidget(button(QStringLiteral("BitBtn17"), QStringLiteral("Read box type"), box), 2, 2);
     grid->addWidget(button(QStringLiteral("BitBtn11"), QStringLiteral("REF unit >>>> EXH-box"), box), 3, 0, 1,
                     2);
@@ -221,6 +227,7 @@ QWidget* commandPanel(QWidget* page) {
     auto* sendRow = new QHBoxLayout();
     auto* frameEdit = edit(QStringLiteral("Edit1"), info);
     frameEdit->setMinimumWidth(260);
+    frameEdit->setAccessibleName(QStringLiteral("Command to send"));
     sendRow->addWidget(frameEdit);
     sendRow->addWidget(button(QStringLiteral("btnSendCommand1"), QStringLiteral("Send command"), info));
     sendRow->addWidget(button(QStringLiteral("btnSendCommand1b"), QStringLiteral("Send command"), info));
@@ -239,7 +246,9 @@ QWidget* commandPanel(QWidget* page) {
     variaGrid->addWidget(edit(QStringLiteral("dspRemoteCO2Level"), varia, kAddressWidth), 0, 1);
     variaGrid->addWidget(new QLabel(QStringLiteral("EEPROM place / data"), varia), 1, 0);
     variaGrid->addWidget(edit(QStringLiteral("dspEEPROMPLACE"), varia, kAddressWidth), 1, 1);
-    variaGrid->addWidget(edit(QStringLiteral("dspEEPROMDATA"), varia, kAddressWidth), 1, 2);
+    auto* eepromData = edit(QStringLiteral("dspEEPROMDATA"), varia, kAddressWidth);
+    eepromData->setAccessibleName(QStringLiteral("EEPROM data"));
+    variaGrid->addWidget(eepromData, 1, 2);
     variaGrid->addWidget(button(QStringLiteral("BitBtn56"), QStringLiteral("btnWriteEEPROMViaUID"), varia), 1,
                          3);
     variaGrid->addWidget(new QLabel(QStringLiteral("UID"), varia), 2, 0);

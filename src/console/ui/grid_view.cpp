@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QTableView>
 
 namespace veltrix::ui {
@@ -43,6 +44,23 @@ QTableView* gridView(const PageModel& page, Field& grid, StringGridModel& model,
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setDefaultSectionSize(80);
+    // A selected row's header stays in its normal weight (bold would not fit the column), and every
+    // column is at least as wide as its caption, whatever the model puts there.
+    view->horizontalHeader()->setHighlightSections(false);
+    const auto fitCaptions = [view]() {
+        QHeaderView* header = view->horizontalHeader();
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString caption = view->model()->headerData(i, Qt::Horizontal).toString();
+            const int wanted = header->fontMetrics().horizontalAdvance(caption) + margins;
+            if (header->sectionSize(i) < wanted) header->resizeSection(i, wanted);
+        }
+    };
+    QObject::connect(&model, &QAbstractItemModel::headerDataChanged, view, fitCaptions);
+    QObject::connect(&model, &QAbstractItemModel::modelReset, view, fitCaptions);
+    QObject::connect(&model, &QAbstractItemModel::columnsInserted, view, fitCaptions);
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, view, fitCaptions);
+    fitCaptions();
     StringGridModel* m = &model;
     QObject::connect(
         view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,

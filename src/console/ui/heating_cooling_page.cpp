@@ -107,6 +107,7 @@ void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console) {
     auto* infoLayout = new QGridLayout(info);
     auto* frameEdit = edit(QStringLiteral("Edit3"), info);
     upperCase(frameEdit);
+    frameEdit->setAccessibleName(QStringLiteral("Command to send"));
     infoLayout->addWidget(frameEdit, 0, 0);
     infoLayout->addWidget(button(QStringLiteral("btnSendCommandHC"), QStringLiteral("Send command"), info), 0,
                           1);

@@ -4,6 +4,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
+#include "app/ui/window_placement.h"
 #include "link/link_pages.h"
 
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ CommunicationWindow::CommunicationWindow(CommunicationWindowModel& model, QWidge
     right->addLayout(leave);
     root->addLayout(right, 1);
 
-    resize(900, 560);
+    WindowPlacement::manage(this, objectName(), QSize(900, 560));
     bindWidgets(this, model.window());
     enableButtonKeys(this);
     connect(&m_visible, &Field::visibleChanged, this, &QWidget::setVisible);

@@ -4,6 +4,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
+#include "app/ui/window_placement.h"
 #include "link/link_pages.h"
 
 #include <QCloseEvent>
@@ -71,7 +72,7 @@ FirstRunWizard::FirstRunWizard(FirstRunWizardModel& model, QWidget* parent)
     b3->addWidget(button(QStringLiteral("exit"), QStringLiteral("exit"), step3));
     l3->addLayout(b3);
 
-    resize(520, 360);
+    WindowPlacement::manage(this, objectName(), QSize(520, 360));
     bindWidgets(this, model.window());
     enableButtonKeys(this);
     model.window().trigger(model.FormCreate);

@@ -43,7 +43,9 @@ void buildUsbInfoPage(QWidget* page) {
     ++row;
     grid->addWidget(memo(QStringLiteral("ComLog"), panel), row, 0, 1, 3);
     ++row;
-    grid->addWidget(edit(QStringLiteral("txtManualCommand"), panel), row, 0, 1, 2);
+    auto* command = edit(QStringLiteral("txtManualCommand"), panel);
+    command->setAccessibleName(QStringLiteral("Manual command"));
+    grid->addWidget(command, row, 0, 1, 2);
     grid->addWidget(button(QStringLiteral("btnSendManualCommand"), QStringLiteral("Send"), panel), row, 2);
     ++row;
     grid->addWidget(button(QStringLiteral("btnBCCATest"), QStringLiteral("bcca test"), panel), row, 2);

@@ -150,13 +150,18 @@ void buildExhaustBoxesPage(QWidget* page, ExhaustBoxesPageModel& model) {
     // left column; the selected box stands beside the list.
     auto* left = new QVBoxLayout;
     QLineEdit* locationEdit = nullptr;
-    left->addWidget(boxesPanel(page));
+    QWidget* boxes = boxesPanel(page);
+    left->addWidget(boxes);
     QWidget* findPanel = findBoxPanel(page, locationEdit);
     left->addWidget(findPanel);
-    left->addWidget(roomsToAddPanel(page));
+    QWidget* roomsToAdd = roomsToAddPanel(page);
+    left->addWidget(roomsToAdd);
+    keepWidestWidth(left, {boxes, findPanel, roomsToAdd});
     left->addStretch(1);
     row->addLayout(left);
-    row->addWidget(boxInfoPanel(page), 0, Qt::AlignTop);
+    QWidget* info = boxInfoPanel(page);
+    keepRoomWhenHidden(info);
+    row->addWidget(info, 0, Qt::AlignTop);
     layout->addLayout(row);
     layout->addStretch(1);
     // While the box is being found the technician types where it is.

@@ -55,7 +55,8 @@ QWidget* roomTypesPanel(QWidget* parent) {
     auto* p = stepPanel(QStringLiteral("pRoomTypes"), QString(), parent);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(label(QStringLiteral("Select room function by clicking on the picture"), p));
-    auto* pictures = new QHBoxLayout;
+    // Three pictures a row: the column stays narrow enough for the room beside it on a laptop.
+    auto* pictures = new QGridLayout;
     // The picture's number is the function code the logic stores for the room.
     const std::array<const char*, 5> captions{"Office", "Play room", "Living room", "Bed room", "Other"};
     for (int code = 1; code <= 5; ++code) {
@@ -65,8 +66,8 @@ QWidget* roomTypesPanel(QWidget* parent) {
         b->setIconSize(QSize(96, 96));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setMinimumWidth(110);
-        b->setAutoRaise(true);
-        pictures->addWidget(b);
+        pictureButton(b);
+        pictures->addWidget(b, (code - 1) / 3, (code - 1) % 3);
     }
     layout->addLayout(pictures);
     layout->addLayout(
@@ -140,9 +141,13 @@ QWidget* roomPanel(QWidget* parent) {
     auto* units = new QGridLayout;
     const std::array<const char*, 4> deleteButtons{"btnDeleteRefUnitInRoom", "btnDeleteRefUnitInRoom2",
                                                    "btnDeleteRefUnitInRoom3", "btnDeleteRefUnitInRoom4"};
-    for (int n = 1; n <= 4; ++n)
-        units->addWidget(unitPanel(n, QLatin1String(deleteButtons[std::size_t(n - 1)]), p), (n - 1) / 2,
-                         (n - 1) % 2, Qt::AlignTop | Qt::AlignLeft);
+    for (int n = 1; n <= 4; ++n) {
+        QWidget* unit = unitPanel(n, QLatin1String(deleteButtons[std::size_t(n - 1)]), p);
+        // One under the other: the page scrolls down rather than sideways.
+        units->addWidget(unit, n - 1, 0, Qt::AlignTop | Qt::AlignLeft);
+        // The room's panel keeps one width as its units are added, so "Add unit" stays where it was.
+        units->setColumnMinimumWidth(0, std::max(units->columnMinimumWidth(0), unit->sizeHint().width()));
+    }
     layout->addLayout(units);
     return p;
 }
@@ -152,9 +157,11 @@ QWidget* controlPanel(QWidget* parent) {
     auto* layout = new QVBoxLayout(p);
     // The instruction, and the seconds left of the listening beside it.
     auto* top = new QHBoxLayout;
-    top->addWidget(label(
-        QStringLiteral("press on the control panel from the refresh unit to detect the serial number"), p));
-    top->addStretch(1);
+    auto* instruction = label(
+        QStringLiteral("press on the control panel from the refresh unit to detect the serial number"), p);
+    instruction->setWordWrap(true);
+    instruction->setMinimumWidth(300);
+    top->addWidget(instruction, 1);
     top->addWidget(shortDisplay(QStringLiteral("dspTimeout"), p, 50));
     layout->addLayout(top);
     auto* grid = new QGridLayout;
@@ -194,15 +201,22 @@ void buildRefreshUnitsPage(QWidget* page, RefreshUnitsPageModel& model) {
     // selected room with its units stands beside the list.
     auto* left = new QVBoxLayout;
     QLineEdit* nameEdit = nullptr;
-    left->addWidget(roomsPanel(page));
+    QWidget* rooms = roomsPanel(page);
+    left->addWidget(rooms);
     QWidget* namePanel = roomNamePanel(page, nameEdit);
     left->addWidget(namePanel);
-    left->addWidget(roomTypesPanel(page));
-    left->addWidget(roomFlowPanel(page));
-    left->addWidget(controlPanel(page));
+    QWidget* types = roomTypesPanel(page);
+    left->addWidget(types);
+    QWidget* flow = roomFlowPanel(page);
+    left->addWidget(flow);
+    QWidget* control = controlPanel(page);
+    left->addWidget(control);
+    keepWidestWidth(left, {rooms, namePanel, types, flow, control});
     left->addStretch(1);
     row->addLayout(left);
-    row->addWidget(roomPanel(page), 0, Qt::AlignTop);
+    QWidget* room = roomPanel(page);
+    keepRoomWhenHidden(room);
+    row->addWidget(room, 0, Qt::AlignTop);
     layout->addLayout(row);
     layout->addStretch(1);
     // Each entry step starts with the keyboard where the technician goes on: the name, the first

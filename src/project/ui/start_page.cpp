@@ -31,12 +31,15 @@ QWidget* openProjectPanel(QWidget* parent) {
     auto* list = named<QListWidget>(QStringLiteral("FileListBox1"), p);
     list->setMinimumHeight(160);
     layout->addWidget(list);
-    layout->addWidget(named<QLineEdit>(QStringLiteral("dspFileName"), p));
+    auto* fileName = named<QLineEdit>(QStringLiteral("dspFileName"), p);
+    fileName->setAccessibleName(QStringLiteral("File name"));
+    layout->addWidget(fileName);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("btnOpenProject"), QStringLiteral("open"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("btnOpenProject"), QStringLiteral("open"), p)));
     row->addWidget(button(QStringLiteral("btnDeleteProject"), QStringLiteral("Delete"), p));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("btnStartNewProject"), QStringLiteral("New project"), p));
+    row->addWidget(
+        withMnemonic(button(QStringLiteral("btnStartNewProject"), QStringLiteral("New project"), p)));
     layout->addLayout(row);
     return p;
 }
@@ -48,9 +51,10 @@ QWidget* projectNamePanel(QWidget* parent, QLineEdit*& nameEdit) {
     nameEdit = named<QLineEdit>(QStringLiteral("dspProjectName"), p);
     layout->addWidget(nameEdit);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("BitBtn50"), QStringLiteral("Return"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn50"), QStringLiteral("Return"), p)));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("btnNextProjectStep"), QStringLiteral("Next step"), p));
+    row->addWidget(
+        withMnemonic(button(QStringLiteral("btnNextProjectStep"), QStringLiteral("Next step"), p)));
     layout->addLayout(row);
     return p;
 }
@@ -69,7 +73,7 @@ QWidget* scanPanel(QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->addWidget(button(QStringLiteral("btnPrevious"), QStringLiteral("previous"), p));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("btnScanDone"), QStringLiteral("Next step"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("btnScanDone"), QStringLiteral("Next step"), p)));
     layout->addLayout(row, 4, 0, 1, 2);
     return p;
 }
@@ -89,9 +93,9 @@ QWidget* countryPanel(QWidget* parent) {
     }
     layout->addLayout(countries);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("BitBtn53"), QStringLiteral("Return"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn53"), QStringLiteral("Return"), p)));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("btnCountryNext"), QStringLiteral("Next step"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("btnCountryNext"), QStringLiteral("Next step"), p)));
     layout->addLayout(row);
     return p;
 }

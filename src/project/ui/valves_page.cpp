@@ -4,6 +4,7 @@
 
 #include "app/field.h"
 #include "app/ui/widgets.h"
+#include "project/ui/page_parts.h"
 #include "project/ui/pictures.h"
 
 #include <QGridLayout>
@@ -61,9 +62,9 @@ QWidget* namePanel(QWidget* parent, QLineEdit*& nameEdit) {
     nameEdit = edit(QStringLiteral("dspValvesRoomName"), p);
     layout->addWidget(nameEdit);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("BitBtn57"), QStringLiteral("Return"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn57"), QStringLiteral("Return"), p)));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("BitBtn58"), QStringLiteral("Next step"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn58"), QStringLiteral("Next step"), p)));
     layout->addLayout(row);
     return p;
 }
@@ -90,8 +91,9 @@ QWidget* functionPanel(QWidget* parent) {
         picture->setIcon(QIcon(wetRoomPicture(column + 1, QSize(kPictureSize, kPictureSize))));
         picture->setIconSize(QSize(kPictureSize, kPictureSize));
         picture->setFixedSize(kPictureSize + 8, kPictureSize + 8);
-        picture->setAutoRaise(true);
+        pictureButton(picture);
         picture->setToolTip(QLatin1String(fn.text));
+        picture->setAccessibleName(QLatin1String(fn.text));
         grid->addWidget(picture, 0, column, Qt::AlignHCenter);
         auto* caption = named<QToolButton>(QLatin1String(fn.caption), p);
         caption->setText(QLatin1String(fn.text));
@@ -126,9 +128,9 @@ QWidget* flowPanel(QWidget* parent) {
     flowRow->addWidget(value);
     layout->addLayout(flowRow);
     auto* row = new QHBoxLayout;
-    row->addWidget(button(QStringLiteral("BitBtn59"), QStringLiteral("Return"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn59"), QStringLiteral("Return"), p)));
     row->addStretch(1);
-    row->addWidget(button(QStringLiteral("BitBtn60"), QStringLiteral("Next step"), p));
+    row->addWidget(withMnemonic(button(QStringLiteral("BitBtn60"), QStringLiteral("Next step"), p)));
     layout->addLayout(row);
     return p;
 }

@@ -113,6 +113,7 @@ QGroupBox* entryBox(const QString& prefix, int j, const char* caption, QWidget* 
     grid->setVerticalSpacing(3);
     auto* name = edit(box + QStringLiteral("n"), group);
     name->setMinimumWidth(170);
+    name->setAccessibleName(group->title() + QStringLiteral(" name"));
     grid->addWidget(name, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Qnom : "), group), 1, 0);
     grid->addWidget(named<QLabel>(box + QStringLiteral("qn"), group), 1, 1);

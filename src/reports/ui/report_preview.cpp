@@ -1,6 +1,7 @@
 #include "reports/ui/report_preview.h"
 
 #include "app/ui/button_keys.h"
+#include "app/ui/window_placement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -54,7 +55,7 @@ ReportPreview::ReportPreview(const QByteArray& pdf, const QString& suggestedName
     : QWidget(parent, Qt::Window), m_pdf(pdf), m_suggestedName(suggestedName), m_saveFolder(saveFolder) {
     setWindowTitle(QStringLiteral("Report preview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 1000);
+    WindowPlacement::manage(this, QStringLiteral("ReportPreview"), QSize(900, 1000));
 
     // The document reads from the bytes in place; the buffer lives as long as the document.
     m_buffer.setData(m_pdf);

@@ -7,6 +7,7 @@
 #include "app/ui/desktop_launcher.h"
 #include "app/ui/qt_dialogs.h"
 #include "app/ui/splash_window.h"
+#include "app/ui/window_placement.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "reports/ui/report_preview.h"
@@ -46,6 +47,8 @@ int runGui(QApplication& qapp, const Options& given) {
     const QString start = Folders::baseFolder(options.startFolder);
     QDir().mkpath(start);
     const Folders folders = Folders::fromStart(start);
+    // Each window opens where the technician left it, within the screen.
+    WindowPlacement::rememberIn(folders.settingsFile());
     std::fprintf(stderr, "working folder: %s\n", qPrintable(QDir::toNativeSeparators(start)));
     AppClock clock;
 

@@ -3,6 +3,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
+#include "app/ui/window_placement.h"
 #include "shell/application.h"
 #include "shell/ui/pages.h"
 
@@ -23,7 +24,8 @@ namespace veltrix::ui {
 MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
     setObjectName(QStringLiteral("TSerialPortMonitor"));
     setWindowTitle(QStringLiteral("Veltrix"));
-    resize(1280, 860);
+    // Fitted to the screen, where the technician left it last time.
+    WindowPlacement::manage(this, objectName(), QSize(1280, 860));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -31,8 +33,12 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     // Top bar: project, save, site filter, country, scan and clear.
     auto* top = new QWidget(central);
     top->setObjectName(QStringLiteral("pTop"));
-    auto* bar = new QHBoxLayout(top);
-    bar->setContentsMargins(4, 4, 4, 4);
+    // Two rows, so that a 1024-pixel screen shows all of it: the project, then the scan and totals.
+    auto* rows = new QVBoxLayout(top);
+    rows->setContentsMargins(4, 4, 4, 4);
+    rows->setSpacing(2);
+    auto* bar = new QHBoxLayout;
+    rows->addLayout(bar);
     bar->addWidget(new QLabel(QStringLiteral("project"), top));
     auto* projectName = display(QStringLiteral("dspProjectNaam"), top);
     projectName->setMinimumWidth(180);
@@ -43,9 +49,13 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     auto* siteFilter = named<QComboBox>(QStringLiteral("SiteFilter"), top);
     siteFilter->setEditable(true);
     bar->addWidget(siteFilter);
-    bar->addWidget(named<QComboBox>(QStringLiteral("CountrycodeSelection"), top));
-    bar->addSpacing(16);
-    bar->addWidget(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top));
+    auto* country = named<QComboBox>(QStringLiteral("CountrycodeSelection"), top);
+    country->setAccessibleName(QStringLiteral("country code"));
+    bar->addWidget(country);
+    bar->addStretch(1);
+    bar = new QHBoxLayout;
+    rows->addLayout(bar);
+    bar->addWidget(withMnemonic(button(QStringLiteral("btnScan"), QStringLiteral("Scan all"), top)));
     bar->addWidget(button(QStringLiteral("clearids"), QStringLiteral("Clear items"), top));
     bar->addWidget(button(QStringLiteral("ClearDevicesGrid"), QStringLiteral("Clear All"), top));
     bar->addSpacing(16);
@@ -55,6 +65,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     unitsTotal->setMaximumWidth(60);
     bar->addWidget(unitsTotal);
     bar->addWidget(new QLabel(QStringLiteral("m3/h"), top));
+    bar->addSpacing(8);
     bar->addWidget(new QLabel(QStringLiteral("valve : "), top));
     auto* valvesTotal = display(QStringLiteral("dspTotalM3HValves"), top);
     valvesTotal->setMaximumWidth(60);
@@ -67,6 +78,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
 
     auto* message = display(QStringLiteral("Message"), central);
     message->setFocusPolicy(Qt::NoFocus);
+    message->setAccessibleName(QStringLiteral("message"));
     QFont f = message->font();
     f.setPointSizeF(f.pointSizeF() * 1.2);
     f.setBold(true);
@@ -116,6 +128,9 @@ QWidget* MainWindow::addPage(QTabWidget* tabs, const QString& objectName, const 
     auto* scroll = new QScrollArea(tabs);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own (it would show no focus): Tab goes to the page's controls, and the
+    // page scrolls to the one that has the keyboard.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget(scroll);
     content->setObjectName(objectName);
     content->setProperty("caption", caption);

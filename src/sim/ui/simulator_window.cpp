@@ -1,6 +1,7 @@
 #include "sim/ui/simulator_window.h"
 
 #include "app/dialogs.h"
+#include "app/ui/window_placement.h"
 #include "sim/device_memory.h"
 #include "sim/pty_module.h"
 #include "sim/sim_device_model.h"
@@ -24,7 +25,8 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
     setObjectName(QStringLiteral("SimulatorWindow"));
     setWindowTitle(QStringLiteral("Simulator"));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window, not with this one
-    resize(900, 420);
+    // Out of the way of the main window's detection panel, which sits in the middle of the screen.
+    WindowPlacement::manage(this, objectName(), QSize(900, 420), Qt::AlignRight | Qt::AlignBottom);
 
     m_moduleText = new QLabel(this);
     m_moduleText->setObjectName(QStringLiteral("lblSimModule"));
@@ -49,8 +51,10 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
+    // The columns follow their texts as they change ("pressed" is longer than its header).
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setHighlightSections(false);
 
     m_press = new QPushButton(QStringLiteral("Press button"), this);
     m_press->setObjectName(QStringLiteral("btnSimPressButton"));

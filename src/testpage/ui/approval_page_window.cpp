@@ -5,6 +5,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
+#include "app/ui/window_placement.h"
 #include "console/ui/grid_view.h"
 #include "testpage/approval_page.h"
 
@@ -73,15 +74,18 @@ TestPageWindow::TestPageWindow(TestPage& page, QWidget* parent)
     setObjectName(QStringLiteral("TBCCAF"));
     setWindowTitle(QStringLiteral("BCCA TEST"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(display(QStringLiteral("Message"), this));
+    auto* message = display(QStringLiteral("Message"), this);
+    message->setAccessibleName(QStringLiteral("message"));
+    layout->addWidget(message);
     auto* tabs = named<QTabWidget>(QStringLiteral("PageControl1"), this);
-    tabs->addTab(overviewPage(tabs), QStringLiteral("Overview"));
-    tabs->addTab(supplyPage(tabs), QStringLiteral("Toevoer"));
-    tabs->addTab(extractionPage(tabs), QStringLiteral("Afvoer"));
-    tabs->addTab(detailInfoPage(tabs), QStringLiteral("Detail info"));
-    tabs->addTab(savePage(tabs), QStringLiteral("Save Test"));
+    // Each page scrolls when the screen is smaller than it.
+    tabs->addTab(scrolling(overviewPage(tabs), tabs), QStringLiteral("Overview"));
+    tabs->addTab(scrolling(supplyPage(tabs), tabs), QStringLiteral("Toevoer"));
+    tabs->addTab(scrolling(extractionPage(tabs), tabs), QStringLiteral("Afvoer"));
+    tabs->addTab(scrolling(detailInfoPage(tabs), tabs), QStringLiteral("Detail info"));
+    tabs->addTab(scrolling(savePage(tabs), tabs), QStringLiteral("Save Test"));
     layout->addWidget(tabs, 1);
-    resize(1300, 860);
+    WindowPlacement::manage(this, objectName(), QSize(1300, 860));
     bindWidgets(this, m_fields);
     enableButtonKeys(this);
 }
@@ -240,7 +244,9 @@ QWidget* TestPageWindow::supplyPage(QWidget* parent) {
     }
     root->addLayout(grid);
     auto* tests = new QHBoxLayout;
-    tests->addWidget(named<QComboBox>(QStringLiteral("dspTestName"), page), 1);
+    auto* testName = named<QComboBox>(QStringLiteral("dspTestName"), page);
+    testName->setAccessibleName(QStringLiteral("Test"));
+    tests->addWidget(testName, 1);
     tests->addWidget(
         button(QStringLiteral("BitBtn6"), QStringLiteral("Read Q nom / serial numbers / status"), page));
     tests->addWidget(button(QStringLiteral("BitBtn4"), QStringLiteral("Execute test"), page));
@@ -267,7 +273,9 @@ QWidget* TestPageWindow::extractionPage(QWidget* parent) {
     grid->addWidget(display(QStringLiteral("exhqnomgemtot"), page), 7, 3);
     left->addLayout(grid);
     auto* tests = new QHBoxLayout;
-    tests->addWidget(named<QComboBox>(QStringLiteral("dspTestNameExh"), page), 1);
+    auto* testName = named<QComboBox>(QStringLiteral("dspTestNameExh"), page);
+    testName->setAccessibleName(QStringLiteral("Test"));
+    tests->addWidget(testName, 1);
     tests->addWidget(button(QStringLiteral("btnReadEXHStatus"), QStringLiteral("Read status  / UID"), page));
     tests->addWidget(button(QStringLiteral("BitBtn5"), QStringLiteral("Execute test"), page));
     left->addLayout(tests);
