@@ -6,16 +6,20 @@
 
 namespace veltrix {
 
-// Sizes of the project arrays and the parts of them the pages use.
-inline constexpr int kRoomArray = 50;    // RUIMTES / VALVEROOM arrays
-inline constexpr int kRoomsUsed = 15;    // slots 0 to 14 hold rooms
-inline constexpr int kScratchRoom = 15;  // the room being entered, until committed
-inline constexpr int kUnitArray = 20;    // TOESTELLEN / VALVES arrays
-inline constexpr int kUnitsPerRoom = 4;  // unit (and valve) slots 0 to 3 are used by the pages
-inline constexpr int kBoxArray = 20;     // EXHBOX arrays
-inline constexpr int kBoxesUsed = 9;     // box slots 0 to 8
-inline constexpr int kBoxRoomsUsed = 15; // rooms per box, slots 0 to 14
-inline constexpr int kBoxRoomUnits = 5;  // unit slots 0 to 4 of a box room (file and clearing)
+// Sizes of the project arrays. Each array holds exactly the slots that the pages, the project file,
+// clearing and the upload reach, and no more: the project is a few hundred kilobytes of records
+// that are all value-initialised, so every spare slot would cost resident memory in both programs.
+inline constexpr int kRoomsUsed = 15;               // slots 0 to 14 hold rooms
+inline constexpr int kScratchRoom = 15;             // the room being entered, until committed
+inline constexpr int kRoomArray = kScratchRoom + 1; // RUIMTES / VALVEROOM arrays of the project
+inline constexpr int kUnitsPerRoom = 4;             // unit (and valve) slots 0 to 3 are used by the pages
+inline constexpr int kBoxRoomUnits = 5;             // unit slots 0 to 4 of a box room (file and clearing)
+inline constexpr int kUnitArray = kBoxRoomUnits;    // TOESTELLEN / VALVES arrays: slot 4 too, which
+                                                    // clearing, the valve file keys and the totals reach
+inline constexpr int kBoxesUsed = 9;                // box slots 0 to 8
+inline constexpr int kBoxArray = kBoxesUsed;        // EXHBOX arrays
+inline constexpr int kBoxRoomsUsed = 15;            // rooms per box, slots 0 to 14
+inline constexpr int kBoxRoomArray = kBoxRoomsUsed; // the RUIMTES array of a box
 inline constexpr int kRfUnits = kRoomsUsed * kBoxRoomUnits; // packed units: room for every unit slot
 
 // One refresh unit: one unit slot of a dry room. Fields in stored order; an empty serial number is a
@@ -73,7 +77,7 @@ struct EXHBOX {
     QString sGroup;
     QString sID;
     float fM3HNeeded = 0;
-    std::array<RUIMTES, kRoomArray> Ruimte{};
+    std::array<RUIMTES, kBoxRoomArray> Ruimte{};
 
     // Whether any of the box's room slots 0 to 14 holds a room.
     bool hasRooms() const {
@@ -83,7 +87,9 @@ struct EXHBOX {
     }
 };
 
-// The packed copy the upload page works from: units in room order, boxes in slot order.
+// The packed copy the upload page works from: units in room order, boxes in slot order. It has a slot
+// for every unit slot and every box slot the project has, so the packing never runs out of room,
+// and none beyond them.
 struct RFPROUDUCTCONFIGURATION {
     std::array<TOESTELLEN, kRfUnits> Toestel{};
     std::array<EXHBOX, kBoxArray> ExhBox{};
@@ -91,7 +97,7 @@ struct RFPROUDUCTCONFIGURATION {
 
 // The one project the main window holds: rooms, wet rooms, boxes, the packed upload copy and the
 // project-level numbers. The project name, file name and general-information texts live in the
-// fields of their edits. Several megabytes: allocate it once (the Application owns it). UI thread.
+// fields of their edits. About 350 kB: allocate it once (the Application owns it). UI thread.
 struct Project {
     std::array<RUIMTES, kRoomArray> Ruimte{};
     std::array<VALVEROOM, kRoomArray> ValveRoom{};

@@ -8,6 +8,7 @@ namespace {
 
 // Valve slots that take part in sharing a room's flow; the pages show only the first four.
 constexpr int kSharingSlots = 5;
+static_assert(kSharingSlots <= kUnitArray, "every sharing slot is a slot of the room");
 
 } // namespace
 
@@ -69,8 +70,10 @@ int addValve(VALVEROOM& room) {
 
 void deleteValve(VALVEROOM& room, int slot) {
     if (slot < 0 || slot >= kUnitsPerRoom) return;
-    for (int v = slot; v < kSharingSlots; ++v)
+    // The sharing slots after it move up; the last of them, the last valve slot, is left free.
+    for (int v = slot; v < kSharingSlots - 1; ++v)
         room.Valve[v] = room.Valve[v + 1];
+    room.Valve[kSharingSlots - 1] = VALVES{};
 }
 
 QStringList wetRoomNames(const Project& p) {

@@ -18,6 +18,7 @@ const QString kRefusedColour = QStringLiteral("red");
 // flow measured on a fifth unit of a room still counts.
 constexpr int kRoomsPerPage = kEntryRows;
 constexpr int kTotalledSlots = 5;
+static_assert(kTotalledSlots <= kUnitArray, "the totals stay within the unit and valve slots");
 // From this many rooms on there is more than one page.
 constexpr int kPagingFrom = 5;
 

@@ -15,6 +15,8 @@ namespace {
 // measurement pages' own totals do; the valve table lists slots 0 to 4 likewise.
 constexpr int kTotalledSlots = 5;
 constexpr int kValveSlotsListed = 5;
+static_assert(kTotalledSlots <= kUnitArray, "the totals stay within the unit and valve slots");
+static_assert(kValveSlotsListed <= kUnitArray, "the table stays within the valve slots");
 
 const QString kLineEnd = QStringLiteral("\n");
 const QString kFlowUnit = QStringLiteral("m3/h");

@@ -305,6 +305,69 @@ TEST_F(ProjectFiles, SavedClearedAndOpenedGivesTheSameProject) {
         EXPECT_EQ(info->text(), QStringLiteral("value of ") + info->name());
 }
 
+TEST_F(ProjectFiles, TheLargestProjectAFileHoldsComesBackWholeAndIsWrittenAgainByteForByte) {
+    // Every slot the file keeps: 15 rooms of 4 units, 9 boxes of 15 rooms of 5 serials, 15 wet
+    // rooms of 4 valves.
+    const auto serial = [](int a, int b, int c) {
+        return QStringLiteral("%1%2%3")
+            .arg(a, 6, 10, QLatin1Char('0'))
+            .arg(b, 5, 10, QLatin1Char('0'))
+            .arg(c, 5, 10, QLatin1Char('0'));
+    };
+    p().nSiteNr = 5;
+    for (int r = 0; r < kRoomsUsed; ++r) {
+        RUIMTES& room = p().Ruimte[r];
+        room.sRuimteNaam = QStringLiteral("Room %1").arg(r);
+        room.nFunctie = r % 5 + 1;
+        room.fQTheroretical = float(25 + r);
+        for (int n = 0; n < kUnitsPerRoom; ++n)
+            room.Toestel[n] = unit(serial(1, r, n), 5, QString(QChar(u'A' + r)), r * 10 + n + 1);
+    }
+    for (int k = 0; k < kBoxesUsed; ++k) {
+        EXHBOX& box = p().ExhBox[k];
+        box.sSerialNr = serial(2, k, 0);
+        box.sLocationName = QStringLiteral("place %1").arg(k);
+        box.sFanType = QStringLiteral("250");
+        box.nFanType = k;
+        box.sSite = QStringLiteral("5");
+        box.sGroup = QString(QChar(u'Q' + k));
+        box.sID = QString::number(k * 10 + 9);
+        for (int r = 0; r < kBoxRoomsUsed; ++r) {
+            box.Ruimte[r].sRuimteNaam = QStringLiteral("Room %1").arg(r);
+            for (int u = 0; u < kBoxRoomUnits; ++u)
+                box.Ruimte[r].Toestel[u].sSerialNr = serial(3, k * 100 + r, u);
+        }
+    }
+    for (int w = 0; w < kRoomsUsed; ++w) {
+        VALVEROOM& wet = p().ValveRoom[w];
+        wet.sRuimteNaam = QStringLiteral("Wet %1").arg(w);
+        wet.nFunctie = w % 5 + 1;
+        wet.fQTheroretical = 100;
+        for (int v = 0; v < kUnitsPerRoom; ++v) {
+            wet.Valve[v].fQnomToSet = 25;
+            wet.Valve[v].fQmeasured = float(w + v) / 2;
+            wet.Valve[v].sValveRefrenceName = QStringLiteral("V%1.%2").arg(w).arg(v);
+        }
+    }
+    ASSERT_TRUE(save("Largest"));
+    const QByteArray first = dir.read("projects/Largest.RF");
+
+    files().ClearRoomsClick();
+    pg().frame.Wizzard.setIndex(1); // no page change: what was read is not recalculated
+    open("Largest.RF");
+    EXPECT_EQ(p().Ruimte[kRoomsUsed - 1].Toestel[kUnitsPerRoom - 1].sSerialNr, serial(1, 14, 3));
+    EXPECT_EQ(p().Ruimte[kRoomsUsed - 1].Toestel[kUnitsPerRoom - 1].sID, "144");
+    EXPECT_EQ(p().ExhBox[kBoxesUsed - 1].sLocationName, "place 8");
+    EXPECT_EQ(p().ExhBox[kBoxesUsed - 1].Ruimte[kBoxRoomsUsed - 1].Toestel[kBoxRoomUnits - 1].sSerialNr,
+              serial(3, 814, 4));
+    EXPECT_EQ(p().ValveRoom[kRoomsUsed - 1].Valve[kUnitsPerRoom - 1].sValveRefrenceName, "V14.3");
+    EXPECT_EQ(pg().boxes.ExhBoxes.count(), kBoxesUsed);
+
+    dialogs.answer = true;
+    ASSERT_TRUE(save("Largest"));
+    EXPECT_EQ(dir.read("projects/Largest.RF"), first);
+}
+
 TEST_F(ProjectFiles, TheFileHoldsExactlyTheSectionsAndKeysInOrder) {
     fill();
     p().Ruimte[1].Toestel[1] = TOESTELLEN{};

@@ -104,6 +104,17 @@ TEST(ValveFlows, DeletingAValveMovesTheFollowingOnesUpAndTheRestShare) {
     deleteValve(room, 0);
     EXPECT_EQ(recalculateValves(*p), 0);
     EXPECT_EQ(sharingValves(room), 0);
+
+    // Five valves, as only a project file can give: the fifth moves up too and its slot is freed.
+    for (int v = 0; v < 5; ++v) {
+        room.Valve[v].fQnomToSet = 10;
+        room.Valve[v].sValveRefrenceName = QStringLiteral("F%1").arg(v + 1);
+    }
+    deleteValve(room, 0);
+    EXPECT_EQ(room.Valve[3].sValveRefrenceName, "F5");
+    EXPECT_EQ(room.Valve[4].fQnomToSet, 0);
+    EXPECT_TRUE(room.Valve[4].sValveRefrenceName.isEmpty());
+    EXPECT_EQ(sharingValves(room), 4);
 }
 
 TEST(ValveFlows, OnlyNamedWetRoomsShareAndCount) {
@@ -120,11 +131,10 @@ TEST(ValveFlows, OnlyNamedWetRoomsShareAndCount) {
     VALVEROOM& bath = wetRoom(*p, 2, QStringLiteral("Bath"), 100);
     for (int v = 0; v < 5; ++v)
         bath.Valve[v].fQnomToSet = 1;
-    bath.Valve[5].fQnomToSet = -3; // not in use: not counted, not touched
 
     EXPECT_EQ(recalculateValves(*p), 150 + 4 * 20);
     EXPECT_EQ(flowsOf(kitchen), (std::vector<float>{75, 75, 0, 0, 0}));
-    EXPECT_EQ(flowsOf(bath, 6), (std::vector<float>{20, 20, 20, 20, 20, -3}));
+    EXPECT_EQ(flowsOf(bath), (std::vector<float>{20, 20, 20, 20, 20}));
     EXPECT_EQ(p->ValveRoom[1].Valve[0].fQnomToSet, 60);
     EXPECT_EQ(scratch.Valve[0].fQnomToSet, 40);
 }
@@ -161,7 +171,6 @@ TEST(ValveFlows, CommittingTakesTheFirstFreeSlotUntilFifteenAreInUse) {
 
     scratch.sRuimteNaam = QStringLiteral("Room 16");
     EXPECT_EQ(commitWetRoom(*p), -1);
-    EXPECT_TRUE(p->ValveRoom[kScratchRoom + 1].sRuimteNaam.isEmpty());
     EXPECT_EQ(wetRoomNames(*p).size(), kRoomsUsed);
     EXPECT_FALSE(wetRoomNames(*p).contains(QStringLiteral("Room 16")));
 

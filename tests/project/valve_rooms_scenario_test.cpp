@@ -423,7 +423,6 @@ TEST_F(ValveRooms, ASixteenthWetRoomIsNotStored) {
     EXPECT_EQ(pg.valves.exvalves.count(), kRoomsUsed);
     EXPECT_EQ(pg.valves.exvalves.index(), 3);
     EXPECT_EQ(p().wetRoomCount(), kRoomsUsed);
-    EXPECT_TRUE(p().ValveRoom[kScratchRoom + 1].sRuimteNaam.isEmpty());
     EXPECT_EQ(findWetRoom(p(), QStringLiteral("Room 16")), -1);
     // No valve went anywhere: every room keeps its one valve, the selected one too.
     for (int w = 0; w < kRoomsUsed; ++w) {

@@ -125,7 +125,6 @@ TEST_F(ReportBuilder, TotalsAddSlotsZeroToFourOfEveryRoomAndPrintWhole) {
     p->Ruimte[15].Toestel[0].fQmeasured = 1000.0f; // the room being entered does not count
     p->ValveRoom[14].Valve[4].fQmeasured = 22.5f;
     p->ValveRoom[0].Valve[0].fQmeasured = 30.0f;
-    p->ValveRoom[0].Valve[5].fQmeasured = 1000.0f; // beyond slot 4
 
     const MeasuredTotals totals = wholeMeasuredTotals(*p);
     EXPECT_EQ(totals.units, "245");
