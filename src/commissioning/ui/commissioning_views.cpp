@@ -231,7 +231,6 @@ void buildFineTuningTab(QWidget* tab) {
           "4) Input data valves", "5) Stop finetune mode", "6) Place id label", "7) Reporting"}) {
         // Found by its caption, like the window's own pages, by the views that fill it.
         auto* page = new QWidget(pages);
-        page->setProperty("caption", QLatin1String(caption));
         pages->addTab(page, QLatin1String(caption));
     }
     buildModeRunPage(pages->widget(1),

@@ -74,7 +74,6 @@ FirstRunWizard::FirstRunWizard(FirstRunWizardModel& model, QWidget* parent)
     resize(520, 360);
     bindWidgets(this, model.window());
     enableButtonKeys(this);
-    model.window().trigger(model.FormCreate);
 }
 
 void FirstRunWizard::closeEvent(QCloseEvent* event) {
