@@ -66,7 +66,7 @@ struct Fixture {
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
-    Fixture() { app.session().main[QStringLiteral("SiteFilter")].setText(QStringLiteral("1")); }
+    Fixture() { app.windows().frame.SiteFilter.setText(QStringLiteral("1")); }
 
     // One frame, then its redraw.
     void deliver(const QString& frame) {

@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
     Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
     ui::MainWindow window(app);
     window.show();
-    app.session().frame.SiteFilter.setText(QStringLiteral("1"));
-    app.session().frame.PageControl2.setIndex(2); // "Ventilation": the grids and the log are visible
+    app.windows().frame.SiteFilter.setText(QStringLiteral("1"));
+    app.windows().frame.PageControl2.setIndex(2); // "Ventilation": the grids and the log are visible
     // "Expert" shows the command panel with its log of sent and received frames.
-    app.session().main[QStringLiteral("Expert")].setChecked(true);
-    app.session().main.trigger(QStringLiteral("ExpertClick"));
+    Field& expert = app.consolePages().ventilation.Expert;
+    expert.setChecked(true);
+    app.windows().main.trigger(expert, Event::Click);
     QApplication::processEvents();
 
     QStringList frames;
