@@ -110,11 +110,12 @@ int runGui(QApplication& qapp, const Options& given) {
     mainWindow.setWindowTitle(QStringLiteral("Veltrix - ") + QDir::toNativeSeparators(start));
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
-    CommunicationWindow rs232(app.link().comWindow);
-    // The splash, the first-run wizard and the test page window are built the first time their
-    // fields show them: most starts show none of them. The wizard's module scan is the logic's and
-    // starts now, as if its window had been made.
+    // The communication window, the splash, the first-run wizard and the test page window are built
+    // the first time their fields show them (all start hidden): most starts show none of them.
+    LazyWindow<CommunicationWindow> rs232(app.link().comWindow.TRS232,
+                                          [&app]() { return new CommunicationWindow(app.link().comWindow); });
     LazyWindow<SplashWindow> splash(app.about().TForm1, [&app]() { return new SplashWindow(app.about()); });
+    // The wizard's module scan is the logic's and starts now, as if its window had been made.
     Field& wizardShown = app.link().wizard.TForm3;
     LazyWindow<FirstRunWizard> wizard(wizardShown,
                                       [&app]() { return new FirstRunWizard(app.link().wizard); });
