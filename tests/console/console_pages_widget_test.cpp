@@ -30,7 +30,10 @@ struct Pages : ::testing::Test {
     Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
     ui::MainWindow window{app};
 
-    Pages() { window.show(); }
+    Pages() {
+        window.buildAllPages(); // the tests reach the controls of pages never opened
+        window.show();
+    }
     template <typename W> W* find(const char* name) {
         W* w = window.findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;

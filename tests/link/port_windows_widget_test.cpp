@@ -39,8 +39,11 @@ struct PortWindows : ::testing::Test {
         s.folders.create();
         app.linkController().discovery().setSysfsRoot(sysfs.path());
         main = std::make_unique<ui::MainWindow>(app);
+        main->buildAllPages(); // the tests reach the controls of pages never opened
         rs232 = std::make_unique<ui::CommunicationWindow>(l.comWindow);
         wizard = std::make_unique<ui::FirstRunWizard>(l.wizard);
+        // The program starts the wizard's module scan beside its window.
+        l.wizard.window().trigger(l.wizard.FormCreate);
     }
     template <typename W> W* find(QWidget* root, const char* name) {
         W* w = root->findChild<W*>(QLatin1String(name));

@@ -39,6 +39,7 @@ struct DwellingSetup : ::testing::Test {
     DwellingSetup() {
         app = std::make_unique<Application>(clock, Folders::fromStart(dir.path()), dialogs, launcher);
         window = std::make_unique<ui::MainWindow>(*app);
+        window->buildAllPages(); // the tests reach the controls of pages never opened
         const sim::ScenarioResult demo = sim::demoScenario();
         if (!demo.scenario) ADD_FAILURE() << demo.error.toStdString();
         net.load(demo.scenario.value_or(sim::Scenario{}));

@@ -27,6 +27,7 @@ struct MeasurementWindow : ::testing::Test, test::AppHarness {
     QTabWidget* pages = nullptr;
 
     MeasurementWindow() {
+        window.buildAllPages(); // the tests reach the controls of pages never opened
         for (int r = 0; r < 6; ++r) {
             RUIMTES& room = app.project().Ruimte[std::size_t(r)];
             room.sRuimteNaam = QStringLiteral("Room %1").arg(r);

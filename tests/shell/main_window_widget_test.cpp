@@ -94,3 +94,28 @@ TEST(MainWindow, TheLinkStateStaysInTheStatusBar) {
     EXPECT_GT(colour.green(), 2 * colour.red()) << qPrintable(sheet);
     EXPECT_GE(ui::contrastRatio(colour, state->palette().color(state->backgroundRole())), 4.5);
 }
+
+TEST(MainWindow, APageIsBuiltWhenFirstOpenedAndShowsWhatItsFieldsHoldThen) {
+    test::TempFolder dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
+    ui::MainWindow window(app);
+    // The page the window opens on is there; "products" is not until it is opened.
+    EXPECT_NE(window.findChild<QWidget*>("tsStart"), nullptr);
+    EXPECT_EQ(window.findChild<QLineEdit*>("iSITE"), nullptr);
+
+    Field& site = app.consolePages().products.iSITE;
+    site.setText("007");
+    app.windows().frame.PageControl2.setIndex(1);
+    auto* edit = window.findChild<QLineEdit*>("iSITE");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "007");
+    site.setText("012");
+    EXPECT_EQ(edit->text(), "012");
+    // Found once, whether it was opened or only asked for.
+    EXPECT_EQ(window.page("products"), window.findChild<QWidget*>("tsProducts"));
+    EXPECT_NE(window.page("7) Reporting"), nullptr);
+    EXPECT_NE(window.findChild<QWidget*>("tsFinetuning"), nullptr);
+}

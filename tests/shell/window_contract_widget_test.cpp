@@ -157,6 +157,7 @@ struct WindowContract : ::testing::Test, test::AppHarness {};
 
 TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
+    main.buildAllPages(); // every page, opened or not, keeps the contract
     ui::CommunicationWindow rs232(l.comWindow);
     ui::FirstRunWizard wizard(l.wizard);
     ui::TestPageWindow testPage(app.testPage());
@@ -183,6 +184,7 @@ TEST_F(WindowContract, ABreachIsFound) {
     // The check itself: a button without a handler, a control nobody declared, and a declared field
     // without its control are each named.
     ui::MainWindow main(app);
+    main.buildAllPages(); // every page, opened or not, keeps the contract
     auto* stray = new QPushButton(QStringLiteral("stray"), &main);
     stray->setObjectName(QStringLiteral("btnStray"));
     win.main.declare(QStringLiteral("btnOrphan"), Control::Button);
@@ -204,6 +206,7 @@ TEST_F(WindowContract, ABreachIsFound) {
 TEST_F(WindowContract, EveryButtonIsBuilt) {
     // A feature still to come would be a disabled button saying so; none is left.
     ui::MainWindow main(app);
+    main.buildAllPages(); // every page, opened or not, keeps the contract
     for (QPushButton* b : main.findChildren<QPushButton*>())
         EXPECT_NE(b->toolTip(), "Not available yet") << b->objectName().toStdString();
     for (Field* field : win.main.all())

@@ -233,7 +233,6 @@ void buildFineTuningTab(QWidget* tab) {
         // Found by its caption, like the window's own pages, by the views that fill it. Each scrolls
         // on its own, so that its tabs stay in sight on a small screen.
         auto* page = new QWidget(pages);
-        page->setProperty("caption", QLatin1String(caption));
         pages->addTab(scrolling(page, pages), QLatin1String(caption));
         contents << page;
     }

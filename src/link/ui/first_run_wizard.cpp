@@ -75,7 +75,6 @@ FirstRunWizard::FirstRunWizard(FirstRunWizardModel& model, QWidget* parent)
     WindowPlacement::manage(this, objectName(), QSize(520, 360));
     bindWidgets(this, model.window());
     enableButtonKeys(this);
-    model.window().trigger(model.FormCreate);
 }
 
 void FirstRunWizard::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,7 @@ struct FirstRunWizardModel;
 namespace veltrix::ui {
 
 // TForm3, the first-time-run wizard "First time run": plug in the module, (driver notes), choose the
-// module's port. Its module scan runs from creation to the end of the program.
+// module's port. Its module scan is the logic's (FormCreate), started by whoever starts the program.
 class FirstRunWizard : public QWidget {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "link/ui/first_run_wizard.h"
 #include "reports/ui/report_preview.h"
 #include "shell/application.h"
+#include "shell/ui/first_paint_probe.h"
 #include "shell/ui/main_window.h"
 #include "sim/demo_mode.h"
 #include "sim/ui/simulator_window.h"
@@ -24,9 +25,33 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace veltrix::ui {
+
+namespace {
+
+// A top-level window made the first time its visibility field turns on, then shown and hidden with it.
+template <typename W> class LazyWindow {
+public:
+    LazyWindow(Field& shown, std::function<W*()> make) : m_make(std::move(make)) {
+        m_connection = QObject::connect(&shown, &Field::visibleChanged, [this](bool visible) {
+            if (!m_window && visible) m_window.reset(m_make());
+            if (m_window) m_window->setVisible(visible);
+        });
+    }
+    ~LazyWindow() { QObject::disconnect(m_connection); }
+    LazyWindow(const LazyWindow&) = delete;
+    LazyWindow& operator=(const LazyWindow&) = delete;
+
+private:
+    std::function<W*()> m_make;
+    std::unique_ptr<W> m_window;
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace
 
 int runGui(QApplication& qapp, const Options& given) {
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
@@ -88,10 +113,18 @@ int runGui(QApplication& qapp, const Options& given) {
     mainWindow.setWindowTitle(QStringLiteral("Veltrix - ") + QDir::toNativeSeparators(start));
     dialogs.setParent(&mainWindow);
     app.shell().FormCreate();
-    CommunicationWindow rs232(app.link().comWindow);
-    SplashWindow splash(app.about());
-    FirstRunWizard wizard(app.link().wizard);
-    TestPageWindow testPage(app.testPage());
+    // The communication window, the splash, the first-run wizard and the test page window are built
+    // the first time their fields show them (all start hidden): most starts show none of them.
+    LazyWindow<CommunicationWindow> rs232(app.link().comWindow.TRS232,
+                                          [&app]() { return new CommunicationWindow(app.link().comWindow); });
+    LazyWindow<SplashWindow> splash(app.about().TForm1, [&app]() { return new SplashWindow(app.about()); });
+    // The wizard's module scan is the logic's and starts now, as if its window had been made.
+    Field& wizardShown = app.link().wizard.TForm3;
+    LazyWindow<FirstRunWizard> wizard(wizardShown,
+                                      [&app]() { return new FirstRunWizard(app.link().wizard); });
+    app.link().wizard.window().trigger(app.link().wizard.FormCreate);
+    LazyWindow<TestPageWindow> testPage(app.windows().testPageFrame.TBCCAF,
+                                        [&app]() { return new TestPageWindow(app.testPage()); });
     // The simulator's questions open over its own window.
     QtDialogs simulatorDialogs;
     std::unique_ptr<SimulatorWindow> simulatorWindow;
@@ -106,12 +139,8 @@ int runGui(QApplication& qapp, const Options& given) {
                          simulatorWindow.get(), &SimulatorWindow::reopen);
     }
 
-    // Top-level windows follow their visibility fields.
-    Field& wizardShown = app.link().wizard.TForm3;
+    // Top-level windows follow their visibility fields (the lazy ones above do so themselves).
     QObject::connect(&app.windows().frame.TSerialPortMonitor, &Field::visibleChanged, &mainWindow,
-                     &QWidget::setVisible);
-    QObject::connect(&wizardShown, &Field::visibleChanged, &wizard, &QWidget::setVisible);
-    QObject::connect(&app.windows().testPageFrame.TBCCAF, &Field::visibleChanged, &testPage,
                      &QWidget::setVisible);
 
     // After a self-update the executable at this path is the new program.
@@ -132,6 +161,7 @@ int runGui(QApplication& qapp, const Options& given) {
     QObject::connect(&app.shell(), &AppShell::showMainWindow, &mainWindow, [&]() {
         if (!wizardShown.visible()) mainWindow.show();
     });
+    watchFirstPaint(&mainWindow);
     app.shell().showSplashThenMainWindow();
     // For a soak: the window shows no frame count, so the frames it decoded go to stderr, once a
     // second when the number changed.

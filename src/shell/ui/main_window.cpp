@@ -4,6 +4,7 @@
 #include "app/ui/button_keys.h"
 #include "app/ui/widgets.h"
 #include "app/ui/window_placement.h"
+#include "console/ui/console_pages.h"
 #include "shell/application.h"
 #include "shell/ui/pages.h"
 
@@ -88,26 +89,38 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     m_pages = named<QTabWidget>(QStringLiteral("PageControl2"), central);
     layout->addWidget(m_pages, 1);
 
-    QWidget* settingsPage = addPage(m_pages, QStringLiteral("tsSettings"), QStringLiteral("Nimbal settings"));
+    // The wizard's tab, built at once: it only holds the wizard's own tabs.
+    addPage(m_pages, QStringLiteral("tsSettings"), QStringLiteral("Nimbal settings"));
+    auto* settingsPage = new QWidget(m_index.last().holder);
+    settingsPage->setObjectName(QStringLiteral("tsSettings"));
+    m_index.last().content = settingsPage;
+    m_index.last().built = true;
     auto* settingsLayout = new QVBoxLayout(settingsPage);
     settingsLayout->setContentsMargins(0, 0, 0, 0);
     m_wizard = named<QTabWidget>(QStringLiteral("Wizzard"), settingsPage);
     settingsLayout->addWidget(m_wizard);
+    alignContent(settingsPage);
+    m_index.last().holder->setWidget(settingsPage);
     for (const auto& [name, caption] : wizardPages())
         addPage(m_wizard, name, caption);
     for (const auto& [name, caption] : consolePages())
         addPage(m_pages, name, caption);
+    // Before the binder's own handlers: the page is there when the logic hears of the change.
+    for (QTabWidget* tabs : {m_pages, m_wizard})
+        connect(tabs, &QTabWidget::currentChanged, this, [this, tabs]() { buildCurrentPage(tabs); });
 
     setCentralWidget(central);
     // The radio link's state stays in sight whatever page is open: the message line's "Radio module
     // lost" clears after a few seconds, and the USB page is rarely the one on screen.
     statusBar()->addPermanentWidget(named<QLabel>(QStringLiteral("linkState"), statusBar()));
-    buildPages(*this, m_app);
+    routeSiteFilter(this, m_app.windows().frame);
     MainFrame& frame = m_app.windows().frame;
     frame.on(frame.btnResize, Event::Click, [this]() { btnResizeClick(); });
     connect(&m_app, &Application::pagesLayoutRequested, this, &MainWindow::btnResizeClick);
     bindWidgets(this, m_app.windows().main);
-    btnResizeClick();
+    // The pages the window opens on (binding has set the tabs' indexes from their fields).
+    buildCurrentPage(m_pages);
+    buildCurrentPage(m_wizard);
     enableButtonKeys(this);
     // Ctrl+S saves the project from any page, as the top bar's "save" does, and only when it could
     // be pressed.
@@ -123,7 +136,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     });
 }
 
-QWidget* MainWindow::addPage(QTabWidget* tabs, const QString& objectName, const QString& caption) {
+void MainWindow::addPage(QTabWidget* tabs, const QString& objectName, const QString& caption) {
     // Every page scrolls, so a small screen on site still reaches every control.
     auto* scroll = new QScrollArea(tabs);
     scroll->setWidgetResizable(true);
@@ -131,32 +144,64 @@ QWidget* MainWindow::addPage(QTabWidget* tabs, const QString& objectName, const 
     // Not a Tab stop of its own (it would show no focus): Tab goes to the page's controls, and the
     // page scrolls to the one that has the keyboard.
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(objectName);
-    content->setProperty("caption", caption);
-    scroll->setWidget(content);
     tabs->addTab(scroll, caption);
-    return content;
+    m_index.append({objectName, caption, scroll, nullptr, false});
 }
 
-QWidget* MainWindow::page(const QString& caption) const {
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->property("caption").toString() == caption) return w;
-    return nullptr;
+void MainWindow::buildCurrentPage(QTabWidget* tabs) {
+    QWidget* current = tabs->currentWidget();
+    for (Page& p : m_index)
+        if (p.holder && p.holder == current) {
+            build(p);
+            return;
+        }
 }
 
-void MainWindow::btnResizeClick() {
-    // The content panels of a page sit at the top of it, centred horizontally: page builders put
-    // their panels in a layout whose alignment this sets.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (!w->property("caption").isValid() || !w->layout()) continue;
-        w->layout()->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+void MainWindow::build(Page& page) {
+    if (page.built) return;
+    page.built = true;
+    auto* content = new QWidget(page.holder);
+    content->setObjectName(page.objectName);
+    page.content = content;
+    const QList<QPair<QString, QWidget*>> inner = buildPage(page.objectName, content, m_app);
+    page.holder->setWidget(content);
+    bindWidgets(content, m_app.windows().main);
+    alignContent(content);
+    for (const auto& [caption, innerContent] : inner) {
+        m_index.append({innerContent->objectName(), caption, nullptr, innerContent, true});
+        alignContent(innerContent);
     }
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    btnResizeClick();
+QWidget* MainWindow::page(const QString& caption) {
+    for (qsizetype i = 0; i < m_index.size(); ++i)
+        if (m_index[i].caption == caption) {
+            build(m_index[i]);
+            return m_index[i].content;
+        }
+    // A page inside a page is known once its page is built.
+    const qsizetype known = m_index.size();
+    buildAllPages();
+    for (qsizetype i = known; i < m_index.size(); ++i)
+        if (m_index[i].caption == caption) return m_index[i].content;
+    return nullptr;
+}
+
+void MainWindow::buildAllPages() {
+    // build() appends the pages it finds inside a page: indexes, not iterators.
+    for (qsizetype i = 0; i < m_index.size(); ++i)
+        build(m_index[i]);
+}
+
+void MainWindow::alignContent(QWidget* content) {
+    // The content panels of a page sit at the top of it, centred horizontally: page builders put
+    // their panels in a layout whose alignment this sets.
+    if (content->layout()) content->layout()->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+}
+
+void MainWindow::btnResizeClick() {
+    for (const Page& p : m_index)
+        if (p.built) alignContent(p.content);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,7 +12,9 @@
 #include "reports/ui/measurement_pages_view.h"
 #include "reports/ui/reporting_page.h"
 #include "shell/application.h"
-#include "shell/ui/main_window.h"
+
+#include <QScrollArea>
+#include <QTabWidget>
 
 namespace veltrix::ui {
 
@@ -32,26 +34,47 @@ QList<QPair<QString, QString>> consolePages() {
             {QStringLiteral("tsUsbInfo"), QStringLiteral("USB Veltrix info")}};
 }
 
-void buildPages(MainWindow& window, Application& app) {
-    // Each subsystem's view fills its own pages; pages of subsystems not built yet stay empty.
-    buildProductsPage(window.page(QStringLiteral("products")), app.deviceConsole());
-    buildVentilationPage(window.page(QStringLiteral("Ventilation")), app.deviceConsole());
-    buildHeatingCoolingPage(window.page(QStringLiteral("Heating/Cooling")), app.heatingCoolingConsole());
-    routeSiteFilter(&window, app.windows().frame);
-    buildStartPage(window.page(QStringLiteral("Start")), app.projectPages().start);
-    buildRefreshUnitsPage(window.page(QStringLiteral("refresh units")), app.projectPages().rooms);
-    buildExhaustBoxesPage(window.page(QStringLiteral("exhaust boxes")), app.projectPages().boxes);
-    buildUploadPage(window.page(QStringLiteral("upload to products")));
-    buildUploadRunPanel(window.page(QStringLiteral("upload to products")));
-    buildValvesPage(window.page(QStringLiteral("extraction valves")), app.projectPages().valves);
-    buildFineTuningTab(window.page(QStringLiteral("finetuning + reporting")));
-    buildMeasurementPages(window.page(QStringLiteral("1) General information")),
-                          window.page(QStringLiteral("3) Input data ref units")),
-                          window.page(QStringLiteral("4) Input data valves")),
-                          window.page(QStringLiteral("6) Place id label")));
-    buildReportingPage(window.page(QStringLiteral("7) Reporting")));
-    buildUsbInfoPage(window.page(QStringLiteral("USB Veltrix info")));
-    buildReleaseDevices(window.page(QStringLiteral("USB Veltrix info")));
+QList<QPair<QString, QWidget*>> buildPage(const QString& objectName, QWidget* page, Application& app) {
+    const auto is = [&objectName](const char* name) { return objectName == QLatin1String(name); };
+    if (is("tsProducts")) {
+        buildProductsPage(page, app.deviceConsole());
+    } else if (is("tsVentilation")) {
+        buildVentilationPage(page, app.deviceConsole());
+    } else if (is("tsHeatingCooling")) {
+        buildHeatingCoolingPage(page, app.heatingCoolingConsole());
+    } else if (is("tsStart")) {
+        buildStartPage(page, app.projectPages().start);
+    } else if (is("tsRefreshUnits")) {
+        buildRefreshUnitsPage(page, app.projectPages().rooms);
+    } else if (is("tsExhaustBoxes")) {
+        buildExhaustBoxesPage(page, app.projectPages().boxes);
+    } else if (is("tsUpload")) {
+        buildUploadPage(page);
+        buildUploadRunPanel(page);
+    } else if (is("tsExtractionValves")) {
+        buildValvesPage(page, app.projectPages().valves);
+    } else if (is("tsFinetuning")) {
+        buildFineTuningTab(page);
+        // Its page control's pages, which the measurement and report views fill.
+        QList<QPair<QString, QWidget*>> inner;
+        if (auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("PageControl5")))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(i)))
+                    inner.append({tabs->tabText(i), scroll->widget()});
+        const auto innerPage = [&inner](const char* caption) -> QWidget* {
+            for (const auto& [c, w] : inner)
+                if (c == QLatin1String(caption)) return w;
+            return nullptr;
+        };
+        buildMeasurementPages(innerPage("1) General information"), innerPage("3) Input data ref units"),
+                              innerPage("4) Input data valves"), innerPage("6) Place id label"));
+        buildReportingPage(innerPage("7) Reporting"));
+        return inner;
+    } else if (is("tsUsbInfo")) {
+        buildUsbInfoPage(page);
+        buildReleaseDevices(page);
+    }
+    return {};
 }
 
 } // namespace veltrix::ui
