@@ -24,22 +24,22 @@ enum class ObjectKind { Memo, Line, Picture };
 struct ReportObject {
     ObjectKind kind = ObjectKind::Memo;
     QString name;
-    QRectF rectMm;              // within its band
-    QString text;               // memos: lines separated by "\n"
+    QRectF rectMm; // within its band
+    QString text;  // memos: lines separated by "\n"
     QString fontFamily = QStringLiteral("Arial");
     double fontSizePt = 10;
     bool bold = false;
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool frame = false;         // a frame around the object
-    int frameSides = 0xF;       // the sides a frame draws: 1 left, 2 right, 4 top, 8 bottom
+    bool frame = false;              // a frame around the object
+    int frameSides = 0xF;            // the sides a frame draws: 1 left, 2 right, 4 top, 8 bottom
     double frameWidthMm = 25.4 / 96; // the frame's (lines: the line's) thickness
     QColor frameColor = Qt::black;
     QColor color = Qt::transparent; // fill (lines: the line's colour)
     QColor textColor = Qt::black;
     bool visible = true;
     double lineSpacingMm = 2 * 25.4 / 96; // memos: added between two lines of text
-    QByteArray picture;         // pictures: the image file's bytes (PNG or SVG)
+    QByteArray picture;                   // pictures: the image file's bytes (PNG or SVG)
 };
 
 enum class BandKind { ReportTitle, PageHeader, MasterData, Summary, PageFooter, Other };
