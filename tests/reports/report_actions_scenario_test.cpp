@@ -205,15 +205,16 @@ TEST_F(Reporting, ASavedReportSaysWhereItWentAndReplacesAnEarlierError) {
 TEST_F(Reporting, SavedReportsCarryTheirPropertiesAndAreArchival) {
     dwelling();
     struct Case {
-        void (ReportActions::*save)(int);
+        bool auditor;
         const char* file;
         const char* title;
     };
-    for (const Case& c :
-         {Case{&ReportActions::btnGenerateAuditorReportClick, "Villa_Auditor_Report.pdf",
-               "Ventilation audit report: Villa"},
-          Case{&ReportActions::BitBtn2Click, "Villa_Products_Report.pdf", "Product report: Villa"}}) {
-        (reports.*c.save)(ReportActions::kSave);
+    for (const Case& c : {Case{true, "Villa_Auditor_Report.pdf", "Ventilation audit report: Villa"},
+                          Case{false, "Villa_Products_Report.pdf", "Product report: Villa"}}) {
+        if (c.auditor)
+            reports.btnGenerateAuditorReportClick(ReportActions::kSave);
+        else
+            reports.BitBtn2Click(ReportActions::kSave);
         const QString info = pdfTool("pdfinfo", {reportPath(QLatin1String(c.file))});
         const QList<std::pair<QString, QString>> expected = {
             {QStringLiteral("Title"), QLatin1String(c.title)},
