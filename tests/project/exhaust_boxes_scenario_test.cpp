@@ -74,6 +74,12 @@ struct BoxesScenario : ::testing::Test, test::SimHarness {
             clock.advance(1000);
         }
     }
+    // Living 150 m3/h, Bedroom 72 m3/h with two units, Hall 72 m3/h: 294 m3/h in all.
+    void threeRooms() {
+        addRoom("Living", 3, 150, {"1024000000000901"});
+        addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
+        addRoom("Hall", 5, 72, {"1024000000000904"});
+    }
     void selectBox(int row) {
         pg.boxes.ExhBoxes.setIndex(row);
         click(pg.boxes.ExhBoxes);
@@ -206,9 +212,7 @@ TEST_F(BoxesScenario, CancelStoresNothingAndDeleteNeedsASelection) {
 }
 
 TEST_F(BoxesScenario, NeededFlowAndSuggestedTypeFromTheAssignedRooms) {
-    addRoom("Living", 3, 150, {"1024000000000901"});
-    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
-    addRoom("Hall", 5, 72, {"1024000000000904"});
+    threeRooms();
     typedBox(boxSerial(1));
     typedBox(boxSerial(2));
     selectBox(0);
@@ -417,9 +421,7 @@ TEST_F(BoxesScenario, TypedBoxSerialMustHaveTheDevicesForm) {
 }
 
 TEST_F(BoxesScenario, OnlyTheSelectedBoxsOwnFiguresAreShown) {
-    addRoom("Living", 3, 150, {"1024000000000901"});
-    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
-    addRoom("Hall", 5, 72, {"1024000000000904"});
+    threeRooms();
     typedBox(boxSerial(1));
     typedBox(boxSerial(2));
     selectBox(0);
@@ -448,9 +450,7 @@ TEST_F(BoxesScenario, OnlyTheSelectedBoxsOwnFiguresAreShown) {
 }
 
 TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened) {
-    addRoom("Living", 3, 150, {"1024000000000901"});
-    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
-    addRoom("Hall", 5, 72, {"1024000000000904"});
+    threeRooms();
     typedBox(boxSerial(1));
     selectBox(0);
     assignRooms({"Living", "Bedroom", "Hall"});
@@ -482,9 +482,7 @@ TEST_F(BoxesScenario, TheIdLabelFollowsTheCalculatedTypeAfterTheProjectIsOpened)
 }
 
 TEST_F(BoxesScenario, TheBoxPanelSaysWhenTheUploadChangesTheReportedSize) {
-    addRoom("Living", 3, 150, {"1024000000000901"});
-    addRoom("Bedroom", 4, 72, {"1024000000000902", "1024000000000903"});
-    addRoom("Hall", 5, 72, {"1024000000000904"});
+    threeRooms();
     click(pg.boxes.btnAddEXHBoxRoom);
     ASSERT_TRUE(net.pressButton("attic")); // reports a 350
     clock.advance(2000);

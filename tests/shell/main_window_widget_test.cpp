@@ -3,7 +3,7 @@
 
 #include "app/ui/binder.h"
 
-#include "support/temp_folder.h"
+#include "support/app_harness.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,12 +16,13 @@
 
 using namespace veltrix;
 
-TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
+namespace {
+
+struct MainWindow : ::testing::Test, test::AppHarness {};
+
+} // namespace
+
+TEST_F(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     ui::MainWindow window(app);
     EXPECT_EQ(window.objectName(), "TSerialPortMonitor");
     EXPECT_EQ(window.windowTitle(), "Veltrix");
@@ -56,7 +57,6 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
                                   "extraction valves", "finetuning + reporting"}));
 
     // The logic writes fields; the widgets follow.
-    Session& s = app.session();
     s.message.error("Please enter a filename");
     auto* message = window.findChild<QLineEdit*>("Message");
     EXPECT_EQ(message->text(), "Please enter a filename");
@@ -72,12 +72,7 @@ TEST(MainWindow, ControlsAreFoundByObjectNameAndFollowTheirFields) {
     EXPECT_EQ(scans, 1);
 }
 
-TEST(MainWindow, TheLinkStateStaysInTheStatusBar) {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
+TEST_F(MainWindow, TheLinkStateStaysInTheStatusBar) {
     ui::MainWindow window(app);
     auto* state = window.statusBar()->findChild<QLabel*>("linkState");
     ASSERT_NE(state, nullptr);
@@ -95,12 +90,7 @@ TEST(MainWindow, TheLinkStateStaysInTheStatusBar) {
     EXPECT_GE(ui::contrastRatio(colour, state->palette().color(state->backgroundRole())), 4.5);
 }
 
-TEST(MainWindow, APageIsBuiltWhenFirstOpenedAndShowsWhatItsFieldsHoldThen) {
-    test::TempFolder dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    Application app(clock, Folders::fromStart(dir.path()), dialogs, launcher);
+TEST_F(MainWindow, APageIsBuiltWhenFirstOpenedAndShowsWhatItsFieldsHoldThen) {
     ui::MainWindow window(app);
     // The page the window opens on is there; "products" is not until it is opened.
     EXPECT_NE(window.findChild<QWidget*>("tsStart"), nullptr);
