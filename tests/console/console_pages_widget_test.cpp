@@ -145,13 +145,13 @@ TEST_F(Pages, ExpertShowsTheCommandPanelAndTheSiteFilterIsTyped) {
     app.deviceConsole().btnUpdateGridClick();
     EXPECT_EQ(app.windows().frame.SiteFilter.color(), "red");
     EXPECT_EQ(grid1->model()->index(0, 0).data().toString(), "9");
-    // Scan all: the button shows its pass while the scan runs.
+    // Scan all: the button shows its pass while the scan runs, and keeps its Alt+S.
     auto* scan = find<QPushButton>("btnScan");
     QTest::mouseClick(scan, Qt::LeftButton);
-    EXPECT_EQ(scan->text(), "Scan 1");
+    EXPECT_EQ(scan->text(), "&Scan 1");
     EXPECT_FALSE(scan->isEnabled());
     clock.advance(9000);
-    EXPECT_EQ(scan->text(), "Scan");
+    EXPECT_EQ(scan->text(), "&Scan");
     EXPECT_TRUE(scan->isEnabled());
 }
 

@@ -50,7 +50,7 @@ TEST_F(ReportingWidgets, ThePageHoldsTheReportButtonsAndTheSavedReports) {
     for (const auto& [name, caption] : buttons) {
         auto* b = child<QPushButton>(page, name);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->text(), QLatin1String(caption)) << name;
+        EXPECT_EQ(QString(b->text()).remove(QLatin1Char('&')), QLatin1String(caption)) << name;
     }
     auto* list = child<QListWidget>(page, "FileListBox2");
     ASSERT_NE(list, nullptr);

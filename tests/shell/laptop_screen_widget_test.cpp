@@ -16,11 +16,15 @@
 #include "support/widget_helpers.h"
 #include "testpage/ui/approval_page_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QMap>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -56,12 +60,12 @@ QStringList cutControls(QWidget* window) {
     return cut;
 }
 
-// Each page of every page control brought to the front in turn, with the cut controls of each view.
-QStringList cutOnAnyPage(QWidget* window) {
+// Each page of every page control brought to the front in turn, with the faults found on each view.
+QStringList onAnyPage(QWidget* window, const std::function<QStringList(QWidget*)>& faults) {
     QStringList cut;
     const auto check = [&]() {
         QApplication::processEvents();
-        for (const QString& c : cutControls(window))
+        for (const QString& c : faults(window))
             if (!cut.contains(c)) cut << c;
     };
     check();
@@ -77,6 +81,55 @@ QStringList cutOnAnyPage(QWidget* window) {
         }
     }
     return cut;
+}
+
+// Tab steps that go back against reading order on the shown page: to a control left of the one
+// before it on the same line, or above it in the same column. A step up and to the right starts
+// the next column of a page and reads on; the wrap from the last control to the first is no step.
+QStringList backwardTabSteps(QWidget* window) {
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !ui::isQtInternal(w) &&
+            !w->objectName().isEmpty() && w->window() == window)
+            chain << w;
+    QStringList backward;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(window, QPoint(0, 0)), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(window, QPoint(0, 0)), chain[i]->size());
+        const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool sameColumn = b.left() < a.right() && a.left() < b.right();
+        if ((sameLine && b.right() <= a.left()) || (sameColumn && b.bottom() <= a.top()) ||
+            (b.right() <= a.left() && b.bottom() <= a.top()))
+            backward << QStringLiteral("%1 -> %2").arg(chain[i - 1]->objectName(), chain[i]->objectName());
+    }
+    return backward;
+}
+
+// Pages that a laptop screen shows only by scrolling sideways: down is fine, sideways hides a column.
+QStringList sidewaysPages(QWidget* window) {
+    QStringList pages;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        if (!area->isVisible() || !area->horizontalScrollBar()->isVisible()) continue;
+        QString name = area->widget() ? area->widget()->objectName() : QString();
+        // A scroll area of a page control's page is named by the page's tab.
+        auto* tabs =
+            qobject_cast<QTabWidget*>(area->parentWidget() ? area->parentWidget()->parentWidget() : nullptr);
+        if (name.isEmpty() && tabs) name = tabs->tabText(tabs->indexOf(area));
+        pages << (name.isEmpty() ? QStringLiteral("a scroll area") : name);
+    }
+    return pages;
+}
+
+// Alt+letters shared by shown buttons: Alt then only moves between them and presses none.
+QStringList clashingMnemonics(QWidget* window) {
+    QMap<QKeySequence, QStringList> owners;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->window() == window && !QKeySequence::mnemonic(b->text()).isEmpty())
+            owners[QKeySequence::mnemonic(b->text())] << b->objectName();
+    QStringList clashes;
+    for (const QStringList& names : std::as_const(owners))
+        if (names.size() > 1) clashes << names.join(QLatin1Char('/'));
+    return clashes;
 }
 
 // Inputs a screen reader would name by nothing, or by the group box around them.
@@ -117,7 +170,15 @@ TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
         QApplication::processEvents();
         EXPECT_LE(window->width(), 1024);
         EXPECT_LE(window->height(), 768);
-        EXPECT_EQ(cutOnAnyPage(window.get()).join(", ").toStdString(), "");
+        EXPECT_EQ(onAnyPage(window.get(), cutControls).join(", ").toStdString(), "");
+        EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
+        EXPECT_EQ(onAnyPage(window.get(), sidewaysPages).join(", ").toStdString(), "");
+        EXPECT_EQ(onAnyPage(window.get(), clashingMnemonics).join(", ").toStdString(), "");
+        // And with every step panel shown at once, as they come in turn while a room or a box is added.
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (!w->isWindow() && w->objectName().startsWith('p') && !ui::isQtInternal(w) && w->isHidden())
+                w->show();
+        EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
         EXPECT_EQ(unnamedInputs(window.get()).join(", ").toStdString(), "");
         // A page's scroll area is no Tab stop: it would take the keyboard and show no focus.
         for (QScrollArea* area : window->findChildren<QScrollArea*>())

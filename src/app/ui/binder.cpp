@@ -2,6 +2,7 @@
 
 #include "app/ui/accessible_names.h"
 #include "app/ui/field_lookup.h"
+#include "app/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <type_traits>
 
 namespace veltrix::ui {
 
@@ -161,10 +163,19 @@ void bindCommon(QWidget* w, Field& f) {
 }
 
 // Edits show the field's text always; captions only once the logic has given one.
+// A button with an Alt+letter keeps it in every caption the logic gives.
 template <typename W> void syncText(W* w, Field& f, bool caption) {
-    if (!caption || f.hasText()) w->setText(f.text());
-    QObject::connect(&f, &Field::textChanged, w, [w](const QString& t) {
-        if (w->text() != t) w->setText(t);
+    const auto shown = [w](const QString& t) {
+        if constexpr (std::is_base_of_v<QAbstractButton, W>) {
+            const QVariant letter = w->property("mnemonic");
+            if (letter.isValid() && !t.isEmpty()) return withMnemonicOn(t, letter.toChar());
+        }
+        return t;
+    };
+    if (!caption || f.hasText()) w->setText(shown(f.text()));
+    QObject::connect(&f, &Field::textChanged, w, [w, shown](const QString& t) {
+        const QString s = shown(t);
+        if (w->text() != s) w->setText(s);
     });
 }
 

@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace veltrix::ui {
 
@@ -27,9 +30,21 @@ inline QPushButton* button(const QString& name, const QString& caption, QWidget*
     return b;
 }
 
-// A main action's Alt+letter: the first letter of its caption, underlined; the caption reads the same.
-inline QPushButton* withMnemonic(QPushButton* b) {
-    if (!b->text().contains(QLatin1Char('&'))) b->setText(QLatin1Char('&') + b->text());
+// `caption` with its Alt+letter underlined: the first `letter` in it (any case), else its first letter.
+inline QString withMnemonicOn(QString caption, QChar letter = {}) {
+    caption.remove(QLatin1Char('&'));
+    const qsizetype at =
+        letter.isNull() ? 0 : std::max<qsizetype>(0, caption.indexOf(letter, 0, Qt::CaseInsensitive));
+    return caption.insert(at, QLatin1Char('&'));
+}
+
+// A main action's Alt+letter, underlined in its caption; the caption reads the same. The letter stays
+// with the button when the logic changes its caption.
+inline QPushButton* withMnemonic(QPushButton* b, QChar letter = {}) {
+    if (b->text().isEmpty() || b->text().contains(QLatin1Char('&'))) return b;
+    const QString caption = withMnemonicOn(b->text(), letter);
+    b->setProperty("mnemonic", QVariant(caption.at(caption.indexOf(QLatin1Char('&')) + 1)));
+    b->setText(caption);
     return b;
 }
 

@@ -161,7 +161,7 @@ void buildModeRunPage(QWidget* page, const ModeRunPage& run) {
     panel->setFixedWidth(160);
     row->addWidget(panel);
     row->addSpacing(24);
-    row->addWidget(runButton(QLatin1String(run.stop), QStringLiteral("Stop"), page));
+    row->addWidget(withMnemonic(runButton(QLatin1String(run.stop), QStringLiteral("Stop"), page), u'o'));
     row->addStretch(1);
     layout->addLayout(row);
     layout->addWidget(progressBar(QLatin1String(run.progress), page));
@@ -208,8 +208,9 @@ void buildUploadRunPanel(QWidget* uploadPage) {
     layout->addWidget(instruction);
 
     auto* runRow = new QHBoxLayout;
-    runRow->addWidget(runButton(QStringLiteral("Start"), QStringLiteral("Start"), run));
-    runRow->addWidget(runButton(QStringLiteral("BitBtn39"), QStringLiteral("Stop"), run));
+    // Alt+T and Alt+O: Alt+S is the top bar's "Scan all".
+    runRow->addWidget(withMnemonic(runButton(QStringLiteral("Start"), QStringLiteral("Start"), run), u't'));
+    runRow->addWidget(withMnemonic(runButton(QStringLiteral("BitBtn39"), QStringLiteral("Stop"), run), u'o'));
     runRow->addStretch(1);
     layout->addLayout(runRow);
 

@@ -268,12 +268,13 @@ void buildVentilationPage(QWidget* page, DeviceConsole& console) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Refresh units"), page));
     auto* grid1 = gridView(ventilation, ventilation.StringGrid1, console.StringGrid1, page);
-    grid1->setMinimumSize(1000, 180);
+    // The grids scroll their own columns: a laptop screen shows the page without scrolling it sideways.
+    grid1->setMinimumSize(480, 180);
     sizeColumns(grid1, DeviceConsole::refreshUnitCaptions());
     layout->addWidget(grid1, 3);
     layout->addWidget(new QLabel(QStringLiteral("Exhoust boxes"), page));
     auto* grid2 = gridView(ventilation, ventilation.StringGrid2, console.StringGrid2, page);
-    grid2->setMinimumSize(1000, 120);
+    grid2->setMinimumSize(480, 120);
     sizeColumns(grid2, DeviceConsole::exhaustBoxCaptions());
     layout->addWidget(grid2, 2);
 

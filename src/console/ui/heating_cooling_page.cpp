@@ -53,7 +53,8 @@ void buildHeatingCoolingPage(QWidget* page, HeatingCoolingConsole& console) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("H / C units"), page));
     auto* grid = gridView(console.page(), console.page().StringGrid3, console.StringGrid3, page);
-    grid->setMinimumSize(1000, 300);
+    // The grid scrolls its own columns: a laptop screen shows the page without scrolling it sideways.
+    grid->setMinimumSize(480, 300);
     const QStringList captions = HeatingCoolingConsole::captions();
     const QFontMetrics metrics(grid->horizontalHeader()->font());
     // Wide enough for the caption or the longest text the column holds.

@@ -19,9 +19,12 @@ namespace veltrix::ui {
 
 namespace {
 
+// A list as wide as asked, not as wide as a list would like to be: the panels side by side fit a
+// laptop screen.
 QListWidget* list(const QString& name, QWidget* parent, QSize minimum) {
     auto* l = named<QListWidget>(name, parent);
-    l->setMinimumSize(minimum);
+    l->setMinimumHeight(minimum.height());
+    l->setFixedWidth(minimum.width());
     return l;
 }
 
@@ -41,7 +44,9 @@ QWidget* boxesPanel(QWidget* parent) {
 
 QWidget* boxInfoPanel(QWidget* parent) {
     auto* p = stepPanel(QStringLiteral("pExhaustBoxInfo"), QStringLiteral("Exhaustbox info"), parent);
-    auto* layout = new QHBoxLayout(p);
+    // The rooms under the box, not beside it: the panel stands beside the widest step of the left
+    // column on a laptop screen.
+    auto* layout = new QVBoxLayout(p);
 
     // The box: its address, location and type, the flow it must extract and the type that fits.
     auto* box = new QGridLayout;
@@ -79,9 +84,9 @@ QWidget* boxInfoPanel(QWidget* parent) {
     // The box's rooms and the units in the room chosen.
     auto* rooms = new QGridLayout;
     rooms->addWidget(label(QStringLiteral("Roomlist of the exh box"), p), 0, 0);
-    rooms->addWidget(list(QStringLiteral("RoomListExh"), p, QSize(180, 200)), 1, 0);
+    rooms->addWidget(list(QStringLiteral("RoomListExh"), p, QSize(180, 150)), 1, 0);
     rooms->addWidget(label(QStringLiteral("Serial numbers of refresh units"), p), 0, 1);
-    rooms->addWidget(list(QStringLiteral("SerialNumberListExh"), p, QSize(180, 200)), 1, 1);
+    rooms->addWidget(list(QStringLiteral("SerialNumberListExh"), p, QSize(180, 150)), 1, 1);
     rooms->addWidget(button(QStringLiteral("BitBtn27"), QStringLiteral("Edit"), p), 2, 0, Qt::AlignLeft);
     layout->addLayout(rooms);
     return p;
@@ -126,7 +131,7 @@ QWidget* roomsToAddPanel(QWidget* parent) {
     auto* p = stepPanel(QStringLiteral("pRoomListToAdd"), QString(), parent);
     auto* grid = new QGridLayout(p);
     grid->addWidget(label(QStringLiteral("Available rooms"), p), 0, 0);
-    grid->addWidget(list(QStringLiteral("RoomListForExhBox"), p, QSize(200, 260)), 1, 0);
+    grid->addWidget(list(QStringLiteral("RoomListForExhBox"), p, QSize(160, 260)), 1, 0);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     moves->addWidget(button(QStringLiteral("btnAddRoomToExhBox"), QStringLiteral("--> Add -->"), p));
@@ -134,7 +139,7 @@ QWidget* roomsToAddPanel(QWidget* parent) {
     moves->addStretch(1);
     grid->addLayout(moves, 1, 1);
     grid->addWidget(label(QStringLiteral("Roomlist of the exh box"), p), 0, 2);
-    grid->addWidget(list(QStringLiteral("RoomListExhTijdelijk"), p, QSize(200, 260)), 1, 2);
+    grid->addWidget(list(QStringLiteral("RoomListExhTijdelijk"), p, QSize(160, 260)), 1, 2);
     grid->addWidget(button(QStringLiteral("ReturnToExhBoxMain"), QStringLiteral("Return"), p), 2, 0,
                     Qt::AlignLeft);
     return p;

@@ -43,7 +43,8 @@ QWidget* infoBlock(const QString& heading,
     for (const auto& [name, caption] : rows) {
         grid->addWidget(new QLabel(QLatin1String(caption), block), r, 0);
         auto* e = edit(QLatin1String(name), block);
-        e->setFixedWidth(320);
+        // Both blocks side by side within a laptop screen's width.
+        e->setFixedWidth(250);
         grid->addWidget(e, r, 1);
         ++r;
     }
@@ -63,7 +64,7 @@ void buildGeneralPage(QWidget* page) {
                                  {"clientventilationsysytem", "Ventilation system : "}},
                                 page),
                       0, Qt::AlignTop);
-    layout->addSpacing(40);
+    layout->addSpacing(24);
     layout->addWidget(infoBlock(QStringLiteral("Installer information : "),
                                 {{"installername", "Name + Prename : "},
                                  {"installerstreet", "Street : "},

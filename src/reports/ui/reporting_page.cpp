@@ -18,6 +18,8 @@ QGroupBox* reportBox(const QString& title, QPushButton* preview, QPushButton* sa
     save->setParent(box);
     row->addWidget(preview);
     row->addWidget(save);
+    // The buttons come as arguments, made in either order: Tab goes to the preview, then to saving.
+    QWidget::setTabOrder(preview, save);
     row->addStretch(1);
     return box;
 }
@@ -30,11 +32,13 @@ void buildReportingPage(QWidget* page) {
 
     layout->addWidget(reportBox(
         QStringLiteral("Auditor report"),
-        button(QStringLiteral("btnGenerateAuditorReport"), QStringLiteral("Preview auditor report"), page),
+        withMnemonic(button(QStringLiteral("btnGenerateAuditorReport"),
+                            QStringLiteral("Preview auditor report"), page),
+                     u'a'),
         button(QStringLiteral("btnSaveAuditorReport"), QStringLiteral("Save  auditor report"), page), page));
     layout->addWidget(reportBox(
         QStringLiteral("Product report"),
-        button(QStringLiteral("BitBtn2"), QStringLiteral("Preview product report"), page),
+        withMnemonic(button(QStringLiteral("BitBtn2"), QStringLiteral("Preview product report"), page), u'd'),
         button(QStringLiteral("btnSaveProductReport"), QStringLiteral("Save product report"), page), page));
 
     auto* saved = new QGroupBox(QStringLiteral("Saved Reports "), page);
