@@ -281,7 +281,8 @@ std::optional<IniFile> loadProjectFile(const QString& path, QString* error) {
     if (file.size() > kMaxProjectFileBytes)
         return fail(QStringLiteral("%1 bytes, larger than any project file").arg(file.size()));
     // At most one byte more than allowed: a device or a file still growing has no size to trust.
-    const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
+    // As much as the file holds, up to one byte past the largest project: see the check below.
+    const QByteArray bytes = file.read(std::min<qint64>(kMaxProjectFileBytes + 1, file.size() + 1));
     if (file.error() != QFileDevice::NoError) return fail(file.errorString());
     return parseProjectFile(bytes, error);
 }

@@ -260,7 +260,7 @@ std::optional<ReportTemplate> ReportTemplate::load(const QString& path, QString*
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
     // Read at most one byte more than allowed: the file may have grown since it was looked at.
-    const QByteArray bytes = file.read(kMaxBytes + 1);
+    const QByteArray bytes = file.read(std::min<qint64>(kMaxBytes + 1, file.size() + 1));
     if (file.error() != QFileDevice::NoError) return fail(file.errorString());
     QString why;
     std::optional<ReportTemplate> result = parse(bytes, &why);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include <optional>
 
@@ -204,7 +205,8 @@ QString DeviceMemoryFile::open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return damaged(file.errorString());
     QString error;
-    std::optional<std::map<QString, DeviceMemory>> read = parseMemory(file.read(kMaxFileBytes), &error);
+    std::optional<std::map<QString, DeviceMemory>> read =
+        parseMemory(file.read(std::min(kMaxFileBytes, file.size())), &error);
     if (!read) return damaged(error);
 
     std::vector<SimDevice> devices = m_network.devices();

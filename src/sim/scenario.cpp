@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 
 namespace veltrix::sim {
 
@@ -253,7 +254,8 @@ ScenarioResult loadScenario(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, path + QStringLiteral(": ") + file.errorString()};
-    const QByteArray bytes = file.read(4 * 1024 * 1024);
+    // Read what the file holds, not the cap: reading the cap allocates it, 8 MB of peak heap at start.
+    const QByteArray bytes = file.read(std::min<qint64>(4 * 1024 * 1024, file.size()));
     ScenarioResult r = parseScenario(QString::fromUtf8(bytes));
     if (!r.scenario) r.error = path + QStringLiteral(": ") + r.error;
     return r;
