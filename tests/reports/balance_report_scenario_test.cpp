@@ -106,8 +106,8 @@ TEST_F(BalanceReport, TheShippedTemplatePrintsTheVerdictAndMarksTheRowsInWords) 
     }
     // The totals with their difference, marked as the rows are.
     EXPECT_TRUE(
-        text.contains(QRegularExpression("Difference, supply minus extraction\\s+-38\\.0 m3/h \\(-25\\.3 "
-                                         "%\\)\\s+! outside")))
+        text.contains(QRegularExpression("Supply\\s+112\\.0 m3/h\\s+Extraction\\s+150\\.0 "
+                                         "m3/h\\s+Difference\\s+-38\\.0 m3/h \\(-25\\.3 %\\)\\s+! outside")))
         << text.toStdString();
 }
 
