@@ -6,6 +6,7 @@
 #include "link/port_discovery.h"
 #include "link/protocol.h"
 #include "project/project_file.h"
+#include "reports/measurement_export.h"
 #include "reports/report_templates.h"
 #include "shell/application.h"
 #include "sim/demo_mode.h"
@@ -150,8 +151,12 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = a.command + QStringLiteral(" takes no operands");
     } else if (a.command == QLatin1String("report") &&
                (a.operands.size() != 2 || (a.operands.at(0) != QLatin1String("auditor") &&
-                                           a.operands.at(0) != QLatin1String("product")))) {
-        a.error = QStringLiteral("report takes auditor or product and one project file");
+                                           a.operands.at(0) != QLatin1String("product") &&
+                                           a.operands.at(0) != QLatin1String("balance")))) {
+        a.error = QStringLiteral("report takes auditor, product or balance and one project file");
+    } else if (a.command == QLatin1String("report") && a.operands.at(0) == QLatin1String("balance") &&
+               a.json == a.csv) {
+        a.error = QStringLiteral("report balance takes --json or --csv");
     }
     return a;
 }
@@ -170,7 +175,9 @@ QString CliArguments::usage(const QString& command) {
         {"scan", "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"},
         {"report",
          "  report auditor|product PROJECT.RF [--out DIR]\n"
-         "                             save the project's report as PDF (default: the reports folder)\n"},
+         "                             save the project's report as PDF (default: the reports folder)\n"
+         "  report balance PROJECT.RF --json|--csv\n"
+         "                             print the measured flows and the balance check\n"},
         {"monitor", "  monitor [--csv]            print every frame received, decoded, until interrupted\n"},
         {"ports", "  ports                      list the radio modules and the serial ports\n"},
     };
@@ -263,6 +270,16 @@ int CliCommands::report(bool auditor, QString project, QString outDir) {
         return 1;
     }
     m_out(path);
+    return 0;
+}
+
+int CliCommands::reportBalance(QString project, bool json) {
+    if (!openProject(project)) return 2;
+    const reports::BalanceCheck check = reports::checkBalance(
+        m_app.projects().project(), reports::balanceTolerance(m_app.session().settings));
+    const QString text = json ? QString::fromUtf8(reports::balanceJson(m_app.projects().project(), check))
+                              : reports::balanceCsv(m_app.projects().project(), check);
+    m_out(text.chopped(text.endsWith(QLatin1Char('\n')) ? 1 : 0));
     return 0;
 }
 
@@ -598,6 +615,8 @@ int runCli(QCoreApplication& qapp) {
     CliCommands commands(app, out, err);
     commands.startUp();
     // A report needs the project file only, no port.
+    if (args.command == QLatin1String("report") && args.operands.at(0) == QLatin1String("balance"))
+        return commands.reportBalance(args.operands.at(1), args.json);
     if (args.command == QLatin1String("report"))
         return commands.report(args.operands.at(0) == QLatin1String("auditor"), args.operands.at(1),
                                args.outDir);

@@ -28,8 +28,8 @@ struct CliArguments {
     bool version = false;  // --version
     int waitMs = 3000;     // send --wait MS
     int site = -1;         // scan --site N; -1: every site
-    bool json = false;     // scan --json
-    bool csv = false;      // monitor --csv
+    bool json = false;     // scan --json, report balance --json
+    bool csv = false;      // monitor --csv, report balance --csv
     QString outDir;        // report --out DIR; empty: the reports folder
     QString error;         // set for bad usage
 
@@ -71,6 +71,9 @@ public:
     // The project's auditor or product report saved as PDF under the name the window gives it, in
     // outDir or else the reports folder; 1 when it could not be made or written.
     int report(bool auditor, QString project, QString outDir);
+    // The project's measured flows and balance check, against the tolerance of the settings, printed
+    // as JSON or CSV; 2 when the project cannot be read.
+    int reportBalance(QString project, bool json);
 
     // From now on every frame received is printed with the milliseconds since this call and its
     // header fields (and still decoded), until the program ends; --csv: a header line, then one
