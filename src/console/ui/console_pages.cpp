@@ -232,6 +232,8 @@ QWidget* commandPanel(QWidget* page) {
     sendRow->addWidget(button(QStringLiteral("btnSendCommand1"), QStringLiteral("Send command"), info));
     sendRow->addWidget(button(QStringLiteral("btnSendCommand1b"), QStringLiteral("Send command"), info));
     sendRow->addStretch(1);
+    // Every frame with its decoded fields and round-trip times, in a window of its own.
+    sendRow->addWidget(button(QStringLiteral("btnFrameMonitor"), QStringLiteral("Frame monitor"), info));
     infoLayout->addLayout(sendRow);
     auto* log = memo(QStringLiteral("Memo1"), info);
     log->setMinimumHeight(110);

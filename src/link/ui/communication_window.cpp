@@ -60,6 +60,8 @@ CommunicationWindow::CommunicationWindow(CommunicationWindowModel& model, QWidge
     auto* tools = new QHBoxLayout;
     tools->addWidget(button(QStringLiteral("BitBtn2"), QStringLiteral("device management"), this));
     tools->addWidget(button(QStringLiteral("BitBtn3"), QStringLiteral("Open wizzard"), this));
+    // Every frame with its decoded fields and round-trip times, in a window of its own.
+    tools->addWidget(button(QStringLiteral("btnFrameMonitor"), QStringLiteral("Frame monitor"), this));
     left->addLayout(tools);
     root->addLayout(left);
 
