@@ -216,6 +216,10 @@ FrameFields FrameLog::fields(const LoggedFrame& f) {
     return out;
 }
 
+QString FrameLog::wireText(const LoggedFrame& f) {
+    return f.direction == FrameDirection::Sent ? f.text : QLatin1Char('<') + f.text + QLatin1Char('>');
+}
+
 QStringList FrameLog::csvColumns() {
     return {QStringLiteral("no"),    QStringLiteral("time"),    QStringLiteral("ms"),
             QStringLiteral("direction"), QStringLiteral("kind"), QStringLiteral("site"),
@@ -241,7 +245,7 @@ QStringList FrameLog::csvValues(const LoggedFrame& f) const {
             d.value,
             f.rttMs >= 0 ? QString::number(f.rttMs) : QString(),
             pair ? QString::number(pair) : QString(),
-            f.text};
+            wireText(f)};
 }
 
 QString FrameLog::csvLine(const QStringList& values) {

@@ -103,6 +103,8 @@ public:
     QDateTime wallTime(const LoggedFrame& f) const { return m_startTime.addMSecs(f.ms - m_startMs); }
 
     static FrameFields fields(const LoggedFrame& f);
+    // The frame as it was on the wire: a received text gets back its "<" and ">".
+    static QString wireText(const LoggedFrame& f);
 
     // The CSV export: column names, and one frame's values in that order; numbers with ".".
     static QStringList csvColumns();

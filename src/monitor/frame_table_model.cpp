@@ -69,7 +69,7 @@ QString FrameTableModel::cellText(const LoggedFrame& f, const FrameFields& d, in
         return !d.command.isEmpty() && m_log.nowMs() - f.ms > FrameLog::kPairWindowMs ? QStringLiteral("no answer")
                                                                                        : QString();
     case Text:
-        return sent ? f.text : QLatin1Char('<') + f.text + QLatin1Char('>');
+        return FrameLog::wireText(f);
     }
     return {};
 }

@@ -185,7 +185,7 @@ TEST(FrameLog, CsvExportReadsBackWithItsColumnsAndOddValues) {
     EXPECT_EQ(column(2, "value"), "021123.9");
     EXPECT_EQ(column(2, "rtt_ms"), "37");
     EXPECT_EQ(column(2, "pair"), "1");
-    EXPECT_EQ(column(3, "frame"), "00,\"x\"\ny");
+    EXPECT_EQ(column(3, "frame"), "<00,\"x\"\ny>");
     EXPECT_EQ(column(3, "pair"), "");
 
     // A file that cannot be written (its folder is a file, for root too) leaves nothing behind.
