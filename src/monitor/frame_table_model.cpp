@@ -78,7 +78,11 @@ QVariant FrameTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     const LoggedFrame* f = frameAt(index.row());
     if (!f) return {};
-    return cellText(*f, FrameLog::fields(*f), index.column());
+    if (m_decodedNumber != f->number) {
+        m_decoded = FrameLog::fields(*f);
+        m_decodedNumber = f->number;
+    }
+    return cellText(*f, m_decoded, index.column());
 }
 
 void FrameTableModel::scheduleRefresh() {
@@ -110,13 +114,21 @@ void FrameTableModel::refresh() {
         m_rows += added;
         endInsertRows();
     }
-    // Earlier commands may have been answered, or given up on, since.
-    if (!m_rows.isEmpty()) emit dataChanged(index(0, Rtt), index(int(m_rows.size() - 1), Pair));
+    // Commands sent within the pairing window (and a refresh) may have been answered, or given up on,
+    // since: their rows are redrawn, the older ones are left alone.
+    const qint64 since = m_log.nowMs() - FrameLog::kPairWindowMs - 2 * kRefreshMs;
+    const auto recent = std::lower_bound(m_rows.cbegin(), m_rows.cend(), since, [this](qint64 number, qint64 ms) {
+        const LoggedFrame* f = m_log.find(number);
+        return f && f->ms < ms;
+    });
+    if (recent != m_rows.cend())
+        emit dataChanged(index(int(recent - m_rows.cbegin()), Rtt), index(int(m_rows.size() - 1), Pair));
     emit refreshed();
 }
 
 void FrameTableModel::rebuild() {
     beginResetModel();
+    m_decodedNumber = 0;
     m_rows.clear();
     m_seenUpTo = m_log.firstNumber() - 1;
     endResetModel();

@@ -9,13 +9,13 @@
 namespace veltrix {
 
 // The frames of the log that pass the filter, as table rows, oldest first. New frames are taken in
-// at most every kRefreshMs, in one insertion, so that a burst costs the view one update per refresh
-// and not one per frame. UI thread.
+// at most every kRefreshMs (four times a second: as fast as anyone reads), in one insertion, so that a
+// burst costs the view one update per refresh and not one per frame. UI thread.
 class FrameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { No, Time, Direction, Kind, Site, Group, Id, Uid, Command, Value, Rtt, Pair, Text, Columns };
-    static constexpr qint64 kRefreshMs = 100;
+    static constexpr qint64 kRefreshMs = 500;
 
     FrameTableModel(FrameLog& log, Clock& clock, QObject* parent = nullptr);
     ~FrameTableModel() override;
@@ -52,6 +52,9 @@ private:
     qint64 m_seenUpTo = 0; // the last frame number looked at
     Clock::TimerId m_timer = 0;
     bool m_queued = false;
+    // The view asks for a row cell by cell: the row's frame is decoded once.
+    mutable qint64 m_decodedNumber = 0;
+    mutable FrameFields m_decoded;
 };
 
 } // namespace veltrix

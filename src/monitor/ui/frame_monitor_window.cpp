@@ -46,6 +46,7 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideNone);
     m_table->verticalHeader()->hide();
     // Rows of one line, sized once: a burst must not lay out every row again.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
