@@ -75,9 +75,12 @@ QString FrameTableModel::cellText(const LoggedFrame& f, const FrameFields& d, in
 }
 
 QVariant FrameTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const bool tip = role == Qt::ToolTipRole && index.column() == Text;
+    if ((role != Qt::DisplayRole && !tip) || !index.isValid()) return {};
     const LoggedFrame* f = frameAt(index.row());
     if (!f) return {};
+    // The frame may be wider than its column.
+    if (tip) return FrameLog::wireText(*f);
     if (m_decodedNumber != f->number) {
         m_decoded = FrameLog::fields(*f);
         m_decodedNumber = f->number;

@@ -232,8 +232,6 @@ QWidget* commandPanel(QWidget* page) {
     sendRow->addWidget(button(QStringLiteral("btnSendCommand1"), QStringLiteral("Send command"), info));
     sendRow->addWidget(button(QStringLiteral("btnSendCommand1b"), QStringLiteral("Send command"), info));
     sendRow->addStretch(1);
-    // Every frame with its decoded fields and round-trip times, in a window of its own.
-    sendRow->addWidget(button(QStringLiteral("btnFrameMonitor"), QStringLiteral("Frame monitor"), info));
     infoLayout->addLayout(sendRow);
     auto* log = memo(QStringLiteral("Memo1"), info);
     log->setMinimumHeight(110);
@@ -290,6 +288,8 @@ void buildVentilationPage(QWidget* page, DeviceConsole& console) {
     auto* stop = button(QStringLiteral("btnStopCommand"), QStringLiteral("Stop"), page);
     stop->setToolTip(QStringLiteral("Ends the wait of the command that runs"));
     side->addWidget(stop);
+    // Every frame with its decoded fields and round-trip times, in a window of its own.
+    side->addWidget(button(QStringLiteral("btnFrameMonitor"), QStringLiteral("Frame monitor"), page));
     side->addStretch(1);
     commands->addLayout(side);
     commands->addStretch(1);

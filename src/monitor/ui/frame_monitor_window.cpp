@@ -52,20 +52,28 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[] = {7, 13, 8, 5, 5, 5, 4, 17, 8, 14, 7, 16};
-    for (int c = 0; c < int(std::size(widths)); ++c)
-        m_table->setColumnWidth(c, (widths[c] + 2) * digit);
+    // Each column as wide as its caption or its widest usual text, whichever is wider, so that a
+    // 1024-pixel screen shows every column up to the frame itself.
+    const char* const samples[] = {"100000", "00:00:00.000", "received", "VNU",    "000",   "G",
+                                   "000",    "0000000000000000", "MSA", "0000000000", "00000",
+                                   "answered by #100000"};
+    const QFontMetrics cells = m_table->fontMetrics();
+    const QFontMetrics captions = m_table->horizontalHeader()->fontMetrics();
+    constexpr int kPadding = 12;
+    for (int c = 0; c < int(std::size(samples)); ++c) {
+        const QString caption = monitor.table().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_table->setColumnWidth(c, std::max(cells.horizontalAdvance(QLatin1String(samples[c])),
+                                            captions.horizontalAdvance(caption)) +
+                                       kPadding);
+    }
     root->addWidget(m_table, 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(named<QLabel>(QStringLiteral("monitorStatus"), this), 1);
     bottom->addWidget(new QLabel(QStringLiteral("CSV file"), this));
-    QLineEdit* path = edit(QStringLiteral("monitorExportPath"), this);
-    path->setMinimumWidth(200);
-    bottom->addWidget(path, 1);
+    bottom->addWidget(edit(QStringLiteral("monitorExportPath"), this), 1);
     // Choosing the file is the view's own help: it only fills the path, as typing it would.
     auto* choose = new QPushButton(QStringLiteral("..."), this);
+    choose->setMaximumWidth(choose->fontMetrics().horizontalAdvance(choose->text()) * 4);
     choose->setToolTip(QStringLiteral("Choose the CSV file"));
     Field& pathField = monitor.model().monitorExportPath;
     connect(choose, &QPushButton::clicked, this, [this, &pathField]() {
@@ -80,6 +88,11 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     bottom->addWidget(choose);
     bottom->addWidget(button(QStringLiteral("btnMonitorExport"), QStringLiteral("Export CSV"), this));
     root->addLayout(bottom);
+    // The counts and the outcome of the last export, on a line of their own: a long path must not
+    // squeeze the file name being typed.
+    auto* status = named<QLabel>(QStringLiteral("monitorStatus"), this);
+    status->setWordWrap(true);
+    root->addWidget(status);
 
     // The newest frames stay in sight while the view is at the bottom; a technician who scrolled up
     // to read is left where he is.
