@@ -40,7 +40,8 @@ bool echoes(const QString& command, const QString& kind, const QString& answer) 
     if (command == QLatin1String("REE")) return answer == QLatin1String("UIE");
     if (command == QLatin1String("RST")) return answer == QLatin1String("RSD");
     if (command == QLatin1String("WDA")) return answer == QLatin1String("UID");
-    if (command == QLatin1String("DEL")) return answer == QLatin1String("DEL") || answer == QLatin1String("CLR");
+    if (command == QLatin1String("DEL"))
+        return answer == QLatin1String("DEL") || answer == QLatin1String("CLR");
     return answer == command;
 }
 
@@ -123,7 +124,8 @@ void FrameLog::forgetOldCommands(qint64 now) {
 bool FrameLog::answers(const Pending& command, const FrameFields& answer) const {
     const FrameFields& to = command.to;
     if (command.broadcast)
-        return answer.command == QLatin1String("UID") && !answer.uid.isEmpty() && to.command == answer.command;
+        return answer.command == QLatin1String("UID") && !answer.uid.isEmpty() &&
+               to.command == answer.command;
     if (!echoes(to.command, to.kind, answer.command)) return false;
     if ((to.command == QLatin1String("REA") || to.command == QLatin1String("RPN")) &&
         !answer.value.startsWith(to.value.left(kAddressWidth)))
@@ -221,11 +223,11 @@ QString FrameLog::wireText(const LoggedFrame& f) {
 }
 
 QStringList FrameLog::csvColumns() {
-    return {QStringLiteral("no"),    QStringLiteral("time"),    QStringLiteral("ms"),
-            QStringLiteral("direction"), QStringLiteral("kind"), QStringLiteral("site"),
-            QStringLiteral("group"), QStringLiteral("id"),      QStringLiteral("uid"),
-            QStringLiteral("command"), QStringLiteral("value"), QStringLiteral("rtt_ms"),
-            QStringLiteral("pair"),  QStringLiteral("frame")};
+    return {QStringLiteral("no"),        QStringLiteral("time"),  QStringLiteral("ms"),
+            QStringLiteral("direction"), QStringLiteral("kind"),  QStringLiteral("site"),
+            QStringLiteral("group"),     QStringLiteral("id"),    QStringLiteral("uid"),
+            QStringLiteral("command"),   QStringLiteral("value"), QStringLiteral("rtt_ms"),
+            QStringLiteral("pair"),      QStringLiteral("frame")};
 }
 
 QStringList FrameLog::csvValues(const LoggedFrame& f) const {

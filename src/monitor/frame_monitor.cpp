@@ -68,8 +68,9 @@ void FrameMonitor::exportCsv() {
 
 void FrameMonitor::showStatus() {
     const QLocale c = QLocale::c();
-    QString text = QStringLiteral("%1 frames kept (at most %2), %3 shown")
-                       .arg(c.toString(m_log.size()), c.toString(m_log.capacity()), c.toString(m_table.rowCount()));
+    QString text =
+        QStringLiteral("%1 frames kept (at most %2), %3 shown")
+            .arg(c.toString(m_log.size()), c.toString(m_log.capacity()), c.toString(m_table.rowCount()));
     if (m_log.dropped() > 0) text += QStringLiteral(", %1 oldest let go").arg(c.toString(m_log.dropped()));
     if (m_model.monitorPause.checked()) text += QStringLiteral("; paused: frames are not recorded");
     if (!m_exportNote.isEmpty()) text += QStringLiteral(". ") + m_exportNote;

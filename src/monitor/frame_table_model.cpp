@@ -25,9 +25,8 @@ int FrameTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FrameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kCaptions[Columns] = {"No",      "Time",  "Dir",    "Kind",  "Site",
-                                                   "Group",   "Id",    "UID",    "Command", "Value",
-                                                   "RTT ms",  "Pair",  "Frame"};
+    static const char* const kCaptions[Columns] = {"No",  "Time",    "Dir",   "Kind",   "Site", "Group", "Id",
+                                                   "UID", "Command", "Value", "RTT ms", "Pair", "Frame"};
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= Columns)
         return {};
     return QString::fromLatin1(kCaptions[section]);
@@ -66,8 +65,9 @@ QString FrameTableModel::cellText(const LoggedFrame& f, const FrameFields& d, in
         if (!sent) return f.pairedWith ? QStringLiteral("answers #%1").arg(f.pairedWith) : QString();
         if (f.firstAnswer) return QStringLiteral("answered by #%1").arg(f.firstAnswer);
         // A command is given up on once no answer can be paired with it any more.
-        return !d.command.isEmpty() && m_log.nowMs() - f.ms > FrameLog::kPairWindowMs ? QStringLiteral("no answer")
-                                                                                       : QString();
+        return !d.command.isEmpty() && m_log.nowMs() - f.ms > FrameLog::kPairWindowMs
+                   ? QStringLiteral("no answer")
+                   : QString();
     case Text:
         return FrameLog::wireText(f);
     }
@@ -120,10 +120,11 @@ void FrameTableModel::refresh() {
     // Commands sent within the pairing window (and a refresh) may have been answered, or given up on,
     // since: their rows are redrawn, the older ones are left alone.
     const qint64 since = m_log.nowMs() - FrameLog::kPairWindowMs - 2 * kRefreshMs;
-    const auto recent = std::lower_bound(m_rows.cbegin(), m_rows.cend(), since, [this](qint64 number, qint64 ms) {
-        const LoggedFrame* f = m_log.find(number);
-        return f && f->ms < ms;
-    });
+    const auto recent =
+        std::lower_bound(m_rows.cbegin(), m_rows.cend(), since, [this](qint64 number, qint64 ms) {
+            const LoggedFrame* f = m_log.find(number);
+            return f && f->ms < ms;
+        });
     if (recent != m_rows.cend())
         emit dataChanged(index(int(recent - m_rows.cbegin()), Rtt), index(int(m_rows.size() - 1), Pair));
     emit refreshed();
@@ -151,7 +152,8 @@ bool FrameTableModel::writeCsv(const QString& path, QString* error) const {
     }
     QByteArray bytes = FrameLog::csvLine(FrameLog::csvColumns()).toUtf8() + '\n';
     for (qint64 n : m_rows)
-        if (const LoggedFrame* f = m_log.find(n)) bytes += FrameLog::csvLine(m_log.csvValues(*f)).toUtf8() + '\n';
+        if (const LoggedFrame* f = m_log.find(n))
+            bytes += FrameLog::csvLine(m_log.csvValues(*f)).toUtf8() + '\n';
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error) *error = file.errorString();
         return false;

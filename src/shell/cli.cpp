@@ -119,7 +119,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         } else if (arg == QLatin1String("--seconds")) {
             bool ok = false;
             a.seconds = value("--seconds").toInt(&ok);
-            if (a.error.isEmpty() && (!ok || a.seconds < 0)) a.error = QStringLiteral("--seconds needs a number");
+            if (a.error.isEmpty() && (!ok || a.seconds < 0))
+                a.error = QStringLiteral("--seconds needs a number");
         } else if (arg == QLatin1String("--csv")) {
             a.csv = true;
         } else if (arg == QLatin1String("--json")) {
@@ -431,10 +432,10 @@ void CliCommands::startMonitor(bool csv) {
         }
         const FrameFields d = FrameLog::fields(f);
         const bool sent = f.direction == FrameDirection::Sent;
-        QString line = QStringLiteral("%1 ms  %2 %3")
-                           .arg(QString::number(log.sinceStart(f)).rightJustified(8),
-                                sent ? QStringLiteral("sent    ") : QStringLiteral("received"),
-                                FrameLog::wireText(f));
+        QString line =
+            QStringLiteral("%1 ms  %2 %3")
+                .arg(QString::number(log.sinceStart(f)).rightJustified(8),
+                     sent ? QStringLiteral("sent    ") : QStringLiteral("received"), FrameLog::wireText(f));
         if (!d.kind.isEmpty())
             line += QStringLiteral("  %1 site %2 group %3 id %4").arg(d.kind, d.site, d.group, d.id);
         if (!d.uid.isEmpty()) line += QStringLiteral(" UID ") + d.uid;

@@ -345,7 +345,8 @@ TEST_F(CliRun, MonitorCsvHasTheWindowsColumnsAndPairsAnAnswerWithItsCommand) {
     EXPECT_TRUE(out.at(1).contains(",sent,EXH,002,D,007,,REA,262,,,<00002PCU999EXH007DREA262"))
         << out.at(1).toStdString();
     EXPECT_TRUE(out.at(2).startsWith("2,")) << out.at(2).toStdString();
-    EXPECT_TRUE(out.at(2).endsWith(",40,received,EXH,002,D,007,,REA,\"262,5\"\"x\",40,1,\"<00002EXH007PCU999DREA262,5\"\"x089>\""))
+    EXPECT_TRUE(out.at(2).endsWith(
+        ",40,received,EXH,002,D,007,,REA,\"262,5\"\"x\",40,1,\"<00002EXH007PCU999DREA262,5\"\"x089>\""))
         << out.at(2).toStdString();
 }
 

@@ -54,9 +54,9 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Each column as wide as its caption or its widest usual text, whichever is wider, so that a
     // 1024-pixel screen shows every column up to the frame itself.
-    const char* const samples[] = {"100000", "00:00:00.000", "received", "VNU",    "000",   "G",
-                                   "000",    "0000000000000000", "MSA", "0000000000", "00000",
-                                   "answered by #100000"};
+    const char* const samples[] = {
+        "100000", "00:00:00.000",     "received", "VNU",        "000",   "G",
+        "000",    "0000000000000000", "MSA",      "0000000000", "00000", "answered by #100000"};
     const QFontMetrics cells = m_table->fontMetrics();
     const QFontMetrics captions = m_table->horizontalHeader()->fontMetrics();
     constexpr int kPadding = 12;
@@ -82,7 +82,8 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(QStringLiteral("csv"));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QFileDialog::fileSelected, this, [&pathField](const QString& file) { pathField.setText(file); });
+        connect(dialog, &QFileDialog::fileSelected, this,
+                [&pathField](const QString& file) { pathField.setText(file); });
         dialog->open();
     });
     bottom->addWidget(choose);
