@@ -46,6 +46,7 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, Commis
         {&up.btnSetQnomViaRF, "btnSetQnomViaRF", &CommissioningRuns::btnSetQnomViaRFClick},
         {&up.btnSetBoxTypeViaRF, "btnSetBoxTypeViaRF", &CommissioningRuns::btnSetBoxTypeViaRFClick},
         {&up.btnAddRefUnitsToBoxes, "btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick},
+        {&up.btnRetryFailed, "btnRetryFailed", &CommissioningRuns::btnRetryFailedClick},
         {&fine.btnSetDevicesIntoFineTuning, "btnSetDevicesIntoFineTuning",
          &CommissioningRuns::btnSetDevicesIntoFineTuningClick},
         {&fine.btnStopFineTuning, "btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick}};
@@ -89,6 +90,11 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, Commis
         up.on(*stop, Event::Click, [this]() { BitBtn39Click(); });
     for (Field* memo : {&up.RFLog, &fine.RFLog2, &fine.RFLog3})
         up.on(*memo, Event::DblClick, [memo]() { memo->clear(); });
+
+    // The state follows the project: its file when the project (its name) changes, its devices when
+    // the upload page packs the project again.
+    connect(&m_frame.dspProjectNaam, &Field::textChanged, this, [this]() { loadUploadState(); });
+    connect(&m_products.ListSerialNumbers, &Field::itemsChanged, this, [this]() { refreshUploadState(); });
 }
 
 // ---- Running one thing at a time ----
@@ -126,7 +132,7 @@ void CommissioningRuns::updateButtons() {
     for (Field* button :
          {&m_upload.Start, &m_upload.btnConnectAllDevicesToRF, &m_upload.btnDisConnectAllDevicesFromRF,
           &m_upload.btnStartRFConfig, &m_upload.btnSetQnomViaRF, &m_upload.btnSetBoxTypeViaRF,
-          &m_upload.btnAddRefUnitsToBoxes, &m_upload.btnConnectVNUSerialToSGI,
+          &m_upload.btnAddRefUnitsToBoxes, &m_upload.btnRetryFailed, &m_upload.btnConnectVNUSerialToSGI,
           &m_upload.btnConnectREFSerialToSGI, &m_upload.btnSetQnomRefUnit, &m_upload.btnSetBoxTypeRF,
           &m_upload.btnClearBoxList, &m_upload.btnAddRefUnitToExhBoxList, &m_upload.btnRestartEXHBox,
           &m_upload.btnSetUnitsIntoFineTuning, &m_upload.btnSetUnitsIntoNormalMode,
@@ -293,6 +299,7 @@ struct CommissioningRuns::PhasePlan {
     Field& progress;
     // The per-unit result list of a mode run; a mode run starts with both mode panels white.
     Field* results = nullptr;
+    Phase phase = Phase::Connect;
 };
 
 CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
@@ -357,6 +364,7 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
 void CommissioningRuns::showProgress(const PhasePlan& plan, int done, int total, const QString& device) {
     const int failed = m_failedDevices;
     QString title = plan.title;
+    if (m_retrying) title = QStringLiteral("Retry failed, ") + title;
     if (m_startStep > 0) title = QStringLiteral("Step %1 of 4, %2").arg(m_startStep).arg(title);
     if (!m_l.link.bConnected()) title = QStringLiteral("Radio module not connected! ") + title;
     Field& bar = plan.progress;
@@ -400,8 +408,9 @@ QString CommissioningRuns::unitResultLine(const AddressedDevice& d, StepResult r
         .arg(d.sSerialNrToConnect, d.sSiteToConnect, d.sGroupToConnect, d.sIDToConnect, outcome);
 }
 
-QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
-    const PhasePlan plan = planOf(phase);
+QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase, SlotFilter only) {
+    PhasePlan plan = planOf(phase);
+    plan.phase = phase;
     m_steps.errors.*plan.errors = 0;
     if (plan.results) {
         m_fineTuning.pnormalmode.setColor(QStringLiteral("white"));
@@ -428,10 +437,11 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
 
     Field& list = m_products.ListSerialNumbers;
     const QStringList lines = list.items();
+    const auto workFor = [&only](Slot slot) { return only ? only(slot) : Work::Full; };
     int total = 0;
     for (const QString& line : lines)
         for (const Slot slot : candidates)
-            total += matches(serialOf(slot), line) ? 1 : 0;
+            total += matches(serialOf(slot), line) && workFor(slot) != Work::Skip ? 1 : 0;
     int done = 0;
     showProgress(plan, done, total, kEmpty);
 
@@ -440,8 +450,9 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
         m_boxes.ListSerialNumbersClick();
         const QString line = lines.at(i);
         for (const Slot slot : candidates) {
-            if (matches(serialOf(slot), line)) {
-                const bool failed = co_await workOn(plan, slot, done, total);
+            const Work work = matches(serialOf(slot), line) ? workFor(slot) : Work::Skip;
+            if (work != Work::Skip) {
+                const bool failed = co_await workOn(plan, slot, work, done, total);
                 if (failed) ++m_failedDevices;
                 showProgress(plan, ++done, total, kEmpty);
             }
@@ -461,7 +472,8 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
     co_return true;
 }
 
-QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, int done, int total) {
+QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, Work work, int done,
+                                            int total) {
     const RFPROUDUCTCONFIGURATION& rf = m_projects.project().RFConfig;
     AddressedDevice& d = m_steps.device;
     if (slot.box)
@@ -470,37 +482,85 @@ QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, in
         addressUnit(d, rf.Toestel[std::size_t(slot.index)]);
     showProgress(plan, done, total, d.sSerialNrToConnect);
     m_addressedDevice = true;
-    const DeviceWork& work = slot.box ? *plan.boxes : *plan.units;
-    if (!work.step) co_return co_await boxListFor(slot.index);
+    const DeviceWork& does = slot.box ? *plan.boxes : *plan.units;
+    if (!does.step) co_return co_await boxListFor(slot.index, work == Work::RestartOnly);
+
+    // The value the step writes, as the state table remembers it: the address coupled to, the Q
+    // nom, the box type. Uncoupling leaves the coupling to be done again, whatever its outcome.
+    const std::optional<UploadStep> tracked = stepOf(plan.phase);
+    const bool uncoupling = plan.phase == Phase::Connect && m_steps.nConnectMode == 0;
+    const QString serial = d.sSerialNrToConnect;
+    const QString value = !tracked                          ? QString()
+                          : *tracked == UploadStep::Qnom    ? d.sQnomToSet
+                          : *tracked == UploadStep::BoxType ? d.sBoxTypeToSet
+                                                            : deviceOf(slot).address;
+    if (tracked) record(serial, slot.box, *tracked, StepStatus::Running, value);
 
     Field& log = plan.log;
     log.append(separator());
-    if (work.heading) log.append(QLatin1String(work.heading));
-    for (const LoggedValue& v : work.values)
+    if (does.heading) log.append(QLatin1String(does.heading));
+    for (const LoggedValue& v : does.values)
         log.append(QLatin1String(v.label) + d.*v.value);
-    const StepOutcome outcome = co_await (m_steps.*work.step)();
+    const StepOutcome outcome = co_await (m_steps.*does.step)();
     log.append(separator());
     log.append(QString());
     if (plan.results) plan.results->append(unitResultLine(d, outcome.result));
+    if (tracked)
+        record(serial, slot.box, *tracked, uncoupling ? StepStatus::NotRun : statusOf(outcome),
+               uncoupling ? QString() : value);
     co_return outcome.result == StepResult::Failed;
 }
 
-QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot) {
-    Project& p = m_projects.project();
-    EXHBOX& box = p.RFConfig.ExhBox[std::size_t(boxSlot)];
+QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot, bool restartOnly) {
     AddressedDevice& d = m_steps.device;
     const auto log = [this](const QString& line) { m_steps.log(line); };
-    log(separator());
-    log(QStringLiteral("First clearing exhbox : "));
-    log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
+    const QString serial = d.sSerialNrToConnect;
+    const QString list = listOf(boxSlot);
+    const auto mark = [&](UploadStep step, StepStatus status) { record(serial, true, step, status, list); };
     bool failed = false;
     const auto note = [&failed](const StepOutcome& outcome) {
         if (outcome.result == StepResult::Failed) failed = true;
     };
-    note(co_await m_steps.btnClearBoxListClick());
-    // Closed during the clear or its rest: the list is not to be filled or the box restarted.
+    log(separator());
+    // A box whose list is complete needs only its restart (a retry after a failed one).
+    if (!restartOnly) co_await fillBoxList(boxSlot, failed);
     if (m_s.bClosing()) co_return failed;
+    log(QStringLiteral("Restarting exhbox : "));
+    mark(UploadStep::BoxRestart, StepStatus::Running);
+    const StepOutcome restart = co_await m_steps.btnRestartEXHBoxClick();
+    note(restart);
+    mark(UploadStep::BoxRestart, statusOf(restart));
+    log(separator());
+    log(QString());
+    co_return failed;
+}
+
+QCoro::Task<> CommissioningRuns::fillBoxList(int boxSlot, bool& failed) {
+    Project& p = m_projects.project();
+    EXHBOX& box = p.RFConfig.ExhBox[std::size_t(boxSlot)];
+    AddressedDevice& d = m_steps.device;
+    const auto log = [this](const QString& line) { m_steps.log(line); };
+    const QString serial = d.sSerialNrToConnect;
+    const QString list = listOf(boxSlot);
+    const auto mark = [&](UploadStep step, StepStatus status) { record(serial, true, step, status, list); };
+    const auto note = [&failed](const StepOutcome& outcome) {
+        if (outcome.result == StepResult::Failed) failed = true;
+    };
+    log(QStringLiteral("First clearing exhbox : "));
+    log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
+    // A clear empties the list: whatever was added before is to be added again, and the box restarted.
+    mark(UploadStep::BoxClear, StepStatus::Running);
+    mark(UploadStep::BoxAdds, StepStatus::NotRun);
+    mark(UploadStep::BoxRestart, StepStatus::NotRun);
+    const StepOutcome clear = co_await m_steps.btnClearBoxListClick();
+    note(clear);
+    mark(UploadStep::BoxClear, statusOf(clear));
+    // Closed during the clear or its rest: the list is not to be filled or the box restarted.
+    if (m_s.bClosing()) co_return;
     if (m_l.answers.bExhListCleared) {
+        mark(UploadStep::BoxAdds, StepStatus::Running);
+        // The list is complete when every unit was added or was already listed.
+        StepStatus adds = StepStatus::Ok;
         log(QStringLiteral("exh box list clear ok"));
         log(QString());
         log(QStringLiteral("Starting to add list to exhbox : "));
@@ -535,19 +595,27 @@ QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot) {
                         // The box is addressed by its serial; the unit it is to list by group and id.
                         d.sGroupToConnect = listed.sGroup;
                         d.sIDToConnect = listed.sID;
-                        note(co_await m_steps.btnAddRefUnitToExhBoxListClick());
+                        const StepOutcome added = co_await m_steps.btnAddRefUnitToExhBoxListClick();
+                        note(added);
+                        const bool alreadyListed = added.result == StepResult::Ended &&
+                                                   m_l.answers.nAddAnswerId == 1 &&
+                                                   m_l.answers.nAddAnswerGroup == 0;
+                        if (added.result == StepResult::Failed ||
+                            (added.result == StepResult::Ended && !alreadyListed))
+                            adds = StepStatus::Failed;
+                        else if (added.result == StepResult::Stopped && adds == StepStatus::Ok)
+                            adds = StepStatus::NotRun;
                         log(QStringLiteral("    -------------"));
-                        if (m_s.bClosing()) co_return failed;
+                        if (m_s.bClosing()) {
+                            mark(UploadStep::BoxAdds, StepStatus::NotRun);
+                            co_return;
+                        }
                     }
                 }
             }
         }
+        mark(UploadStep::BoxAdds, adds);
     }
-    log(QStringLiteral("Restarting exhbox : "));
-    note(co_await m_steps.btnRestartEXHBoxClick());
-    log(separator());
-    log(QString());
-    co_return failed;
 }
 
 // ---- The RF log file ----

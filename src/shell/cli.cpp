@@ -119,6 +119,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
             a.csv = true;
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
+        } else if (arg == QLatin1String("--retry-failed")) {
+            a.retryFailed = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             a.help = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
@@ -138,6 +140,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("unknown command ") + a.command;
     } else if (a.command == QLatin1String("upload") && a.operands.size() != 1) {
         a.error = QStringLiteral("upload takes one project file");
+    } else if (a.retryFailed && a.command != QLatin1String("upload")) {
+        a.error = QStringLiteral("--retry-failed is an option of upload");
     } else if (a.command == QLatin1String("finetune") &&
                (a.operands.size() != 2 ||
                 (a.operands.at(0) != QLatin1String("on") && a.operands.at(0) != QLatin1String("off")))) {
@@ -160,8 +164,11 @@ QString CliArguments::usage(const QString& command) {
     // Each command's lines, in the order the whole usage lists them.
     static const std::pair<const char*, const char*> kUsages[] = {
         {"upload",
-         "  upload PROJECT.RF          couple the project's devices and write their settings (Start);\n"
-         "                             the RF log is written beside the project file (NAME.rflog)\n"},
+         "  upload PROJECT.RF [--retry-failed]\n"
+         "                             couple the project's devices and write their settings (Start);\n"
+         "                             the RF log is written beside the project file (NAME.rflog), and\n"
+         "                             what each device's steps concluded (NAME.upstate); with\n"
+         "                             --retry-failed only the steps that failed or did not run\n"},
         {"finetune",
          "  finetune on|off PROJECT.RF\n"
          "                             put the project's units into fine-tuning or back to normal mode\n"},
@@ -287,7 +294,7 @@ int CliCommands::finishRun(const QStringList& phases, const QList<int>& errors) 
     return failed ? 1 : 0;
 }
 
-QCoro::Task<int> CliCommands::upload(QString project) {
+QCoro::Task<int> CliCommands::upload(QString project, bool retryFailed) {
     if (!loadProject(project)) co_return 2;
     CommissioningRuns& runs = m_app.commissioning();
     const QMetaObject::Connection live = connect(&runs.uploadPage().RFLog, &Field::appended, this,
@@ -297,7 +304,12 @@ QCoro::Task<int> CliCommands::upload(QString project) {
     Folders& folders = m_app.session().folders;
     const QString projectFolder = folders.sProjectFolder;
     folders.sProjectFolder = QFileInfo(m_projectFile).absolutePath() + QLatin1Char('/');
-    co_await runs.StartClick();
+    // The upload state of the project is the one beside it too.
+    runs.loadUploadState();
+    if (retryFailed)
+        co_await runs.btnRetryFailedClick();
+    else
+        co_await runs.StartClick();
     const QString log = runs.rfLogPath();
     folders.sProjectFolder = projectFolder;
     disconnect(live);
@@ -305,10 +317,27 @@ QCoro::Task<int> CliCommands::upload(QString project) {
         m_err(QStringLiteral("RF log written to ") + log);
     else
         m_err(QStringLiteral("RF log not written: ") + m_app.session().message.text());
+    if (retryFailed) co_return printUploadState();
     const CommissioningErrors& e = runs.steps().errors;
     co_return finishRun({QStringLiteral("connect"), QStringLiteral("Q nom"), QStringLiteral("box type"),
                          QStringLiteral("box lists")},
                         {e.nConnectErrors, e.nQnomErrors, e.nBoxTypeErrors, e.nBoxListErrors});
+}
+
+int CliCommands::printUploadState() {
+    const UploadState& state = m_app.commissioning().uploadState();
+    m_out(QStringLiteral("== upload state"));
+    for (const UploadDevice& d : state.devices()) {
+        QStringList steps;
+        for (int s = 0; s < kUploadSteps; ++s)
+            if (d.values[std::size_t(s)])
+                steps << UploadState::stepName(UploadStep(s)) + QStringLiteral(": ") +
+                             state.cellText(d, UploadStep(s));
+        m_out(QStringLiteral("%1 %2 %3  %4")
+                  .arg(d.serial, d.box ? QStringLiteral("box ") : QStringLiteral("unit"), d.address,
+                       steps.join(QStringLiteral(", "))));
+    }
+    return state.allOk() ? 0 : 1;
 }
 
 QCoro::Task<int> CliCommands::finetune(bool on, QString project) {
@@ -548,7 +577,7 @@ QCoro::Task<> runOnPort(QCoreApplication& qapp, Application& app, CliCommands& c
         err(QStringLiteral("cannot open the port ") + app.session().settings.comport());
         status = 1;
     } else if (command == QLatin1String("upload")) {
-        status = co_await commands.upload(args.operands.at(0));
+        status = co_await commands.upload(args.operands.at(0), args.retryFailed);
     } else if (command == QLatin1String("finetune")) {
         status = co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
     } else if (command == QLatin1String("send")) {

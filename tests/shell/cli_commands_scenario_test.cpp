@@ -62,6 +62,8 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"upload", "--help"}, true},
         {{"frobnicate", "--help"}, false},
         {{"--simulate", "missing.ini", "upload", "a.RF"}, false},
+        {{"upload", "a.RF", "--retry-failed"}, true},
+        {{"scan", "--retry-failed"}, false},
     };
     for (const auto& c : cases) {
         const CliArguments a = CliArguments::parse(QStringList{"veltrix-cli"} + c.args);
@@ -214,6 +216,33 @@ TEST_F(CliRun, AModuleThatNeverAnswersFailsTheRun) {
     // Nothing answered, so every phase counted failures.
     for (const char* ok : {"connect: 0", "Q nom: 0", "box type: 0", "box lists: 0"})
         EXPECT_FALSE(out.contains(ok)) << ok;
+}
+
+TEST_F(CliRun, RetryFailedRedoesWhatTheStateBesideTheProjectLeftAndPrintsTheState) {
+    start(true);
+    const QString path = writeProject();
+    net.devices()[0].present = false; // the unit
+    const auto first = test::start(commands.upload(path));
+    finish(first);
+    EXPECT_EQ(first.value(), 1);
+    const QString upstate = QFileInfo(path).absolutePath() + "/Maison.upstate";
+    ASSERT_TRUE(QFile::exists(upstate));
+    EXPECT_FALSE(QFile::exists(s.folders.sProjectFolder + "Maison.upstate"));
+
+    net.devices()[0].present = true;
+    out.clear();
+    const auto retry = test::start(commands.upload(path, true));
+    finish(retry);
+    EXPECT_EQ(retry.value(), 0) << out.join('\n').toStdString();
+    EXPECT_TRUE(out.contains("retry : " + kUnit + " : coupling, Q nom"));
+    EXPECT_FALSE(out.contains("First clearing exhbox : "));
+    const qsizetype at = out.indexOf("== upload state");
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(out.size(), at + 3);
+    EXPECT_TRUE(out.at(at + 1).startsWith(kUnit + " unit ")) << out.at(at + 1).toStdString();
+    EXPECT_TRUE(out.at(at + 1).endsWith("  coupling: OK, Q nom: OK")) << out.at(at + 1).toStdString();
+    EXPECT_TRUE(out.at(at + 2).startsWith(kBox + " box ")) << out.at(at + 2).toStdString();
+    EXPECT_FALSE(out.at(at + 2).contains("failed"));
 }
 
 TEST_F(CliRun, AMissingOrUnreadableProjectIsBadUsage) {
