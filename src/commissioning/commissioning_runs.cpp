@@ -47,6 +47,7 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, Commis
         {&up.btnSetBoxTypeViaRF, "btnSetBoxTypeViaRF", &CommissioningRuns::btnSetBoxTypeViaRFClick},
         {&up.btnAddRefUnitsToBoxes, "btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick},
         {&up.btnRetryFailed, "btnRetryFailed", &CommissioningRuns::btnRetryFailedClick},
+        {&up.btnVerifyInstallation, "btnVerifyInstallation", &CommissioningRuns::btnVerifyInstallationClick},
         {&fine.btnSetDevicesIntoFineTuning, "btnSetDevicesIntoFineTuning",
          &CommissioningRuns::btnSetDevicesIntoFineTuningClick},
         {&fine.btnStopFineTuning, "btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick}};
@@ -129,14 +130,26 @@ void CommissioningRuns::updateButtons() {
     const bool busy = m_busy || m_blocked;
     // Frames of two runs would interleave and both logs would be wrong: while one runs, nothing else
     // that sends may start. The stop buttons stay.
-    for (Field* button :
-         {&m_upload.Start, &m_upload.btnConnectAllDevicesToRF, &m_upload.btnDisConnectAllDevicesFromRF,
-          &m_upload.btnStartRFConfig, &m_upload.btnSetQnomViaRF, &m_upload.btnSetBoxTypeViaRF,
-          &m_upload.btnAddRefUnitsToBoxes, &m_upload.btnRetryFailed, &m_upload.btnConnectVNUSerialToSGI,
-          &m_upload.btnConnectREFSerialToSGI, &m_upload.btnSetQnomRefUnit, &m_upload.btnSetBoxTypeRF,
-          &m_upload.btnClearBoxList, &m_upload.btnAddRefUnitToExhBoxList, &m_upload.btnRestartEXHBox,
-          &m_upload.btnSetUnitsIntoFineTuning, &m_upload.btnSetUnitsIntoNormalMode,
-          &m_fineTuning.btnSetDevicesIntoFineTuning, &m_fineTuning.btnStopFineTuning})
+    for (Field* button : {&m_upload.Start,
+                          &m_upload.btnConnectAllDevicesToRF,
+                          &m_upload.btnDisConnectAllDevicesFromRF,
+                          &m_upload.btnStartRFConfig,
+                          &m_upload.btnSetQnomViaRF,
+                          &m_upload.btnSetBoxTypeViaRF,
+                          &m_upload.btnAddRefUnitsToBoxes,
+                          &m_upload.btnRetryFailed,
+                          &m_upload.btnVerifyInstallation,
+                          &m_upload.btnConnectVNUSerialToSGI,
+                          &m_upload.btnConnectREFSerialToSGI,
+                          &m_upload.btnSetQnomRefUnit,
+                          &m_upload.btnSetBoxTypeRF,
+                          &m_upload.btnClearBoxList,
+                          &m_upload.btnAddRefUnitToExhBoxList,
+                          &m_upload.btnRestartEXHBox,
+                          &m_upload.btnSetUnitsIntoFineTuning,
+                          &m_upload.btnSetUnitsIntoNormalMode,
+                          &m_fineTuning.btnSetDevicesIntoFineTuning,
+                          &m_fineTuning.btnStopFineTuning})
         button->setEnabled(!busy);
 }
 

@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "commissioning/commissioning_pages.h"
 #include "commissioning/commissioning_steps.h"
+#include "commissioning/installation_check.h"
 #include "commissioning/upload_state.h"
 
 #include <QCoro/QCoroTask>
@@ -55,6 +56,13 @@ public:
     // block in the RF log naming them. A box whose list is not known complete gets its clear, its
     // adds and its restart again. "Stop" ends the whole retry.
     QCoro::Task<> btnRetryFailedClick();
+    // "Verify installation": every device of the product list asked, by a scan, whether it is coupled
+    // at the project's address, and its Q nom or type read back; each device's findings (and the step
+    // that would put a difference right) in the RF log, and its coupling, Q nom or type in the state
+    // table as OK or failed. A box's list cannot be read back and is left as it is.
+    QCoro::Task<> btnVerifyInstallationClick();
+    // The findings, device by device; fewer than the devices when "Stop" ended it or the window closed.
+    QCoro::Task<std::vector<DeviceCheck>> verifyInstallation();
     void BitBtn39Click() { m_steps.requestStop(); }
 
     // Each device by each step of the upload, as the runs left them, with the project's devices.

@@ -45,8 +45,8 @@ struct After {
 };
 
 const QStringList kCommands = {
-    QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send"), QStringLiteral("scan"),
-    QStringLiteral("report"), QStringLiteral("monitor"),  QStringLiteral("ports")};
+    QStringLiteral("upload"), QStringLiteral("verify"), QStringLiteral("finetune"), QStringLiteral("send"),
+    QStringLiteral("scan"),   QStringLiteral("report"), QStringLiteral("monitor"),  QStringLiteral("ports")};
 
 // The kind of a device as the console's UID lists file it (lists in kind order, not coupled then
 // coupled), its short name and its description.
@@ -140,6 +140,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("unknown command ") + a.command;
     } else if (a.command == QLatin1String("upload") && a.operands.size() != 1) {
         a.error = QStringLiteral("upload takes one project file");
+    } else if (a.command == QLatin1String("verify") && a.operands.size() != 1) {
+        a.error = QStringLiteral("verify takes one project file");
     } else if (a.retryFailed && a.command != QLatin1String("upload")) {
         a.error = QStringLiteral("--retry-failed is an option of upload");
     } else if (a.command == QLatin1String("finetune") &&
@@ -169,6 +171,10 @@ QString CliArguments::usage(const QString& command) {
          "                             the RF log is written beside the project file (NAME.rflog), and\n"
          "                             what each device's steps concluded (NAME.upstate); with\n"
          "                             --retry-failed only the steps that failed or did not run\n"},
+        {"verify",
+         "  verify PROJECT.RF [--json]  ask every device of the project whether it is coupled at its\n"
+         "                             address and holds its Q nom or box type; print the differences and\n"
+         "                             the step that fixes each (a box's list cannot be read back)\n"},
         {"finetune",
          "  finetune on|off PROJECT.RF\n"
          "                             put the project's units into fine-tuning or back to normal mode\n"},
@@ -338,6 +344,30 @@ int CliCommands::printUploadState() {
                        steps.join(QStringLiteral(", "))));
     }
     return state.allOk() ? 0 : 1;
+}
+
+QCoro::Task<int> CliCommands::verify(QString project, bool json) {
+    if (!loadProject(project)) co_return 2;
+    CommissioningRuns& runs = m_app.commissioning();
+    // The state beside the project takes what the check finds.
+    Folders& folders = m_app.session().folders;
+    const QString projectFolder = folders.sProjectFolder;
+    folders.sProjectFolder = QFileInfo(m_projectFile).absolutePath() + QLatin1Char('/');
+    runs.loadUploadState();
+    const std::vector<DeviceCheck> checks = co_await runs.verifyInstallation();
+    folders.sProjectFolder = projectFolder;
+    bool differs = checks.size() != runs.uploadState().devices().size();
+    QJsonArray devices;
+    for (const DeviceCheck& c : checks) {
+        differs = differs || !c.ok();
+        if (json)
+            devices.append(c.toJson());
+        else
+            for (const QString& line : c.lines())
+                m_out(line);
+    }
+    if (json) m_out(QString::fromUtf8(QJsonDocument(devices).toJson(QJsonDocument::Indented)).trimmed());
+    co_return differs ? 1 : 0;
 }
 
 QCoro::Task<int> CliCommands::finetune(bool on, QString project) {
@@ -578,6 +608,8 @@ QCoro::Task<> runOnPort(QCoreApplication& qapp, Application& app, CliCommands& c
         status = 1;
     } else if (command == QLatin1String("upload")) {
         status = co_await commands.upload(args.operands.at(0), args.retryFailed);
+    } else if (command == QLatin1String("verify")) {
+        status = co_await commands.verify(args.operands.at(0), args.json);
     } else if (command == QLatin1String("finetune")) {
         status = co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
     } else if (command == QLatin1String("send")) {
@@ -640,9 +672,10 @@ int runCli(QCoreApplication& qapp) {
     }
 
     // An unreadable project is bad usage, found before the port is touched.
-    const int projectOperand = args.command == QLatin1String("upload")     ? 0
-                               : args.command == QLatin1String("finetune") ? 1
-                                                                           : -1;
+    const int projectOperand =
+        args.command == QLatin1String("upload") || args.command == QLatin1String("verify") ? 0
+        : args.command == QLatin1String("finetune")                                        ? 1
+                                                                                           : -1;
     if (projectOperand >= 0 && !QFileInfo(commands.projectPath(args.operands.at(projectOperand))).isFile()) {
         err(QStringLiteral("cannot read project file ") +
             commands.projectPath(args.operands.at(projectOperand)));

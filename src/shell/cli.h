@@ -28,7 +28,7 @@ struct CliArguments {
     bool version = false;     // --version
     int waitMs = 3000;        // send --wait MS
     int site = -1;            // scan --site N; -1: every site
-    bool json = false;        // scan --json
+    bool json = false;        // scan --json, verify --json
     bool retryFailed = false; // upload --retry-failed
     bool csv = false;         // monitor --csv
     QString outDir;           // report --out DIR; empty: the reports folder
@@ -63,6 +63,9 @@ public:
     // retryFailed, "Retry failed" over the upload state kept beside the project, then prints that
     // state (1 when a step is still not OK).
     QCoro::Task<int> upload(QString project, bool retryFailed = false);
+    // "Verify installation" over the project's devices: each one's findings as lines, or all of them as
+    // a JSON array; 1 when a device differs from the project or did not answer.
+    QCoro::Task<int> verify(QString project, bool json);
     // The fine-tuning run (on) or the normal-mode run (off) over the project's devices.
     QCoro::Task<int> finetune(bool on, QString project);
     // Sends "<" + text + checksum + ">" and prints each answer received within waitMs.

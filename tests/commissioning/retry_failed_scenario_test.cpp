@@ -1,7 +1,9 @@
 // The upload state and "Retry failed" against the simulator on virtual time: a dwelling of six rooms
 // with a refresh unit each and two exhaust boxes of three rooms each. A device that is silent during
 // "Start" shows in the state table, and the retry sends exactly the frames of its steps that did not
-// succeed, byte for byte, and nothing else.
+// succeed, byte for byte, and nothing else. "Verify installation" reads back what the devices hold
+// and marks what differs, for the retry to put right.
+#include "app/numbers.h"
 #include "commissioning/commissioning_runs.h"
 #include "commissioning/upload_state.h"
 #include "link/frame.h"
@@ -331,4 +333,59 @@ TEST_F(RetryFailed, ClosingTheWindowEndsTheRetryWithoutAFurtherFrame) {
     // What the retry did not finish is still to be done.
     EXPECT_EQ(state.status(silent, UploadStep::Coupling), StepStatus::NotRun);
     EXPECT_EQ(state.status(silent, UploadStep::Qnom), StepStatus::Failed);
+}
+
+TEST_F(RetryFailed, VerifyFindsAnotherQnomAndAnUncoupledUnitNamesTheirFixesAndTheRetryPutsThemRight) {
+    run(runs.StartClick());
+    ASSERT_TRUE(state.allOk());
+    const QString changed = unitSerial(2), uncoupled = unitSerial(3), silent = unitSerial(5);
+    device(changed).setCell(sim::cell::NominalFlow, 99);
+    device(uncoupled).coupled = false;
+    device(silent).present = false;
+
+    auto checked = test::start(runs.verifyInstallation());
+    for (qint64 t = 0; t < 600'000 && !checked.done(); t += 100)
+        clock.advance(100);
+    ASSERT_TRUE(checked.done());
+    const std::vector<DeviceCheck>& checks = checked.value();
+    ASSERT_EQ(checks.size(), std::size_t(kUnits + kBoxes));
+    for (const DeviceCheck& c : checks) {
+        SCOPED_TRACE(c.serial.toStdString());
+        if (c.serial == changed) {
+            ASSERT_EQ(c.differences.size(), 1u);
+            EXPECT_EQ(c.differences[0].step, UploadStep::Qnom);
+            EXPECT_EQ(toInt(c.differences[0].found), 99);
+            EXPECT_EQ(c.differences[0].expected, row(changed).values[std::size_t(UploadStep::Qnom)]);
+            EXPECT_EQ(c.differences[0].fix, "Set Qnom");
+        } else if (c.serial == uncoupled || c.serial == silent) {
+            ASSERT_EQ(c.differences.size(), 1u);
+            EXPECT_EQ(c.differences[0].step, UploadStep::Coupling);
+            EXPECT_EQ(c.differences[0].found, c.serial == silent ? "no answer to the scan" : "not coupled");
+            EXPECT_EQ(c.differences[0].fix, "Connect all");
+            EXPECT_FALSE(c.foundValue) << "nothing is read from a device that is not coupled";
+        } else {
+            EXPECT_TRUE(c.ok());
+            EXPECT_EQ(c.foundAddress, c.address);
+            EXPECT_TRUE(c.foundValue);
+        }
+        // A box's list is said not to be checked, never guessed.
+        EXPECT_EQ(c.lines().contains("    " + DeviceCheck::boxListNote()), c.box);
+        EXPECT_EQ(c.toJson().value("boxList").toString() == "cannot be read back", c.box);
+    }
+    EXPECT_EQ(state.status(changed, UploadStep::Qnom), StepStatus::Failed);
+    EXPECT_EQ(state.status(uncoupled, UploadStep::Coupling), StepStatus::Failed);
+    EXPECT_EQ(state.status(silent, UploadStep::Coupling), StepStatus::Failed);
+    expectAll(
+        StepStatus::Ok,
+        {{changed, UploadStep::Qnom}, {uncoupled, UploadStep::Coupling}, {silent, UploadStep::Coupling}});
+
+    device(silent).present = true;
+    heard.clear();
+    run(runs.btnRetryFailedClick());
+    const QStringList expected =
+        QStringList{unitFrames(uncoupled).first(), unitFrames(silent).first()} + unitFrames(changed).mid(1);
+    EXPECT_EQ(heard, expected);
+    EXPECT_TRUE(state.allOk());
+    EXPECT_EQ(device(changed).cellValue(sim::cell::NominalFlow),
+              toInt(*row(changed).values[std::size_t(UploadStep::Qnom)]));
 }

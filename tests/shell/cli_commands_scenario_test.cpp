@@ -64,6 +64,8 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"--simulate", "missing.ini", "upload", "a.RF"}, false},
         {{"upload", "a.RF", "--retry-failed"}, true},
         {{"scan", "--retry-failed"}, false},
+        {{"verify"}, false},
+        {{"verify", "a.RF", "--json"}, true},
     };
     for (const auto& c : cases) {
         const CliArguments a = CliArguments::parse(QStringList{"veltrix-cli"} + c.args);
@@ -243,6 +245,37 @@ TEST_F(CliRun, RetryFailedRedoesWhatTheStateBesideTheProjectLeftAndPrintsTheStat
     EXPECT_TRUE(out.at(at + 1).endsWith("  coupling: OK, Q nom: OK")) << out.at(at + 1).toStdString();
     EXPECT_TRUE(out.at(at + 2).startsWith(kBox + " box ")) << out.at(at + 2).toStdString();
     EXPECT_FALSE(out.at(at + 2).contains("failed"));
+}
+
+TEST_F(CliRun, VerifyListsWhatDiffersWithItsFixAsJsonAndFailsTheRun) {
+    start(true);
+    const QString path = writeProject();
+    const auto upload = test::start(commands.upload(path));
+    finish(upload);
+    ASSERT_EQ(upload.value(), 0);
+    const auto clean = test::start(commands.verify(path, false));
+    finish(clean);
+    EXPECT_EQ(clean.value(), 0) << out.join('\n').toStdString();
+
+    net.devices()[0].setCell(sim::cell::NominalFlow, 99); // the unit
+    out.clear();
+    const auto verify = test::start(commands.verify(path, true));
+    finish(verify);
+    EXPECT_EQ(verify.value(), 1);
+    const QJsonDocument doc = QJsonDocument::fromJson(out.join('\n').toUtf8());
+    ASSERT_TRUE(doc.isArray()) << out.join('\n').toStdString();
+    const QJsonArray devices = doc.array();
+    ASSERT_EQ(devices.size(), 2);
+    const QJsonObject unit = devices.at(0).toObject();
+    EXPECT_EQ(unit.value("serial").toString(), kUnit);
+    EXPECT_EQ(unit.value("ok").toBool(true), false);
+    const QJsonObject diff = unit.value("differences").toArray().at(0).toObject();
+    EXPECT_EQ(diff.value("step").toString(), "Q nom");
+    EXPECT_EQ(diff.value("found").toString().toInt(), 99);
+    EXPECT_EQ(diff.value("fix").toString(), "Set Qnom");
+    const QJsonObject box = devices.at(1).toObject();
+    EXPECT_TRUE(box.value("ok").toBool());
+    EXPECT_EQ(box.value("boxList").toString(), "cannot be read back");
 }
 
 TEST_F(CliRun, AMissingOrUnreadableProjectIsBadUsage) {

@@ -260,6 +260,13 @@ void buildUploadRunPanel(QWidget* uploadPage, UploadState& state) {
     auto* retry = runButton(QStringLiteral("btnRetryFailed"), QStringLiteral("Retry failed"), run);
     retry->setToolTip(QStringLiteral("Runs again only the steps that failed or did not run"));
     runRow->addWidget(retry);
+    auto* verify =
+        button(QStringLiteral("btnVerifyInstallation"), QStringLiteral("Verify installation"), run);
+    verify->setMinimumHeight(kRunButtonHeight);
+    verify->setToolTip(
+        QStringLiteral("Asks every device whether it is coupled and holds its Q nom or type as "
+                       "the project says; a box's list cannot be read back"));
+    runRow->addWidget(verify);
     runRow->addStretch(1);
     layout->addLayout(runRow);
 
