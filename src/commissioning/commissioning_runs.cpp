@@ -110,6 +110,7 @@ QCoro::Task<> CommissioningRuns::exclusive(std::function<QCoro::Task<>()> work) 
     ScopeExit idle([this]() { setBusy(false); });
     m_addressedDevice = false;
     co_await work();
+    if (!m_s.bClosing()) reportUnsavedState();
     // The steps wrote over the warning given at the start: it is the last word of the run too. A run
     // that addressed no device (the start check answered No) has nothing to say about the port.
     if (m_addressedDevice && !m_s.bClosing()) warnIfNotConnected();

@@ -127,7 +127,10 @@ private:
     static StepStatus statusOf(const StepOutcome& outcome);
     // The work the retry has for the device in a slot, in one phase.
     Work retryWork(Phase phase, Slot slot) const;
-    void saveUploadState();
+    // Writes the state's file; false (and remembered) when it cannot be written.
+    bool saveUploadState();
+    // Says once, at the end of a run, that the state's file could not be written.
+    void reportUnsavedState();
     // A phase's panel after a retry: lime when every device's step of that phase is OK now.
     void colourFromState(Phase phase);
     // Starts a handler that runs steps when nothing runs yet; the buttons that start another are
@@ -162,6 +165,7 @@ private:
     // "Retry failed" runs: the progress says so.
     bool m_retrying = false;
     UploadState m_state;
+    bool m_stateUnsaved = false;
 };
 
 } // namespace veltrix

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace veltrix {
 
@@ -48,12 +49,18 @@ void CommissioningRuns::loadUploadState() {
     refreshUploadState();
 }
 
-void CommissioningRuns::saveUploadState() {
+bool CommissioningRuns::saveUploadState() {
     const QString path = uploadStatePath();
-    if (path.isEmpty()) return;
-    if (!m_state.save(path))
-        m_s.message.error(QStringLiteral("Could not write the upload state file ") +
-                          QDir::toNativeSeparators(path));
+    m_stateUnsaved = !path.isEmpty() && !m_state.save(path);
+    return !m_stateUnsaved;
+}
+
+void CommissioningRuns::reportUnsavedState() {
+    if (!std::exchange(m_stateUnsaved, false)) return;
+    // An error the run already shows (the RF log not written, say) is not covered by this one.
+    if (m_s.message.colour() == MessageLine::colourName(MessageLine::Colour::Red)) return;
+    m_s.message.error(QStringLiteral("Could not write the upload state file ") +
+                      QDir::toNativeSeparators(uploadStatePath()));
 }
 
 QString CommissioningRuns::listOf(int boxSlot) const {
@@ -151,8 +158,9 @@ StepStatus CommissioningRuns::statusOf(const StepOutcome& outcome) {
 void CommissioningRuns::record(const QString& serial, bool box, UploadStep step, StepStatus status,
                                const QString& value) {
     m_state.set(serial, box, step, status, value);
-    // Kept on disk as each step ends, so that an unplug or a crash leaves what was done.
-    if (status != StepStatus::Running) saveUploadState();
+    // Kept on disk as each step ends, so that an unplug or a crash leaves what was done; a file that
+    // cannot be written is said once, when the run ends, not over every step's result.
+    if (status != StepStatus::Running) (void)saveUploadState();
 }
 
 void CommissioningRuns::colourFromState(Phase phase) {
@@ -257,7 +265,6 @@ QCoro::Task<> CommissioningRuns::btnRetryFailedClick() {
     }
     if (m_s.bClosing()) log.append(closedLine());
     saveRfLog();
-    saveUploadState();
 }
 
 } // namespace veltrix

@@ -11,6 +11,7 @@
 #include "support/coro.h"
 #include "support/sim_harness.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -388,4 +389,21 @@ TEST_F(RetryFailed, VerifyFindsAnotherQnomAndAnUncoupledUnitNamesTheirFixesAndTh
     EXPECT_TRUE(state.allOk());
     EXPECT_EQ(device(changed).cellValue(sim::cell::NominalFlow),
               toInt(*row(changed).values[std::size_t(UploadStep::Qnom)]));
+}
+
+TEST_F(RetryFailed, AStateFileThatCannotBeWrittenIsSaidOnceWhenTheRunEnds) {
+    // A folder where the file should be: the write fails for any user.
+    ASSERT_TRUE(QDir(s.folders.sProjectFolder).mkpath("Six.upstate"));
+    int redLines = 0;
+    QObject::connect(&app.windows().frame.Message, &Field::colorChanged,
+                     [&](const QString& colour) { redLines += colour == "red" ? 1 : 0; });
+    ASSERT_TRUE(app.windows().main.trigger(upload.Start, Event::Click));
+    for (qint64 t = 0; t < 600'000 && runs.busy(); t += 100)
+        clock.advance(100);
+    ASSERT_FALSE(runs.busy());
+    EXPECT_EQ(redLines, 1);
+    EXPECT_EQ(s.message.colour(), "red");
+    EXPECT_TRUE(s.message.text().contains("Six.upstate")) << s.message.text().toStdString();
+    // The table still shows what the run concluded.
+    EXPECT_TRUE(state.allOk());
 }
