@@ -21,6 +21,8 @@ struct UploadPageModel : PageModel {
     VELTRIX_FIELD(btnRetryFailed, Button);
     // Asks every device whether it holds what the project says, as far as the frames can read it back.
     VELTRIX_FIELD(btnVerifyInstallation, Button);
+    // Replaces the product chosen in the list by the device whose button is pressed next.
+    VELTRIX_FIELD(btnSwapDevice, Button);
     // Each device of the project by each step of the upload: OK, failed, not run or running.
     VELTRIX_FIELD(gridUploadState, Grid);
 

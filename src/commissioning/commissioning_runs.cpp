@@ -48,6 +48,7 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, Commis
         {&up.btnAddRefUnitsToBoxes, "btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick},
         {&up.btnRetryFailed, "btnRetryFailed", &CommissioningRuns::btnRetryFailedClick},
         {&up.btnVerifyInstallation, "btnVerifyInstallation", &CommissioningRuns::btnVerifyInstallationClick},
+        {&up.btnSwapDevice, "btnSwapDevice", &CommissioningRuns::btnSwapDeviceClick},
         {&fine.btnSetDevicesIntoFineTuning, "btnSetDevicesIntoFineTuning",
          &CommissioningRuns::btnSetDevicesIntoFineTuningClick},
         {&fine.btnStopFineTuning, "btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick}};
@@ -140,6 +141,7 @@ void CommissioningRuns::updateButtons() {
                           &m_upload.btnAddRefUnitsToBoxes,
                           &m_upload.btnRetryFailed,
                           &m_upload.btnVerifyInstallation,
+                          &m_upload.btnSwapDevice,
                           &m_upload.btnConnectVNUSerialToSGI,
                           &m_upload.btnConnectREFSerialToSGI,
                           &m_upload.btnSetQnomRefUnit,

@@ -61,6 +61,12 @@ public:
     // that would put a difference right) in the RF log, and its coupling, Q nom or type in the state
     // table as OK or failed. A box's list cannot be read back and is left as it is.
     QCoro::Task<> btnVerifyInstallationClick();
+    // "Swap device": the product chosen in the product list is replaced in the project by the device
+    // whose button is pressed next (a unit by a unit, a box by a box, with the detections' checks); a
+    // unit's maximum flow is read from it; the old device, if it still answers coupled, is uncoupled.
+    // The new device's steps then show as not run, and the lists of the boxes that held the old one as
+    // no longer true, for "Retry failed".
+    QCoro::Task<> btnSwapDeviceClick();
     // The findings, device by device; fewer than the devices when "Stop" ended it or the window closed.
     QCoro::Task<std::vector<DeviceCheck>> verifyInstallation();
     void BitBtn39Click() { m_steps.requestStop(); }

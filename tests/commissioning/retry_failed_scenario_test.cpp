@@ -25,6 +25,8 @@ namespace {
 constexpr int kUnits = 6;
 constexpr int kBoxes = 2;
 
+const QString kSpare = QStringLiteral("1024000000000199");
+
 QString unitSerial(int i) {
     return QStringLiteral("10240000000001%1").arg(i + 1, 2, 10, QLatin1Char('0'));
 }
@@ -49,6 +51,13 @@ struct RetryFailed : ::testing::Test, test::SimHarness {
             d.uid = unitSerial(i);
             sc.devices.push_back(d);
         }
+        // A unit of the same kind that the project does not hold, for a swap.
+        sim::SimDevice spare;
+        spare.kind = sim::DeviceKind::RefreshUnit;
+        spare.label = QStringLiteral("spare");
+        spare.uid = kSpare;
+        spare.setCell(sim::cell::MaximumFlow, 180);
+        sc.devices.push_back(spare);
         for (int b = 0; b < kBoxes; ++b) {
             sim::SimDevice d;
             d.kind = sim::DeviceKind::ExhaustBox;
@@ -92,8 +101,9 @@ struct RetryFailed : ::testing::Test, test::SimHarness {
         return net.devices().front();
     }
     // Runs a handler to its end; `then` is called once, when the log takes a line that `at` accepts.
-    void run(QCoro::Task<>&& task, const std::function<bool(const QString&)>& at = {},
-             const std::function<void()>& then = {}) {
+    // (started here: a handler runs up to its first wait as it is called).
+    void run(const std::function<QCoro::Task<>()>& handler,
+             const std::function<bool(const QString&)>& at = {}, const std::function<void()>& then = {}) {
         bool done = false;
         const QMetaObject::Connection hook =
             QObject::connect(&upload.RFLog, &Field::appended, [&](const QString& line) {
@@ -101,7 +111,7 @@ struct RetryFailed : ::testing::Test, test::SimHarness {
                 done = true;
                 then();
             });
-        const auto started = test::start(std::move(task));
+        const auto started = test::start(handler());
         for (qint64 t = 0; t < 3'600'000 && !started.done(); t += 100)
             clock.advance(100);
         QObject::disconnect(hook);
@@ -132,9 +142,9 @@ struct RetryFailed : ::testing::Test, test::SimHarness {
     // The frames of a box's list: its clear, one add per unit of its rooms, its restart.
     QStringList listFrames(int b) const {
         QStringList frames{frame::byUid(boxSerial(b), "DEL100")};
-        for (int r = 0; r < 3; ++r)
+        for (const RUIMTES& room : p.RFConfig.ExhBox[std::size_t(b)].Ruimte)
             for (const TOESTELLEN& u : p.RFConfig.Toestel)
-                if (u.sSerialNr == unitSerial(3 * b + r))
+                if (!u.sSerialNr.isEmpty() && u.sSerialNr == room.Toestel[0].sSerialNr)
                     frames << frame::byUid(boxSerial(b), "ADD" + u.sGroup.toUpper() + threeDigits(u.sID));
         frames << frame::byUid(boxSerial(b), "RST");
         return frames;
@@ -164,7 +174,7 @@ TEST_F(RetryFailed, ASilentUnitIsRetriedWithExactlyItsCouplingAndQnomFrames) {
     ASSERT_EQ(state.devices().size(), std::size_t(kUnits + kBoxes));
     const QString silent = unitSerial(4);
     device(silent).present = false;
-    run(runs.StartClick());
+    run([&] { return runs.StartClick(); });
 
     EXPECT_EQ(state.status(silent, UploadStep::Coupling), StepStatus::Failed);
     EXPECT_EQ(state.status(silent, UploadStep::Qnom), StepStatus::Failed);
@@ -175,7 +185,7 @@ TEST_F(RetryFailed, ASilentUnitIsRetriedWithExactlyItsCouplingAndQnomFrames) {
     device(silent).present = true;
     heard.clear();
     const qsizetype logBefore = upload.RFLog.count();
-    run(runs.btnRetryFailedClick());
+    run([&] { return runs.btnRetryFailedClick(); });
 
     EXPECT_EQ(heard, unitFrames(silent));
     EXPECT_TRUE(state.allOk());
@@ -189,14 +199,14 @@ TEST_F(RetryFailed, ASilentUnitIsRetriedWithExactlyItsCouplingAndQnomFrames) {
 
     // Nothing left: a second retry sends nothing.
     heard.clear();
-    run(runs.btnRetryFailedClick());
+    run([&] { return runs.btnRetryFailedClick(); });
     EXPECT_TRUE(heard.isEmpty());
 }
 
 TEST_F(RetryFailed, ABoxSilentDuringTheListPhaseGetsItsClearAddsAndRestartAgainAndNothingElse) {
     const QString box = boxSerial(1);
-    run(
-        runs.StartClick(), [](const QString& line) { return line == "First clearing exhbox : "; },
+    run([&] { return runs.StartClick(); },
+        [](const QString& line) { return line == "First clearing exhbox : "; },
         [&] { device(box).present = false; });
     EXPECT_EQ(state.status(box, UploadStep::Coupling), StepStatus::Ok);
     EXPECT_EQ(state.status(box, UploadStep::BoxType), StepStatus::Ok);
@@ -208,7 +218,7 @@ TEST_F(RetryFailed, ABoxSilentDuringTheListPhaseGetsItsClearAddsAndRestartAgainA
 
     device(box).present = true;
     heard.clear();
-    run(runs.btnRetryFailedClick());
+    run([&] { return runs.btnRetryFailedClick(); });
     EXPECT_EQ(heard, listFrames(1));
     EXPECT_TRUE(state.allOk());
     EXPECT_EQ(upload.paddrefunits.color(), "lime");
@@ -217,7 +227,7 @@ TEST_F(RetryFailed, ABoxSilentDuringTheListPhaseGetsItsClearAddsAndRestartAgainA
 TEST_F(RetryFailed, TheStateIsKeptBesideTheProjectAndReadBackWhenTheProjectIsOpenedAgain) {
     const QString silent = unitSerial(0);
     device(silent).present = false;
-    run(runs.StartClick());
+    run([&] { return runs.StartClick(); });
     const QString path = runs.uploadStatePath();
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(path.endsWith("Six.upstate"));
@@ -241,7 +251,7 @@ TEST_F(RetryFailed, TheStateIsKeptBesideTheProjectAndReadBackWhenTheProjectIsOpe
 }
 
 TEST_F(RetryFailed, AChangedQnomOrBoxRoomMakesItsStepsStaleAndTheRetryRedoesOnlyThose) {
-    run(runs.StartClick());
+    run([&] { return runs.StartClick(); });
     ASSERT_TRUE(state.allOk());
 
     struct Case {
@@ -259,7 +269,7 @@ TEST_F(RetryFailed, AChangedQnomOrBoxRoomMakesItsStepsStaleAndTheRetryRedoesOnly
          unitSerial(2)},
         {"a box's rooms",
          [&] { p.ExhBox[0].Ruimte[2] = RUIMTES{}; },
-         [&] { return listFrames(0).mid(0, 3) << listFrames(0).last(); },
+         [&] { return listFrames(0); },
          {UploadStep::BoxClear, UploadStep::BoxAdds, UploadStep::BoxRestart},
          boxSerial(0)},
     };
@@ -274,16 +284,15 @@ TEST_F(RetryFailed, AChangedQnomOrBoxRoomMakesItsStepsStaleAndTheRetryRedoesOnly
             EXPECT_TRUE(state.cellText(changed, step).endsWith(", stale"));
         }
         heard.clear();
-        run(runs.btnRetryFailedClick());
+        run([&] { return runs.btnRetryFailedClick(); });
         EXPECT_EQ(heard, c.frames());
         EXPECT_TRUE(state.allOk());
     }
 }
 
 TEST_F(RetryFailed, AnUnplugInTheBoxTypePhaseIsResumedAndAStoppedRetryResumesWhereItStopped) {
-    run(
-        runs.StartClick(), [](const QString& line) { return line == "Starting to set exhbox type : "; },
-        [&] { port.unplug(); });
+    run([&] { return runs.StartClick(); },
+        [](const QString& line) { return line == "Starting to set exhbox type : "; }, [&] { port.unplug(); });
     for (int b = 0; b < kBoxes; ++b) {
         EXPECT_EQ(state.status(boxSerial(b), UploadStep::Coupling), StepStatus::Ok);
         EXPECT_EQ(state.status(boxSerial(b), UploadStep::BoxType), StepStatus::Failed);
@@ -294,8 +303,8 @@ TEST_F(RetryFailed, AnUnplugInTheBoxTypePhaseIsResumedAndAStoppedRetryResumesWhe
     // Plugged in again; the retry is stopped as the first box confirms its type.
     ASSERT_TRUE(port.open("mem", {}));
     heard.clear();
-    run(
-        runs.btnRetryFailedClick(), [](const QString& line) { return line == "BoxType set OK"; },
+    run([&] { return runs.btnRetryFailedClick(); },
+        [](const QString& line) { return line == "BoxType set OK"; },
         [&] { app.windows().main.trigger(upload.BitBtn39, Event::Click); });
     const QStringList boxType = boxTypeFrames(0);
     EXPECT_EQ(heard, boxType);
@@ -306,7 +315,7 @@ TEST_F(RetryFailed, AnUnplugInTheBoxTypePhaseIsResumedAndAStoppedRetryResumesWhe
 
     // The resume does the rest: the second box's type, then both boxes' lists.
     heard.clear();
-    run(runs.btnRetryFailedClick());
+    run([&] { return runs.btnRetryFailedClick(); });
     EXPECT_EQ(heard, boxTypeFrames(1) + listFrames(0) + listFrames(1));
     EXPECT_TRUE(state.allOk());
 }
@@ -314,14 +323,14 @@ TEST_F(RetryFailed, AnUnplugInTheBoxTypePhaseIsResumedAndAStoppedRetryResumesWhe
 TEST_F(RetryFailed, ClosingTheWindowEndsTheRetryWithoutAFurtherFrame) {
     const QString silent = unitSerial(1);
     device(silent).present = false;
-    run(runs.StartClick());
+    run([&] { return runs.StartClick(); });
     app.projects().bProjectChanged = false; // nothing to save: closing asks no question
     int heardAfterClose = 0;
     bool closed = false;
     QObject::connect(&net, &sim::SimNetwork::frameReceived, [&]() { heardAfterClose += closed ? 1 : 0; });
     // Closed while the silent unit's coupling waits for its answer.
-    run(
-        runs.btnRetryFailedClick(), [](const QString& line) { return line.startsWith("sending command : "); },
+    run([&] { return runs.btnRetryFailedClick(); },
+        [](const QString& line) { return line.startsWith("sending command : "); },
         [&] {
             clock.callAfter(1000, [&] {
                 closed = true;
@@ -337,7 +346,7 @@ TEST_F(RetryFailed, ClosingTheWindowEndsTheRetryWithoutAFurtherFrame) {
 }
 
 TEST_F(RetryFailed, VerifyFindsAnotherQnomAndAnUncoupledUnitNamesTheirFixesAndTheRetryPutsThemRight) {
-    run(runs.StartClick());
+    run([&] { return runs.StartClick(); });
     ASSERT_TRUE(state.allOk());
     const QString changed = unitSerial(2), uncoupled = unitSerial(3), silent = unitSerial(5);
     device(changed).setCell(sim::cell::NominalFlow, 99);
@@ -382,7 +391,7 @@ TEST_F(RetryFailed, VerifyFindsAnotherQnomAndAnUncoupledUnitNamesTheirFixesAndTh
 
     device(silent).present = true;
     heard.clear();
-    run(runs.btnRetryFailedClick());
+    run([&] { return runs.btnRetryFailedClick(); });
     const QStringList expected =
         QStringList{unitFrames(uncoupled).first(), unitFrames(silent).first()} + unitFrames(changed).mid(1);
     EXPECT_EQ(heard, expected);
@@ -406,4 +415,61 @@ TEST_F(RetryFailed, AStateFileThatCannotBeWrittenIsSaidOnceWhenTheRunEnds) {
     EXPECT_TRUE(s.message.text().contains("Six.upstate")) << s.message.text().toStdString();
     // The table still shows what the run concluded.
     EXPECT_TRUE(state.allOk());
+}
+
+TEST_F(RetryFailed, ASwappedUnitOfABoxListTakesItsPlaceAndTheRetrySetsItUpAndRedoesThatList) {
+    run([&] { return runs.StartClick(); });
+    ASSERT_TRUE(state.allOk());
+    const QString old = unitSerial(1); // in the first box's list
+    const UploadDevice before = row(old);
+    Field& products = app.projectPages().boxes.ListSerialNumbers;
+    products.setIndex(int(products.items().indexOf(old)));
+    click(products);
+    ASSERT_EQ(app.projectPages().boxes.dspSerialRF.text(), old);
+
+    heard.clear();
+    run([&] { return runs.btnSwapDeviceClick(); },
+        [](const QString& line) { return line.startsWith("Swapping ref unit : "); },
+        [&] { net.pressButton(kSpare); });
+    EXPECT_EQ(p.Ruimte[1].Toestel[0].sSerialNr, kSpare);
+    EXPECT_EQ(p.Ruimte[1].Toestel[0].fQMax, 180.0f) << "the new unit's maximum flow is read";
+    EXPECT_EQ(p.ExhBox[0].Ruimte[1].Toestel[0].sSerialNr, kSpare);
+    // The old unit, still answering coupled, is released from its address.
+    EXPECT_TRUE(heard.contains(frame::byUid(old, "WDA0" + QString(before.address).remove(QLatin1Char(' ')))));
+    EXPECT_FALSE(device(old).coupled);
+    // The new unit keeps the old one's address; it and the first box's list are to be done.
+    const UploadDevice swapped = row(kSpare);
+    EXPECT_EQ(swapped.address, before.address);
+    EXPECT_EQ(state.status(kSpare, UploadStep::Coupling), StepStatus::NotRun);
+    EXPECT_FALSE(state.listComplete(row(boxSerial(0))));
+    EXPECT_TRUE(state.listComplete(row(boxSerial(1))));
+
+    heard.clear();
+    run([&] { return runs.btnRetryFailedClick(); });
+    EXPECT_EQ(heard, unitFrames(kSpare) + listFrames(0));
+    EXPECT_TRUE(state.allOk());
+    EXPECT_TRUE(device(kSpare).coupled);
+}
+
+TEST_F(RetryFailed, ASwapRefusesADeviceOfTheProjectAndADeviceOfAnotherKind) {
+    Field& products = app.projectPages().boxes.ListSerialNumbers;
+    const struct {
+        const char* what;
+        QString pressed;
+        const char* refusal;
+    } cases[] = {
+        {"a unit already in the project", unitSerial(4),
+         "ERROR serial number already in use in the project: "},
+        {"a box for a unit", boxSerial(1), "ERROR device is not a refresh unit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        products.setIndex(int(products.items().indexOf(unitSerial(0))));
+        click(products);
+        run([&] { return runs.btnSwapDeviceClick(); },
+            [](const QString& line) { return line.startsWith("Swapping "); },
+            [&] { net.pressButton(c.pressed); });
+        EXPECT_TRUE(s.message.text().startsWith(c.refusal)) << s.message.text().toStdString();
+        EXPECT_EQ(p.Ruimte[0].Toestel[0].sSerialNr, unitSerial(0));
+    }
 }

@@ -267,6 +267,11 @@ void buildUploadRunPanel(QWidget* uploadPage, UploadState& state) {
         QStringLiteral("Asks every device whether it is coupled and holds its Q nom or type as "
                        "the project says; a box's list cannot be read back"));
     runRow->addWidget(verify);
+    auto* swap = button(QStringLiteral("btnSwapDevice"), QStringLiteral("Swap device"), run);
+    swap->setMinimumHeight(kRunButtonHeight);
+    swap->setToolTip(QStringLiteral("Replaces the product chosen in the list by the device whose button is "
+                                    "pressed next"));
+    runRow->addWidget(swap);
     runRow->addStretch(1);
     layout->addLayout(runRow);
 
