@@ -8,6 +8,7 @@
 #include "console/console_commands.h"
 #include "console/device_console.h"
 #include "console/heating_cooling_console.h"
+#include "console/live_plots.h"
 #include "console/ventilation_console.h"
 #include "link/decoder.h"
 #include "link/link_controller.h"
@@ -65,6 +66,7 @@ public:
     // The running executable: the update replaces it, start-up deletes what an update left of it.
     void setExecutablePath(const QString& path);
     TestPage& testPage() { return m_testPage; }
+    LivePlots& livePlots() { return m_livePlots; }
 
 signals:
     // The pages are to be laid out again for the window's size (start-up does it once).
@@ -110,6 +112,8 @@ private:
                                             m_consoleCommands,
                                             m_deviceConsole,
                                             m_dialogs};
+    // The flows and climate of chosen devices over time, polled as console commands.
+    LivePlots m_livePlots{*m_link, m_consoleCommands, m_windows.main};
     HeatingCoolingConsole m_hcConsole{*m_link, m_windows.frame, m_consolePages.heatingCooling,
                                       m_consolePages.products, m_consoleCommands};
     // The approval test page: its sends wait their turn with the console's commands.
