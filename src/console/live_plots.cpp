@@ -6,6 +6,7 @@
 #include "link/device_table.h"
 #include "link/frame.h"
 #include "link/link_session.h"
+#include "link/protocol.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -78,9 +79,7 @@ const PlotSample& SampleRing::at(int i) const {
 QString PlotDevice::label() const {
     const QString what =
         kind == DeviceKind::Ref ? QStringLiteral("Refresh unit") : QStringLiteral("Exhaust box");
-    QString text = QStringLiteral("%1 %2 %3 %4").arg(what, zeroPad(site), group, zeroPad(id));
-    if (!uid.isEmpty()) text += QStringLiteral("  ") + uid;
-    return text;
+    return QStringLiteral("%1 %2 %3 %4").arg(what, zeroPad(site), group, zeroPad(id));
 }
 
 // ---- LivePlots ----
@@ -128,6 +127,9 @@ void LivePlots::setChosen(int row, bool chosen) {
 void LivePlots::deviceHeard(int site, int id) {
     const DeviceRecord* r = m_l.answers.sProduct.find(site, id);
     if (!r || (r->nKind != DeviceKind::Ref && r->nKind != DeviceKind::Exh)) return;
+    // A device without an address of its own (000 A 000 until it is coupled) cannot be asked alone.
+    if (site < 1 || site > protocol::kMaxAgedSite || id < protocol::kMinGridId || id > protocol::kMaxGridId)
+        return;
     const int row = rowOf(site, id);
     if (row >= 0) {
         // A device that was coupled anew or changed its group is asked at its present address.
@@ -151,6 +153,7 @@ void LivePlots::deviceHeard(int site, int id) {
         items << d.label();
     m_model.plotDevices.setItems(items);
     emit devicesListed();
+    showStatus();
 }
 
 void LivePlots::statusFiled(int site, int id) {
