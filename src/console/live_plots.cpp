@@ -294,6 +294,8 @@ QString LivePlots::csv() const {
     std::vector<Row> rows;
     for (std::size_t d = 0; d < m_devices.size(); ++d) {
         const PlotDevice& dev = m_devices[d];
+        // What is plotted: the devices ticked now.
+        if (!dev.chosen) continue;
         for (int i = 0; i < dev.samples.size(); ++i)
             rows.push_back({dev.samples.at(i).ms, int(d), i});
     }

@@ -111,7 +111,8 @@ public:
 
     // The interval as typed, in seconds; none when it is no number or outside the range.
     static std::optional<double> intervalSeconds(const QString& typed);
-    // One row per sample, in time order (devices in row order at the same moment), with a header.
+    // One row per sample of the devices ticked, in time order (devices in row order at the same
+    // moment), with a header.
     static QStringList csvColumns();
     QString csv() const;
     // Written through a temporary file renamed over the old one: a failed export leaves it as it was.

@@ -4,6 +4,7 @@
 #include "app/ui/accessible_names.h"
 #include "app/ui/binder.h"
 #include "app/ui/window_placement.h"
+#include "console/ui/live_plots_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "reports/ui/report_preview.h"
@@ -157,6 +158,7 @@ TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
         {"communication", [&]() { return std::make_unique<ui::CommunicationWindow>(app.link().comWindow); }},
         {"first-run wizard", [&]() { return std::make_unique<ui::FirstRunWizard>(app.link().wizard); }},
         {"test page", [&]() { return std::make_unique<ui::TestPageWindow>(app.testPage()); }},
+        {"live plots", [&]() { return std::make_unique<ui::LivePlotsWindow>(app.livePlots()); }},
         {"report preview",
          [&]() { return std::make_unique<ui::ReportPreview>(test::pdfOf(2), "r.pdf", dir.path()); }},
         {"simulator",

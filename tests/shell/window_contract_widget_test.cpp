@@ -4,6 +4,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/field_lookup.h"
 #include "app/ui/splash_window.h"
+#include "console/ui/live_plots_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "shell/application.h"
@@ -167,6 +168,8 @@ TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     EXPECT_EQ(breaches(&rs232, win.rs232), "");
     EXPECT_EQ(breaches(&wizard, win.form3), "");
     EXPECT_EQ(breaches(&testPage, win.bcca), "");
+    ui::LivePlotsWindow livePlots(app.livePlots());
+    EXPECT_EQ(breaches(&livePlots, app.livePlots().window()), "");
 }
 
 TEST_F(WindowContract, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
