@@ -112,9 +112,7 @@ LivePlots::~LivePlots() {
 }
 
 int LivePlots::rowOf(int site, int id) const {
-    for (std::size_t i = 0; i < m_devices.size(); ++i)
-        if (m_devices[i].site == site && m_devices[i].id == id) return int(i);
-    return -1;
+    return m_rows.value(site * 1000 + id, -1);
 }
 
 void LivePlots::setChosen(int row, bool chosen) {
@@ -146,6 +144,9 @@ void LivePlots::deviceHeard(int site, int id) {
             return std::tuple(a.site, int(a.kind), a.id) < std::tuple(b.site, int(b.kind), b.id);
         };
         m_devices.insert(std::upper_bound(m_devices.begin(), m_devices.end(), d, before), std::move(d));
+        m_rows.clear();
+        for (std::size_t i = 0; i < m_devices.size(); ++i)
+            m_rows.insert(m_devices[i].site * 1000 + m_devices[i].id, int(i));
     }
     QStringList items;
     items.reserve(qsizetype(m_devices.size()));

@@ -4,6 +4,7 @@
 #include "console/live_plots_model.h"
 #include "link/device_kind.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -143,6 +144,8 @@ private:
     LivePlotsButton m_button;
     int m_capacity;
     std::vector<PlotDevice> m_devices;
+    // The row of each device by site * 1000 + id: every decoded frame asks it.
+    QHash<int, int> m_rows;
     bool m_running = false;
     // A round fell due while a console command ran: it starts as soon as the console is free.
     bool m_due = false;

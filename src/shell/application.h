@@ -51,6 +51,7 @@ public:
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
     HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
     ConsolePageModels& consolePages() { return m_consolePages; }
+    LivePlots& livePlots() { return m_livePlots; }
     Project& project() { return *m_project; }
     ProjectPages& projectPages() { return m_projectPages; }
     CommissioningPages& commissioningPages() { return m_commissioningPages; }
@@ -66,7 +67,6 @@ public:
     // The running executable: the update replaces it, start-up deletes what an update left of it.
     void setExecutablePath(const QString& path);
     TestPage& testPage() { return m_testPage; }
-    LivePlots& livePlots() { return m_livePlots; }
 
 signals:
     // The pages are to be laid out again for the window's size (start-up does it once).

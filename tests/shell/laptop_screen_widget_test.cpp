@@ -155,10 +155,10 @@ struct LaptopScreen : ::testing::Test, test::AppHarness {
 TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
     const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
         {"main window", [&]() { return std::make_unique<ui::MainWindow>(app); }},
+        {"live plots", [&]() { return std::make_unique<ui::LivePlotsWindow>(app.livePlots()); }},
         {"communication", [&]() { return std::make_unique<ui::CommunicationWindow>(app.link().comWindow); }},
         {"first-run wizard", [&]() { return std::make_unique<ui::FirstRunWizard>(app.link().wizard); }},
         {"test page", [&]() { return std::make_unique<ui::TestPageWindow>(app.testPage()); }},
-        {"live plots", [&]() { return std::make_unique<ui::LivePlotsWindow>(app.livePlots()); }},
         {"report preview",
          [&]() { return std::make_unique<ui::ReportPreview>(test::pdfOf(2), "r.pdf", dir.path()); }},
         {"simulator",

@@ -159,6 +159,8 @@ struct WindowContract : ::testing::Test, test::AppHarness {};
 TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
     main.buildAllPages(); // every page, opened or not, keeps the contract
+    ui::LivePlotsWindow livePlots(app.livePlots());
+    EXPECT_EQ(breaches(&livePlots, app.livePlots().window()), "");
     ui::CommunicationWindow rs232(l.comWindow);
     ui::FirstRunWizard wizard(l.wizard);
     ui::TestPageWindow testPage(app.testPage());
@@ -168,8 +170,6 @@ TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     EXPECT_EQ(breaches(&rs232, win.rs232), "");
     EXPECT_EQ(breaches(&wizard, win.form3), "");
     EXPECT_EQ(breaches(&testPage, win.bcca), "");
-    ui::LivePlotsWindow livePlots(app.livePlots());
-    EXPECT_EQ(breaches(&livePlots, app.livePlots().window()), "");
 }
 
 TEST_F(WindowContract, TheTestPageKeepsItsContractAndItsButtonOpensIt) {
