@@ -577,11 +577,11 @@
         </message>
         <message>
             <source>Previous page</source>
-            <translation>Page précédente</translation>
+            <translation>Page &amp;précédente</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation>Page suivante</translation>
+            <translation>Page &amp;suivante</translation>
         </message>
         <message>
             <source>Refresh 1 ref :</source>
@@ -797,7 +797,7 @@
         </message>
         <message>
             <source>Set box type</source>
-            <translation>Régler le type de caisson</translation>
+            <translation>Type de caisson</translation>
         </message>
         <message>
             <source>box type</source>
@@ -805,11 +805,11 @@
         </message>
         <message>
             <source>Add ref units to box</source>
-            <translation>Ajouter les unités au caisson</translation>
+            <translation>Unités au caisson</translation>
         </message>
         <message>
             <source>box lists</source>
-            <translation>listes des caissons</translation>
+            <translation>listes caissons</translation>
         </message>
         <message>
             <source>Disconnect all</source>
@@ -1485,15 +1485,15 @@
         </message>
         <message>
             <source>Zoom in</source>
-            <translation>Zoom avant</translation>
+            <translation>Zoom &amp;avant</translation>
         </message>
         <message>
             <source>Zoom out</source>
-            <translation>Zoom arrière</translation>
+            <translation>Zoom a&amp;rrière</translation>
         </message>
         <message>
             <source>Fit width</source>
-            <translation>Ajuster à la largeur</translation>
+            <translation>A&amp;juster à la largeur</translation>
         </message>
         <message>
             <source>No printer available</source>
@@ -1501,340 +1501,524 @@
         </message>
         <message>
             <source>Print</source>
-            <translation>Imprimer</translation>
+            <translation>&amp;Imprimer</translation>
         </message>
         <message>
             <source>Save as PDF</source>
-            <translation>Enregistrer en PDF</translation>
+            <translation>Enregistrer en P&amp;DF</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation>Fermer</translation>
+            <translation>&amp;Fermer</translation>
         </message>
         <message>
             <source>Update complete, do you want to restart?</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Mise à jour terminée, voulez-vous redémarrer ?</translation>
         </message>
         <message>
             <source>Can't perform the following file operation: Open</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Impossible d'effectuer l'opération sur le fichier : Ouvrir</translation>
         </message>
         <message>
             <source>The radio module is not connected: no command will reach the devices</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Le module radio n'est pas connecté : aucune commande n'atteindra les appareils</translation>
         </message>
         <message>
             <source>There are no rooms assigned to an exhaustbox!!!</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Aucune pièce n'est attribuée à un caisson d'extraction !!!</translation>
         </message>
         <message>
             <source>Attention device alreaddy exists in list</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Attention : l'appareil est déjà dans la liste</translation>
         </message>
         <message>
             <source>ERROR list full</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR liste pleine</translation>
         </message>
         <message>
             <source>user pressed stop</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>l'utilisateur a appuyé sur arrêt</translation>
         </message>
         <message>
             <source>Scan</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Scanner</translation>
         </message>
         <message>
             <source>Scanning</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Scan en cours</translation>
         </message>
         <message>
             <source>Nothing was sent: no radio module is connected</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Rien n'a été envoyé : aucun module radio connecté</translation>
         </message>
         <message>
             <source>command send</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>commande envoyée</translation>
         </message>
         <message>
             <source>Q nom value not ok</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Valeur Q nom incorrecte</translation>
         </message>
         <message>
             <source>Q nom &gt; max</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Q nom &gt; max</translation>
         </message>
         <message>
             <source>ERROR Memory FULL</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR mémoire PLEINE</translation>
         </message>
         <message>
             <source>Memory FULL</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Mémoire PLEINE</translation>
         </message>
         <message>
             <source>ERROR Device ID found in memory, cant add same ID</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR ID d'appareil déjà en mémoire, impossible d'ajouter le même ID</translation>
         </message>
         <message>
             <source>Device ID found in memory, cant add same ID</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ID d'appareil déjà en mémoire, impossible d'ajouter le même ID</translation>
         </message>
         <message>
             <source>are you sure you want to delete devices in the box?</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>voulez-vous vraiment supprimer les appareils du caisson ?</translation>
         </message>
         <message>
             <source>Man Vent Time not OK, 1 2 4 8</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Durée de ventilation manuelle incorrecte : 1 2 4 8</translation>
         </message>
         <message>
             <source>read boxtype OK</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>type de caisson lu OK</translation>
         </message>
         <message>
             <source>Q nom read OK</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Q nom lu OK</translation>
         </message>
         <message>
             <source>ttyUSB0</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ttyUSB0</translation>
         </message>
         <message>
             <source>Radio module: connected</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Module radio : connecté</translation>
         </message>
         <message>
             <source>Radio module: lost</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Module radio : connexion perdue</translation>
         </message>
         <message>
             <source>Radio module: not connected</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Module radio : non connecté</translation>
         </message>
         <message>
             <source>Do you want to close the current connection to the ZRM.001 comport??</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Voulez-vous fermer la connexion actuelle au port COM du ZRM.001 ??</translation>
         </message>
         <message>
             <source>press min (-) button on the exhoust box</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>appuyez sur le bouton moins (-) du caisson d'extraction</translation>
         </message>
         <message>
             <source>Serial number found</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Numéro de série trouvé</translation>
         </message>
         <message>
             <source>ERROR serial number not found</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR numéro de série introuvable</translation>
         </message>
         <message>
             <source>ERROR serial number empty</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR numéro de série vide</translation>
         </message>
         <message>
             <source>Enter a location name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Entrez un nom d'emplacement</translation>
         </message>
         <message>
             <source>ERROR serial number already in use! Box not added!</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR numéro de série déjà utilisé ! Caisson non ajouté !</translation>
         </message>
         <message>
             <source>ERROR maximum number of boxes added! Box not added!</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR nombre maximal de caissons atteint ! Caisson non ajouté !</translation>
         </message>
         <message>
             <source>Exhaustbox added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Caisson d'extraction ajouté</translation>
         </message>
         <message>
             <source>noting to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>rien à supprimer</translation>
         </message>
         <message>
             <source>Select a room to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Choisissez une pièce à supprimer</translation>
         </message>
         <message>
             <source>Exhaustbox deleted</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Caisson d'extraction supprimé</translation>
         </message>
         <message>
             <source>First select an avaialble room to add</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Choisissez d'abord une pièce disponible à ajouter</translation>
         </message>
         <message>
             <source>First select an avaialble room to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Choisissez d'abord une pièce à supprimer</translation>
         </message>
         <message>
             <source>Please enter a filename</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Entrez un nom de fichier</translation>
         </message>
         <message>
             <source>Filename exists, do you want to overwrite</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Le fichier existe déjà, voulez-vous l'écraser</translation>
         </message>
         <message>
             <source>Enter a different filename</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Entrez un autre nom de fichier</translation>
         </message>
         <message>
             <source>Choose a manual in the list, then press Open manual</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Choisissez un manuel dans la liste, puis appuyez sur Ouvrir le manuel</translation>
         </message>
         <message>
             <source>ERROR Site Number must be a number value from 001 to 098</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR le numéro de site doit être un nombre de 001 à 098</translation>
         </message>
         <message>
             <source>ERROR Site Number is in use. Enter a different site number</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR numéro de site déjà utilisé. Entrez un autre numéro de site</translation>
         </message>
         <message>
             <source>ERROR Site Number must be a number value between 1 and 98</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR le numéro de site doit être un nombre entre 1 et 98</translation>
         </message>
         <message>
             <source>Maximum of 15 dry rooms reached, room not added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Maximum de 15 pièces sèches atteint, pièce non ajoutée</translation>
         </message>
         <message>
             <source>Room name empty, enter a room name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Nom de pièce vide, entrez un nom</translation>
         </message>
         <message>
             <source>Room name exists, change name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Ce nom de pièce existe déjà, changez le nom</translation>
         </message>
         <message>
             <source>Room flow is 0, set the room flow</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Le débit de la pièce est 0, réglez le débit</translation>
         </message>
         <message>
             <source>Room added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Pièce ajoutée</translation>
         </message>
         <message>
             <source>Room deleted</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Pièce supprimée</translation>
         </message>
         <message>
             <source>First add a Room</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Ajoutez d'abord une pièce</translation>
         </message>
         <message>
             <source>Max refresh units reached</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Nombre maximal d'unités de pulsion atteint</translation>
         </message>
         <message>
             <source>press control panel button</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>appuyez sur le bouton du panneau de commande</translation>
         </message>
         <message>
             <source>ERROR serial number already in use</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ERREUR numéro de série déjà utilisé</translation>
         </message>
         <message>
             <source>Serial Number not correct</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Numéro de série incorrect</translation>
         </message>
         <message>
             <source>Valves room name empty, enter a room name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Nom de pièce vide, entrez un nom</translation>
         </message>
         <message>
             <source>Valve room name exists, change name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Ce nom de pièce existe déjà, changez le nom</translation>
         </message>
         <message>
             <source>Maximum number of valve rooms reached, room not added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Nombre maximal de pièces avec bouche atteint, pièce non ajoutée</translation>
         </message>
         <message>
             <source>Max valves reached</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Nombre maximal de bouches atteint</translation>
         </message>
         <message>
             <source>No valve added: room flow too low, delete the room and add it again</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Aucune bouche ajoutée : débit trop faible, supprimez la pièce et ajoutez-la à nouveau</translation>
         </message>
         <message>
             <source>Select a valve room to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Choisissez une pièce avec bouche à supprimer</translation>
         </message>
         <message>
             <source>Valve room deleted</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Pièce avec bouche supprimée</translation>
         </message>
         <message>
             <source>Do you want to save your changes?</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>Ventilation audit report</source>
+            <extracomment>report</extracomment>
+            <translation>Rapport d'audit de ventilation</translation>
+        </message>
+        <message>
+            <source>Date [Date]</source>
+            <extracomment>report</extracomment>
+            <translation>Date [Date]</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <extracomment>report</extracomment>
+            <translation>Projet</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <extracomment>report</extracomment>
+            <translation>Client</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <extracomment>report</extracomment>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <extracomment>report</extracomment>
+            <translation>Rue</translation>
+        </message>
+        <message>
+            <source>No., postcode, city</source>
+            <extracomment>report</extracomment>
+            <translation>N°, code postal, commune</translation>
+        </message>
+        <message>
+            <source>EPB file number</source>
+            <extracomment>report</extracomment>
+            <translation>Numéro de dossier PEB</translation>
+        </message>
+        <message>
+            <source>Ventilation system</source>
+            <extracomment>report</extracomment>
+            <translation>Système de ventilation</translation>
+        </message>
+        <message>
+            <source>Installer</source>
+            <extracomment>report</extracomment>
+            <translation>Installateur</translation>
+        </message>
+        <message>
+            <source>VAT number</source>
+            <extracomment>report</extracomment>
+            <translation>Numéro de TVA</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <extracomment>report</extracomment>
+            <translation>Mesure</translation>
+        </message>
+        <message>
+            <source>Auditor</source>
+            <extracomment>report</extracomment>
+            <translation>Auditeur</translation>
+        </message>
+        <message>
+            <source>Date of measurement</source>
+            <extracomment>report</extracomment>
+            <translation>Date de la mesure</translation>
+        </message>
+        <message>
+            <source>Instrument</source>
+            <extracomment>report</extracomment>
+            <translation>Appareil de mesure</translation>
+        </message>
+        <message>
+            <source>Calibration date</source>
+            <extracomment>report</extracomment>
+            <translation>Date d'étalonnage</translation>
+        </message>
+        <message>
+            <source>[Date]</source>
+            <extracomment>report</extracomment>
+            <translation>[Date]</translation>
+        </message>
+        <message>
+            <source>Supply: refresh units</source>
+            <extracomment>report</extracomment>
+            <translation>Pulsion : unités de pulsion</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <extracomment>report</extracomment>
+            <translation>Pièce</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <extracomment>report</extracomment>
+            <translation>Référence</translation>
+        </message>
+        <message>
+            <source>Q theoretical</source>
+            <extracomment>report</extracomment>
+            <translation>Q théorique</translation>
+        </message>
+        <message>
+            <source>Q measured</source>
+            <extracomment>report</extracomment>
+            <translation>Q mesuré</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <extracomment>report</extracomment>
+            <translation>Unité</translation>
+        </message>
+        <message>
+            <source>Total measured supply</source>
+            <extracomment>report</extracomment>
+            <translation>Pulsion totale mesurée</translation>
+        </message>
+        <message>
+            <source>Extraction: valves</source>
+            <extracomment>report</extracomment>
+            <translation>Extraction : bouches</translation>
+        </message>
+        <message>
+            <source>Valve</source>
+            <extracomment>report</extracomment>
+            <translation>Bouche</translation>
+        </message>
+        <message>
+            <source>Total measured extraction</source>
+            <extracomment>report</extracomment>
+            <translation>Extraction totale mesurée</translation>
+        </message>
+        <message>
+            <source>Signature of the auditor</source>
+            <extracomment>report</extracomment>
+            <translation>Signature de l'auditeur</translation>
+        </message>
+        <message>
+            <source>Place and date</source>
+            <extracomment>report</extracomment>
+            <translation>Lieu et date</translation>
+        </message>
+        <message>
+            <source>Page [Page#] of [TotalPages#]</source>
+            <extracomment>report</extracomment>
+            <translation>Page [Page#] sur [TotalPages#]</translation>
+        </message>
+        <message>
+            <source>Q theoretical
+(m3/h)</source>
+            <extracomment>report</extracomment>
+            <translation>Q théorique
+(m³/h)</translation>
+        </message>
+        <message>
+            <source>Q measured
+(m3/h)</source>
+            <extracomment>report</extracomment>
+            <translation>Q mesuré
+(m³/h)</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <extracomment>report</extracomment>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Exhaust boxes</source>
+            <extracomment>report</extracomment>
+            <translation>Caissons d'extraction</translation>
+        </message>
+        <message>
+            <source>Room served</source>
+            <extracomment>report</extracomment>
+            <translation>Pièce desservie</translation>
+        </message>
+        <message>
+            <source>Unit serial number</source>
+            <extracomment>report</extracomment>
+            <translation>Numéro de série de l'unité</translation>
         </message>
     </context>
 </TS>

@@ -577,11 +577,11 @@
         </message>
         <message>
             <source>Previous page</source>
-            <translation>Vorige pagina</translation>
+            <translation>&amp;Vorige pagina</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation>Volgende pagina</translation>
+            <translation>Volge&amp;nde pagina</translation>
         </message>
         <message>
             <source>Refresh 1 ref :</source>
@@ -805,7 +805,7 @@
         </message>
         <message>
             <source>Add ref units to box</source>
-            <translation>Toevoerunits aan box toevoegen</translation>
+            <translation>Boxlijsten vullen</translation>
         </message>
         <message>
             <source>box lists</source>
@@ -1485,15 +1485,15 @@
         </message>
         <message>
             <source>Zoom in</source>
-            <translation>Inzoomen</translation>
+            <translation>&amp;Inzoomen</translation>
         </message>
         <message>
             <source>Zoom out</source>
-            <translation>Uitzoomen</translation>
+            <translation>&amp;Uitzoomen</translation>
         </message>
         <message>
             <source>Fit width</source>
-            <translation>Paginabreedte</translation>
+            <translation>Pagina&amp;breedte</translation>
         </message>
         <message>
             <source>No printer available</source>
@@ -1501,340 +1501,524 @@
         </message>
         <message>
             <source>Print</source>
-            <translation>Afdrukken</translation>
+            <translation>Af&amp;drukken</translation>
         </message>
         <message>
             <source>Save as PDF</source>
-            <translation>Opslaan als PDF</translation>
+            <translation>Opslaan als &amp;PDF</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation>Sluiten</translation>
+            <translation>&amp;Sluiten</translation>
         </message>
         <message>
             <source>Update complete, do you want to restart?</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Bijwerken klaar, wil je herstarten?</translation>
         </message>
         <message>
             <source>Can't perform the following file operation: Open</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Kan de volgende bestandsbewerking niet uitvoeren: Openen</translation>
         </message>
         <message>
             <source>The radio module is not connected: no command will reach the devices</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>De radiomodule is niet verbonden: geen enkel commando bereikt de toestellen</translation>
         </message>
         <message>
             <source>There are no rooms assigned to an exhaustbox!!!</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Er zijn geen ruimten aan een afvoerbox toegewezen!!!</translation>
         </message>
         <message>
             <source>Attention device alreaddy exists in list</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Opgelet: toestel staat al in de lijst</translation>
         </message>
         <message>
             <source>ERROR list full</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT lijst vol</translation>
         </message>
         <message>
             <source>user pressed stop</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>gebruiker drukte op stop</translation>
         </message>
         <message>
             <source>Scan</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Scannen</translation>
         </message>
         <message>
             <source>Scanning</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Bezig met scannen</translation>
         </message>
         <message>
             <source>Nothing was sent: no radio module is connected</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Niets verzonden: geen radiomodule verbonden</translation>
         </message>
         <message>
             <source>command send</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>commando verzonden</translation>
         </message>
         <message>
             <source>Q nom value not ok</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Q nom-waarde niet correct</translation>
         </message>
         <message>
             <source>Q nom &gt; max</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Q nom &gt; max</translation>
         </message>
         <message>
             <source>ERROR Memory FULL</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT geheugen VOL</translation>
         </message>
         <message>
             <source>Memory FULL</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Geheugen VOL</translation>
         </message>
         <message>
             <source>ERROR Device ID found in memory, cant add same ID</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT toestel-ID al in geheugen, zelfde ID kan niet toegevoegd worden</translation>
         </message>
         <message>
             <source>Device ID found in memory, cant add same ID</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Toestel-ID al in geheugen, zelfde ID kan niet toegevoegd worden</translation>
         </message>
         <message>
             <source>are you sure you want to delete devices in the box?</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ben je zeker dat je de toestellen in de box wilt verwijderen?</translation>
         </message>
         <message>
             <source>Man Vent Time not OK, 1 2 4 8</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Manuele ventilatietijd niet correct: 1 2 4 8</translation>
         </message>
         <message>
             <source>read boxtype OK</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>boxtype gelezen OK</translation>
         </message>
         <message>
             <source>Q nom read OK</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Q nom gelezen OK</translation>
         </message>
         <message>
             <source>ttyUSB0</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>ttyUSB0</translation>
         </message>
         <message>
             <source>Radio module: connected</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Radiomodule: verbonden</translation>
         </message>
         <message>
             <source>Radio module: lost</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Radiomodule: verbinding verloren</translation>
         </message>
         <message>
             <source>Radio module: not connected</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Radiomodule: niet verbonden</translation>
         </message>
         <message>
             <source>Do you want to close the current connection to the ZRM.001 comport??</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Wil je de huidige verbinding met de COM-poort van de ZRM.001 sluiten??</translation>
         </message>
         <message>
             <source>press min (-) button on the exhoust box</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>druk op de min-knop (-) van de afvoerbox</translation>
         </message>
         <message>
             <source>Serial number found</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Serienummer gevonden</translation>
         </message>
         <message>
             <source>ERROR serial number not found</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT serienummer niet gevonden</translation>
         </message>
         <message>
             <source>ERROR serial number empty</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT serienummer leeg</translation>
         </message>
         <message>
             <source>Enter a location name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Geef een plaatsnaam</translation>
         </message>
         <message>
             <source>ERROR serial number already in use! Box not added!</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT serienummer al in gebruik! Box niet toegevoegd!</translation>
         </message>
         <message>
             <source>ERROR maximum number of boxes added! Box not added!</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT maximum aantal boxen bereikt! Box niet toegevoegd!</translation>
         </message>
         <message>
             <source>Exhaustbox added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Afvoerbox toegevoegd</translation>
         </message>
         <message>
             <source>noting to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>niets te verwijderen</translation>
         </message>
         <message>
             <source>Select a room to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Kies een ruimte om te verwijderen</translation>
         </message>
         <message>
             <source>Exhaustbox deleted</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Afvoerbox verwijderd</translation>
         </message>
         <message>
             <source>First select an avaialble room to add</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Kies eerst een beschikbare ruimte om toe te voegen</translation>
         </message>
         <message>
             <source>First select an avaialble room to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Kies eerst een ruimte om te verwijderen</translation>
         </message>
         <message>
             <source>Please enter a filename</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Geef een bestandsnaam</translation>
         </message>
         <message>
             <source>Filename exists, do you want to overwrite</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Bestandsnaam bestaat al, wil je het overschrijven</translation>
         </message>
         <message>
             <source>Enter a different filename</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Geef een andere bestandsnaam</translation>
         </message>
         <message>
             <source>Choose a manual in the list, then press Open manual</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Kies een handleiding in de lijst en druk dan op Handleiding openen</translation>
         </message>
         <message>
             <source>ERROR Site Number must be a number value from 001 to 098</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT sitenummer moet een getal van 001 tot 098 zijn</translation>
         </message>
         <message>
             <source>ERROR Site Number is in use. Enter a different site number</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT sitenummer is in gebruik. Geef een ander sitenummer</translation>
         </message>
         <message>
             <source>ERROR Site Number must be a number value between 1 and 98</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT sitenummer moet een getal tussen 1 en 98 zijn</translation>
         </message>
         <message>
             <source>Maximum of 15 dry rooms reached, room not added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Maximum van 15 droge ruimten bereikt, ruimte niet toegevoegd</translation>
         </message>
         <message>
             <source>Room name empty, enter a room name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Naam ruimte leeg, geef een naam</translation>
         </message>
         <message>
             <source>Room name exists, change name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Naam ruimte bestaat al, wijzig de naam</translation>
         </message>
         <message>
             <source>Room flow is 0, set the room flow</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Debiet van de ruimte is 0, stel het debiet in</translation>
         </message>
         <message>
             <source>Room added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Ruimte toegevoegd</translation>
         </message>
         <message>
             <source>Room deleted</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Ruimte verwijderd</translation>
         </message>
         <message>
             <source>First add a Room</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Voeg eerst een ruimte toe</translation>
         </message>
         <message>
             <source>Max refresh units reached</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Maximum aantal toevoerunits bereikt</translation>
         </message>
         <message>
             <source>press control panel button</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>druk op de knop van het bedieningspaneel</translation>
         </message>
         <message>
             <source>ERROR serial number already in use</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>FOUT serienummer al in gebruik</translation>
         </message>
         <message>
             <source>Serial Number not correct</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Serienummer niet correct</translation>
         </message>
         <message>
             <source>Valves room name empty, enter a room name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Naam ventielruimte leeg, geef een naam</translation>
         </message>
         <message>
             <source>Valve room name exists, change name</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Naam ventielruimte bestaat al, wijzig de naam</translation>
         </message>
         <message>
             <source>Maximum number of valve rooms reached, room not added</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Maximum aantal ventielruimten bereikt, ruimte niet toegevoegd</translation>
         </message>
         <message>
             <source>Max valves reached</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Maximum aantal ventielen bereikt</translation>
         </message>
         <message>
             <source>No valve added: room flow too low, delete the room and add it again</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Geen ventiel toegevoegd: debiet te laag, verwijder de ruimte en voeg ze opnieuw toe</translation>
         </message>
         <message>
             <source>Select a valve room to delete</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Kies een ventielruimte om te verwijderen</translation>
         </message>
         <message>
             <source>Valve room deleted</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Ventielruimte verwijderd</translation>
         </message>
         <message>
             <source>Do you want to save your changes?</source>
-            <comment>message</comment>
+            <extracomment>message</extracomment>
             <translation>Wil je de wijzigingen opslaan?</translation>
+        </message>
+        <message>
+            <source>Ventilation audit report</source>
+            <extracomment>report</extracomment>
+            <translation>Rapport ventilatie-audit</translation>
+        </message>
+        <message>
+            <source>Date [Date]</source>
+            <extracomment>report</extracomment>
+            <translation>Datum [Date]</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <extracomment>report</extracomment>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <extracomment>report</extracomment>
+            <translation>Klant</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <extracomment>report</extracomment>
+            <translation>Naam</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <extracomment>report</extracomment>
+            <translation>Straat</translation>
+        </message>
+        <message>
+            <source>No., postcode, city</source>
+            <extracomment>report</extracomment>
+            <translation>Nr., postcode, gemeente</translation>
+        </message>
+        <message>
+            <source>EPB file number</source>
+            <extracomment>report</extracomment>
+            <translation>EPB-dossiernummer</translation>
+        </message>
+        <message>
+            <source>Ventilation system</source>
+            <extracomment>report</extracomment>
+            <translation>Ventilatiesysteem</translation>
+        </message>
+        <message>
+            <source>Installer</source>
+            <extracomment>report</extracomment>
+            <translation>Installateur</translation>
+        </message>
+        <message>
+            <source>VAT number</source>
+            <extracomment>report</extracomment>
+            <translation>Btw-nummer</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <extracomment>report</extracomment>
+            <translation>Meting</translation>
+        </message>
+        <message>
+            <source>Auditor</source>
+            <extracomment>report</extracomment>
+            <translation>Auditor</translation>
+        </message>
+        <message>
+            <source>Date of measurement</source>
+            <extracomment>report</extracomment>
+            <translation>Datum van meting</translation>
+        </message>
+        <message>
+            <source>Instrument</source>
+            <extracomment>report</extracomment>
+            <translation>Meettoestel</translation>
+        </message>
+        <message>
+            <source>Calibration date</source>
+            <extracomment>report</extracomment>
+            <translation>Kalibratiedatum</translation>
+        </message>
+        <message>
+            <source>[Date]</source>
+            <extracomment>report</extracomment>
+            <translation>[Date]</translation>
+        </message>
+        <message>
+            <source>Supply: refresh units</source>
+            <extracomment>report</extracomment>
+            <translation>Toevoer: toevoerunits</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <extracomment>report</extracomment>
+            <translation>Ruimte</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <extracomment>report</extracomment>
+            <translation>Referentie</translation>
+        </message>
+        <message>
+            <source>Q theoretical</source>
+            <extracomment>report</extracomment>
+            <translation>Q theoretisch</translation>
+        </message>
+        <message>
+            <source>Q measured</source>
+            <extracomment>report</extracomment>
+            <translation>Q gemeten</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <extracomment>report</extracomment>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Total measured supply</source>
+            <extracomment>report</extracomment>
+            <translation>Totaal gemeten toevoer</translation>
+        </message>
+        <message>
+            <source>Extraction: valves</source>
+            <extracomment>report</extracomment>
+            <translation>Afvoer: ventielen</translation>
+        </message>
+        <message>
+            <source>Valve</source>
+            <extracomment>report</extracomment>
+            <translation>Ventiel</translation>
+        </message>
+        <message>
+            <source>Total measured extraction</source>
+            <extracomment>report</extracomment>
+            <translation>Totaal gemeten afvoer</translation>
+        </message>
+        <message>
+            <source>Signature of the auditor</source>
+            <extracomment>report</extracomment>
+            <translation>Handtekening van de auditor</translation>
+        </message>
+        <message>
+            <source>Place and date</source>
+            <extracomment>report</extracomment>
+            <translation>Plaats en datum</translation>
+        </message>
+        <message>
+            <source>Page [Page#] of [TotalPages#]</source>
+            <extracomment>report</extracomment>
+            <translation>Pagina [Page#] van [TotalPages#]</translation>
+        </message>
+        <message>
+            <source>Q theoretical
+(m3/h)</source>
+            <extracomment>report</extracomment>
+            <translation>Q theoretisch
+(m³/h)</translation>
+        </message>
+        <message>
+            <source>Q measured
+(m3/h)</source>
+            <extracomment>report</extracomment>
+            <translation>Q gemeten
+(m³/h)</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <extracomment>report</extracomment>
+            <translation>Serienummer</translation>
+        </message>
+        <message>
+            <source>Exhaust boxes</source>
+            <extracomment>report</extracomment>
+            <translation>Afvoerboxen</translation>
+        </message>
+        <message>
+            <source>Room served</source>
+            <extracomment>report</extracomment>
+            <translation>Bediende ruimte</translation>
+        </message>
+        <message>
+            <source>Unit serial number</source>
+            <extracomment>report</extracomment>
+            <translation>Serienummer unit</translation>
         </message>
     </context>
 </TS>

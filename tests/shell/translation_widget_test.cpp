@@ -3,6 +3,7 @@
 // it is kept in the settings file for the next start.
 #include "app/language.h"
 #include "app/ui/translation.h"
+#include "reports/report_templates.h"
 #include "shell/ui/every_window.h"
 #include "shell/ui/main_window.h"
 #include "support/app_harness.h"
@@ -42,13 +43,17 @@ struct TranslationTest : ::testing::Test, test::AppHarness {
     }
 };
 
-TEST_F(TranslationTest, EveryTextTheWindowsShowHasADutchAndAFrenchTranslation) {
+TEST_F(TranslationTest, EveryTextTheWindowsShowAndTheReportsPrintHasADutchAndAFrenchTranslation) {
     QStringList texts;
     for (const auto& window : ui::buildEveryWindow(app))
         for (const QString& text : ui::translatableTexts(window.get()))
             if (!texts.contains(text)) texts << text;
     // The start page's language choice among them, so the list is of the windows as built.
     ASSERT_TRUE(texts.contains(QStringLiteral("Language")));
+    // And the labels the shipped reports print.
+    const QStringList labels = reports::defaultTemplateLabels();
+    ASSERT_TRUE(labels.contains(QStringLiteral("Product report")));
+    texts << labels;
     for (const QString& code : {QStringLiteral("nl"), QStringLiteral("fr")}) {
         QTranslator translations;
         ASSERT_TRUE(translations.load(Language::translationFile(code))) << code.toStdString();

@@ -5,12 +5,14 @@
 //   --sources DIR                  also the fixed texts the logic shows, as written in the sources under
 //                                  DIR: messages, questions and captions without a number or a name in
 //                                  them (those stay English). They carry the comment "message".
+// The labels of the shipped report templates are always among them, with the comment "report".
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/folders.h"
 #include "app/language.h"
 #include "app/launcher.h"
 #include "app/ui/translation.h"
+#include "reports/report_templates.h"
 #include "shell/application.h"
 #include "shell/ui/every_window.h"
 
@@ -53,7 +55,7 @@ bool readTs(const QString& path, QString& language, QList<Entry>& entries) {
             entry = {};
         } else if (name == QLatin1String("source")) {
             entry.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
+        } else if (name == QLatin1String("extracomment")) {
             entry.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
@@ -81,7 +83,7 @@ bool writeTs(const QString& path, const QString& language, const QList<Entry>& e
     for (const Entry& e : entries) {
         xml.writeStartElement(QStringLiteral("message"));
         xml.writeTextElement(QStringLiteral("source"), e.source);
-        if (!e.comment.isEmpty()) xml.writeTextElement(QStringLiteral("comment"), e.comment);
+        if (!e.comment.isEmpty()) xml.writeTextElement(QStringLiteral("extracomment"), e.comment);
         xml.writeStartElement(QStringLiteral("translation"));
         if (!e.type.isEmpty()) xml.writeAttribute(QStringLiteral("type"), e.type);
         xml.writeCharacters(e.translation);
@@ -94,42 +96,52 @@ bool writeTs(const QString& path, const QString& language, const QList<Entry>& e
     return file.commit();
 }
 
-bool update(const QString& path, const QStringList& texts, const QStringList& messages) {
+// The texts of one kind: the windows' (no comment), the logic's messages, the reports' labels.
+struct Group {
+    QString comment;
+    QStringList texts;
+};
+
+// Each text once, in the first group that has it.
+QList<Entry> wanted(const QList<Group>& groups) {
+    QList<Entry> entries;
+    QStringList seen;
+    for (const Group& g : groups)
+        for (const QString& text : g.texts)
+            if (!seen.contains(text)) {
+                seen << text;
+                entries << Entry{text, {}, QStringLiteral("unfinished"), g.comment};
+            }
+    return entries;
+}
+
+bool update(const QString& path, const QList<Group>& groups) {
     QString language;
     QList<Entry> old;
     if (!readTs(path, language, old)) return false;
     if (language.isEmpty()) language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), -1);
-    QList<Entry> entries;
-    for (const QString& text : texts) {
-        Entry e{text, {}, QStringLiteral("unfinished"), {}};
+    QList<Entry> entries = wanted(groups);
+    int untranslated = 0;
+    for (Entry& e : entries) {
         for (const Entry& o : old)
-            if (o.source == text && o.comment.isEmpty()) {
-                e = o;
-                if (e.type == QLatin1String("vanished")) e.type = e.translation.isEmpty() ? "unfinished" : "";
+            if (o.source == e.source && !o.translation.isEmpty()) {
+                e.translation = o.translation;
+                e.type.clear();
             }
-        entries << e;
+        if (e.translation.isEmpty()) ++untranslated;
     }
-    int added = 0;
-    for (const Entry& e : entries)
-        if (e.translation.isEmpty()) ++added;
-    for (const QString& text : messages) {
-        if (texts.contains(text)) continue;
-        Entry e{text, {}, QStringLiteral("unfinished"), kMessage};
-        for (const Entry& o : old)
-            if (o.source == text && o.comment == kMessage) e = o;
-        if (e.type == QLatin1String("vanished")) e.type = e.translation.isEmpty() ? "unfinished" : "";
-        if (e.translation.isEmpty()) ++added;
-        entries << e;
-    }
+    // A text no longer shown keeps its translation, marked vanished, in case it comes back.
+    const qsizetype current = entries.size();
     for (Entry o : old) {
-        const bool kept = o.comment == kMessage ? messages.contains(o.source) && !texts.contains(o.source)
-                                                : texts.contains(o.source);
-        if (kept) continue;
+        bool found = false;
+        for (qsizetype i = 0; i < current && !found; ++i)
+            found = entries.at(i).source == o.source;
+        if (found || o.translation.isEmpty()) continue;
         o.type = QStringLiteral("vanished");
         entries << o;
     }
     std::fprintf(stderr, "%s: %lld texts, %d without a translation\n", qPrintable(path),
-                 static_cast<long long>(entries.size()), added);
+                 static_cast<long long>(current), untranslated);
     return writeTs(path, language, entries);
 }
 
@@ -170,23 +182,24 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     Application app(clock, Folders::fromStart(folder.path()), dialogs, launcher);
-    QStringList texts;
+    Group windows;
     for (const auto& window : ui::buildEveryWindow(app))
         for (const QString& text : ui::translatableTexts(window.get()))
-            if (!texts.contains(text)) texts << text;
+            if (!windows.texts.contains(text)) windows.texts << text;
+    QList<Group> groups{windows};
     QStringList files = QApplication::arguments().mid(1);
-    QStringList messages;
     if (const qsizetype at = files.indexOf(QStringLiteral("--sources")); at >= 0 && at + 1 < files.size()) {
-        messages = messageTexts(files.at(at + 1));
+        groups << Group{kMessage, messageTexts(files.at(at + 1))};
         files.remove(at, 2);
     }
+    groups << Group{QStringLiteral("report"), reports::defaultTemplateLabels()};
     if (files.isEmpty()) {
-        for (const QString& text : texts + messages)
-            std::printf("%s\n", qPrintable(text));
+        for (const Entry& e : wanted(groups))
+            std::printf("%s\n", qPrintable(e.source));
         return 0;
     }
     for (const QString& file : files)
-        if (!update(file, texts, messages)) {
+        if (!update(file, groups)) {
             std::fprintf(stderr, "%s: cannot be read or written\n", qPrintable(file));
             return 1;
         }

@@ -28,14 +28,24 @@ bool& everTranslated() {
     return translated;
 }
 
+// Where the Alt+letter mark of a caption is; -1 when it has none ("&&" is an ampersand).
+qsizetype mnemonicMark(const QString& caption) {
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    if (mark < 0 || mark + 1 >= caption.size() || caption.at(mark + 1) == QLatin1Char('&')) return -1;
+    return mark;
+}
+
 QString captionIn(const QString& source) {
     const QString key = translationKey(source);
     if (!isTranslatable(key)) return source;
     const QString text = Language::text(key);
     if (text == key) return source;
-    const qsizetype mark = source.indexOf(QLatin1Char('&'));
-    if (mark < 0 || mark + 1 >= source.size() || source.at(mark + 1) == QLatin1Char('&')) return text;
-    return withMnemonicOn(text, source.at(mark + 1));
+    // A translation may choose its own Alt+letter, where the English one would clash with another
+    // button's in that language; else the English letter is kept where the translation has it.
+    const qsizetype mark = mnemonicMark(source);
+    const bool ownLetter = mnemonicMark(text) >= 0;
+    if (mark < 0) return ownLetter ? translationKey(text) : text;
+    return ownLetter ? text : withMnemonicOn(text, source.at(mark + 1));
 }
 
 // One text of one object: the English source it was made from (or the text itself when the object
@@ -133,8 +143,7 @@ void followLanguageChanges() {
 
 QString translationKey(const QString& english) {
     QString key = english;
-    const qsizetype mark = key.indexOf(QLatin1Char('&'));
-    if (mark >= 0 && mark + 1 < key.size() && key.at(mark + 1) != QLatin1Char('&')) key.remove(mark, 1);
+    if (const qsizetype mark = mnemonicMark(key); mark >= 0) key.remove(mark, 1);
     return key;
 }
 
