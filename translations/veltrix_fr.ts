@@ -1092,6 +1092,74 @@
             <translation>Module radio : non choisi</translation>
         </message>
         <message>
+            <source>country code</source>
+            <translation>code pays</translation>
+        </message>
+        <message>
+            <source>message</source>
+            <translation>message</translation>
+        </message>
+        <message>
+            <source>Manual command</source>
+            <translation>Commande manuelle</translation>
+        </message>
+        <message>
+            <source>Command to send</source>
+            <translation>Commande à envoyer</translation>
+        </message>
+        <message>
+            <source>Q nom read</source>
+            <translation>Q nom lu</translation>
+        </message>
+        <message>
+            <source>Box type read</source>
+            <translation>Type de caisson lu</translation>
+        </message>
+        <message>
+            <source>EEPROM data</source>
+            <translation>Données EEPROM</translation>
+        </message>
+        <message>
+            <source>couple</source>
+            <translation>coupler</translation>
+        </message>
+        <message>
+            <source>Valve 1 :  name</source>
+            <translation>Bouche 1 :  nom</translation>
+        </message>
+        <message>
+            <source>Valve 2 :  name</source>
+            <translation>Bouche 2 :  nom</translation>
+        </message>
+        <message>
+            <source>Valve 3 :  name</source>
+            <translation>Bouche 3 :  nom</translation>
+        </message>
+        <message>
+            <source>Valve 4 :  name</source>
+            <translation>Bouche 4 :  nom</translation>
+        </message>
+        <message>
+            <source>Refresh 1 ref : name</source>
+            <translation>Pulsion 1 réf : nom</translation>
+        </message>
+        <message>
+            <source>Refresh 2 ref : name</source>
+            <translation>Pulsion 2 réf : nom</translation>
+        </message>
+        <message>
+            <source>Refresh 3 ref : name</source>
+            <translation>Pulsion 3 réf : nom</translation>
+        </message>
+        <message>
+            <source>Refresh 4 ref : name</source>
+            <translation>Pulsion 4 réf : nom</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Nom du fichier</translation>
+        </message>
+        <message>
             <source>Communication box</source>
             <translation>Communication</translation>
         </message>
@@ -1474,6 +1542,10 @@
         <message>
             <source>Rh [%]</source>
             <translation>Rh [%]</translation>
+        </message>
+        <message>
+            <source>Test</source>
+            <translation>Test</translation>
         </message>
         <message>
             <source>Report preview</source>

@@ -1092,6 +1092,74 @@
             <translation>Radiomodule: niet gekozen</translation>
         </message>
         <message>
+            <source>country code</source>
+            <translation>landcode</translation>
+        </message>
+        <message>
+            <source>message</source>
+            <translation>melding</translation>
+        </message>
+        <message>
+            <source>Manual command</source>
+            <translation>Manueel commando</translation>
+        </message>
+        <message>
+            <source>Command to send</source>
+            <translation>Te verzenden commando</translation>
+        </message>
+        <message>
+            <source>Q nom read</source>
+            <translation>Gelezen Q nom</translation>
+        </message>
+        <message>
+            <source>Box type read</source>
+            <translation>Gelezen boxtype</translation>
+        </message>
+        <message>
+            <source>EEPROM data</source>
+            <translation>EEPROM-gegevens</translation>
+        </message>
+        <message>
+            <source>couple</source>
+            <translation>koppelen</translation>
+        </message>
+        <message>
+            <source>Valve 1 :  name</source>
+            <translation>Ventiel 1 :  naam</translation>
+        </message>
+        <message>
+            <source>Valve 2 :  name</source>
+            <translation>Ventiel 2 :  naam</translation>
+        </message>
+        <message>
+            <source>Valve 3 :  name</source>
+            <translation>Ventiel 3 :  naam</translation>
+        </message>
+        <message>
+            <source>Valve 4 :  name</source>
+            <translation>Ventiel 4 :  naam</translation>
+        </message>
+        <message>
+            <source>Refresh 1 ref : name</source>
+            <translation>Toevoer 1 ref : naam</translation>
+        </message>
+        <message>
+            <source>Refresh 2 ref : name</source>
+            <translation>Toevoer 2 ref : naam</translation>
+        </message>
+        <message>
+            <source>Refresh 3 ref : name</source>
+            <translation>Toevoer 3 ref : naam</translation>
+        </message>
+        <message>
+            <source>Refresh 4 ref : name</source>
+            <translation>Toevoer 4 ref : naam</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Bestandsnaam</translation>
+        </message>
+        <message>
             <source>Communication box</source>
             <translation>Communicatie</translation>
         </message>
@@ -1474,6 +1542,10 @@
         <message>
             <source>Rh [%]</source>
             <translation>Rh [%]</translation>
+        </message>
+        <message>
+            <source>Test</source>
+            <translation>Test</translation>
         </message>
         <message>
             <source>Report preview</source>

@@ -76,7 +76,12 @@ TEST_F(TranslationTest, ChoosingALanguageRetranslatesTheOpenWindowsAndEnglishCom
     auto* tabs = child<QTabWidget>(&window, "PageControl2");
     auto* linkState = child<QLabel>(&window, "linkState");
     auto* message = child<QLineEdit>(&window, "Message");
-    ASSERT_TRUE(open && projects && tabs && linkState && message);
+    auto* language = child<QComboBox>(start, "cbxLanguage");
+    auto* fileName = child<QLineEdit>(start, "dspFileName");
+    ASSERT_TRUE(open && projects && tabs && linkState && message && language && fileName);
+    // What a screen reader says: a name of the view's own, and one taken from the label before it.
+    const QString fileNameEnglish = fileName->accessibleName();
+    ASSERT_EQ(language->accessibleName(), QStringLiteral("Language"));
     const QString openEnglish = open->text();
     ASSERT_EQ(openEnglish, QStringLiteral("&open"));
 
@@ -86,6 +91,8 @@ TEST_F(TranslationTest, ChoosingALanguageRetranslatesTheOpenWindowsAndEnglishCom
     EXPECT_EQ(projects->title(), QStringLiteral("Projecten"));
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Nimbal-instellingen"));
     EXPECT_EQ(linkState->text(), QStringLiteral("Radiomodule: niet gekozen"));
+    EXPECT_EQ(fileName->accessibleName(), QStringLiteral("Bestandsnaam"));
+    EXPECT_EQ(language->accessibleName(), QStringLiteral("Taal"));
     // What the logic shows later reads in the language too; a message with a name in it stays as it is.
     s.message.success(QStringLiteral("Room added"));
     EXPECT_EQ(message->text(), QStringLiteral("Ruimte toegevoegd"));
@@ -105,6 +112,8 @@ TEST_F(TranslationTest, ChoosingALanguageRetranslatesTheOpenWindowsAndEnglishCom
     EXPECT_EQ(projects->title(), QStringLiteral("Projects"));
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Nimbal settings"));
     EXPECT_EQ(linkState->text(), QStringLiteral("Radio module: lost"));
+    EXPECT_EQ(fileName->accessibleName(), fileNameEnglish);
+    EXPECT_EQ(language->accessibleName(), QStringLiteral("Language"));
     EXPECT_EQ(Language::fromSettings(s.settings), QStringLiteral("en"));
 }
 

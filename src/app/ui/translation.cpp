@@ -1,6 +1,7 @@
 #include "app/ui/translation.h"
 
 #include "app/language.h"
+#include "app/ui/accessible_names.h"
 #include "app/ui/binder.h"
 #include "app/ui/widgets.h"
 
@@ -20,6 +21,7 @@ namespace veltrix::ui {
 namespace {
 
 const char* const kLanguageShown = "veltrixLanguage";
+const char* const kNamedByLabel = "veltrixNamedByLabel";
 
 // Once a language other than English has been used, English texts must be put back too; until then
 // nothing needs doing, and the English windows are left exactly as the views built them.
@@ -48,6 +50,27 @@ QString captionIn(const QString& source) {
     return ownLetter ? text : withMnemonicOn(text, source.at(mark + 1));
 }
 
+// The captions a name for a screen reader may have been made of: the name itself, or it followed by
+// the colon of a label ("Street : " makes "Street").
+QStringList captionsOfName(const QString& part) {
+    return {part, part + QStringLiteral(" : "), part + QStringLiteral(" :"), part + QLatin1Char(':')};
+}
+
+// A screen reader's name in the current language: as a whole, else part by part ("Street, Client
+// information"), each part as the caption it was made of says it.
+QString nameIn(const QString& english) {
+    const QString whole = Language::text(english);
+    if (whole != english) return translationKey(whole);
+    QStringList parts = english.split(QStringLiteral(", "));
+    for (QString& part : parts)
+        for (const QString& caption : captionsOfName(part))
+            if (const QString text = Language::text(caption); isTranslatable(part) && text != caption) {
+                part = nameFromCaption(text);
+                break;
+            }
+    return parts.join(QStringLiteral(", "));
+}
+
 // One text of one object: the English source it was made from (or the text itself when the object
 // shows something else than it was last given), and what it shows now.
 struct Slot {
@@ -63,7 +86,7 @@ struct Slot {
     // The text to show for `current` in the current language; remembers where it came from.
     QString translate(const QString& current) const {
         const QString english = source(current);
-        const QString out = captionIn(english);
+        const QString out = name == "name" ? nameIn(english) : captionIn(english);
         if (out == english && !object->property("veltrixShown_" + name).isValid()) return current;
         object->setProperty("veltrixEnglish_" + name, english);
         object->setProperty("veltrixShown_" + name, out);
@@ -78,6 +101,9 @@ template <typename Visit> void forEachText(QWidget* w, Visit&& visit) {
     };
     if (w->isWindow()) one("title", w->windowTitle(), [w](const QString& t) { w->setWindowTitle(t); });
     one("tip", w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
+    // A name given for a screen reader; one taken from a label follows that label (namesByLabels()).
+    if (!w->property(kNamedByLabel).toBool())
+        one("name", w->accessibleName(), [w](const QString& t) { w->setAccessibleName(t); });
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         one("text", b->text(), [b](const QString& t) { b->setText(t); });
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -106,6 +132,24 @@ template <typename Visit> void forEachText(QWidget* w, Visit&& visit) {
                 one(QByteArray("column" + QByteArray::number(c)).constData(), header->text(c),
                     [header, c](const QString& t) { header->setText(c, t); });
     }
+}
+
+// The English text a widget's slot was made from, whatever it shows now.
+QString englishOf(QObject* object, const char* slot, const QString& current) {
+    return Slot{object, QByteArray(slot)}.source(current);
+}
+
+// Inputs that a screen reader names by the label before them: the label's English text made a name
+// is what they are called, and they are marked so, to follow the label in every language.
+void markNamesByLabels(const QList<QWidget*>& widgets) {
+    for (QWidget* w : widgets)
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) {
+            QWidget* input = label->buddy();
+            if (input->property(kNamedByLabel).toBool()) continue;
+            const QString english = englishOf(label, "text", label->text());
+            if (!input->accessibleName().isEmpty() && input->accessibleName() == nameFromCaption(english))
+                input->setProperty(kNamedByLabel, true);
+        }
 }
 
 QList<QWidget*> widgetsUnder(QWidget* root) {
@@ -158,11 +202,17 @@ void retranslate(QWidget* root) {
     if (!root) return;
     if (Language::current() != QLatin1String("en")) everTranslated() = true;
     if (!everTranslated()) return;
-    for (QWidget* w : widgetsUnder(root))
+    const QList<QWidget*> widgets = widgetsUnder(root);
+    markNamesByLabels(widgets);
+    for (QWidget* w : widgets)
         forEachText(w, [](const Slot& slot, const QString& current, auto&& set) {
             const QString shown = slot.translate(current);
             if (shown != current) set(shown);
         });
+    for (QWidget* w : widgets)
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && label->buddy() && label->buddy()->property(kNamedByLabel).toBool())
+            label->buddy()->setAccessibleName(nameFromCaption(label->text()));
     if (root->isWindow()) root->setProperty(kLanguageShown, Language::current());
 }
 
@@ -177,11 +227,25 @@ QString shownText(QWidget* widget, const QString& text) {
 QStringList translatableTexts(QWidget* root) {
     QStringList texts;
     if (!root) return texts;
-    for (QWidget* w : widgetsUnder(root))
-        forEachText(w, [&texts](const Slot& slot, const QString& current, auto&&) {
+    const QList<QWidget*> widgets = widgetsUnder(root);
+    markNamesByLabels(widgets);
+    QStringList names;
+    for (QWidget* w : widgets)
+        forEachText(w, [&texts, &names](const Slot& slot, const QString& current, auto&&) {
             const QString key = translationKey(slot.source(current));
-            if (isTranslatable(key) && !texts.contains(key)) texts << key;
+            if (!isTranslatable(key)) return;
+            if (slot.name == "name")
+                names << key.split(QStringLiteral(", "));
+            else if (!texts.contains(key))
+                texts << key;
         });
+    // A name's parts need a translation of their own only where no caption they were made of has one.
+    for (const QString& part : std::as_const(names)) {
+        bool known = !isTranslatable(part);
+        for (const QString& caption : captionsOfName(part))
+            known = known || texts.contains(caption);
+        if (!known) texts << part;
+    }
     return texts;
 }
 
