@@ -1709,6 +1709,27 @@
             <translation>Module radio : non connecté</translation>
         </message>
         <message>
+            <source>No comport selected!
+First select an comport!</source>
+            <extracomment>message</extracomment>
+            <translation>Aucun port COM choisi !
+Choisissez d'abord un port COM !</translation>
+        </message>
+        <message>
+            <source>Comport opened.
+RS232 settings are changed!</source>
+            <extracomment>message</extracomment>
+            <translation>Port COM ouvert.
+Les réglages RS232 ont été modifiés !</translation>
+        </message>
+        <message>
+            <source>Could not open selected communicationport!
+Select a different comport!</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'ouvrir le port COM choisi !
+Choisissez un autre port COM !</translation>
+        </message>
+        <message>
             <source>Do you want to close the current connection to the ZRM.001 comport??</source>
             <extracomment>message</extracomment>
             <translation>Voulez-vous fermer la connexion actuelle au port COM du ZRM.001 ??</translation>

@@ -1709,6 +1709,27 @@
             <translation>Radiomodule: niet verbonden</translation>
         </message>
         <message>
+            <source>No comport selected!
+First select an comport!</source>
+            <extracomment>message</extracomment>
+            <translation>Geen COM-poort gekozen!
+Kies eerst een COM-poort!</translation>
+        </message>
+        <message>
+            <source>Comport opened.
+RS232 settings are changed!</source>
+            <extracomment>message</extracomment>
+            <translation>COM-poort geopend.
+De RS232-instellingen zijn gewijzigd!</translation>
+        </message>
+        <message>
+            <source>Could not open selected communicationport!
+Select a different comport!</source>
+            <extracomment>message</extracomment>
+            <translation>De gekozen COM-poort kon niet geopend worden!
+Kies een andere COM-poort!</translation>
+        </message>
+        <message>
             <source>Do you want to close the current connection to the ZRM.001 comport??</source>
             <extracomment>message</extracomment>
             <translation>Wil je de huidige verbinding met de COM-poort van de ZRM.001 sluiten??</translation>

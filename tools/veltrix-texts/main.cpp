@@ -163,7 +163,10 @@ QStringList messageTexts(const QString& folder) {
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QString code = QString::fromUtf8(file.readAll());
         for (auto m = call.globalMatch(code); m.hasNext();) {
-            const QString text = m.next().captured(1);
+            // Line breaks and quotes as the program shows them; a text with other escapes is no message.
+            QString text = m.next().captured(1);
+            text.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                .replace(QLatin1String("\\\""), QLatin1String("\""));
             if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('\\')) || !text.contains(words))
                 continue;
             if (!texts.contains(text)) texts << text;
