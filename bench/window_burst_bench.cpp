@@ -5,10 +5,15 @@
 // process per frame, the redraws and layouts that the burst causes included. A small harness rather
 // than Google Benchmark: a burst is one event.
 //
+// The burst runs three times: with the frame monitor closed, with its window open (recording every
+// frame and showing it in its table, scrolled to the newest), and closed again; the ratio of the open
+// burst to the mean of the two closed ones is the monitor's price.
+//
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_burst_bench [frames per read]
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/launcher.h"
+#include "monitor/ui/frame_monitor_window.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 
@@ -88,10 +93,27 @@ int main(int argc, char** argv) {
         return cpuSeconds() - start;
     };
     const double idle = burst(false);
-    const double used = burst(true);
+    const double closed1 = burst(true);
+    FrameMonitor& monitor = app.frameMonitor();
+    ui::FrameMonitorWindow monitorWindow(monitor);
+    monitor.model().FrameMonitor.setVisible(true);
+    QApplication::processEvents();
+    const double open = burst(true);
+    const qint64 logged = monitor.log().recorded();
+    monitor.model().FrameMonitor.setVisible(false);
+    QApplication::processEvents();
+    const double closed2 = burst(true);
+    const double closed = (closed1 + closed2) / 2;
+    auto perFrame = [&](double s) { return s / kFrames * 1e6; };
     std::printf("frames %d, %d per read, %d devices on the filtered site\n", kFrames, perRead, kDevices);
-    std::printf("process CPU %.3f s, %.1f us per frame; the same loop without frames %.1f us; the frames' "
-                "own share %.1f us per frame\n",
-                used, used / kFrames * 1e6, idle / kFrames * 1e6, (used - idle) / kFrames * 1e6);
+    std::printf("the same loop without frames: %.1f us per frame\n", perFrame(idle));
+    std::printf("monitor closed: process CPU %.3f s, %.1f us per frame (runs before and after: %.1f, %.1f); "
+                "the frames' own share %.1f us per frame\n",
+                closed, perFrame(closed), perFrame(closed1), perFrame(closed2), perFrame(closed - idle));
+    std::printf("monitor open:   process CPU %.3f s, %.1f us per frame; the frames' own share %.1f us per "
+                "frame; %lld frames in its table\n",
+                open, perFrame(open), perFrame(open - idle), static_cast<long long>(logged));
+    std::printf("open / closed: %.2f (whole process), %.2f (the frames' own share)\n", open / closed,
+                (open - idle) / (closed - idle));
     return 0;
 }

@@ -100,6 +100,7 @@ void Sequencer::recheck() {
 }
 
 void Sequencer::deliverFrame(const QString& frame) {
+    emit frameArrived(frame);
     if (m_holdCount > 0) {
         m_held.enqueue(frame);
         return;

@@ -146,6 +146,9 @@ public:
 
 signals:
     void runningChanged(int running);
+    // A frame came in from the link, as it arrived (before a pause holds it back). Nothing listens
+    // unless a frame monitor is open.
+    void frameArrived(const QString& frame);
     // requestStop() was called: owners of a stop request of their own (bStopRequested) set it.
     void stopRequested();
 

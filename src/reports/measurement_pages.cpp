@@ -3,6 +3,9 @@
 #include "app/numbers.h"
 #include "project/project_controller.h"
 #include "project/project_file.h"
+#include "reports/balance.h"
+
+#include "app/scope_exit.h"
 
 #include <optional>
 
@@ -166,6 +169,45 @@ std::optional<float> typedFlow(const Field& edit) {
     return float(*flow);
 }
 
+// How one room stands, in the words and marks the report prints, so that a row outside the tolerance
+// reads as such without its colour.
+QString roomBalanceText(const reports::RoomBalance& room) {
+    if (room.status == reports::BalanceStatus::NotMeasured) return reports::statusMark(room.status);
+    QString text = reports::signedOneDecimal(room.deviation) + QStringLiteral(" m3/h");
+    if (room.deviationPercent)
+        text +=
+            QStringLiteral(" (") + reports::signedOneDecimal(*room.deviationPercent) + QStringLiteral(" %)");
+    return (room.status == reports::BalanceStatus::Outside ? QStringLiteral("! ") : QString()) + text;
+}
+
+const QString kOutsideColour = QStringLiteral("red");
+const QString kNotMeasuredColour = QStringLiteral("gray");
+
+// Each shown row's room with its deviation; rows of rooms beyond the check (none) stay empty.
+void showRoomBalances(const reports::BalanceCheck& check, reports::BalanceSide side,
+                      const std::array<EntryRow, kEntryRows>& rows,
+                      const std::array<QString, kEntryRows>& names) {
+    for (int n = 0; n < kEntryRows; ++n) {
+        Field& label = *rows[std::size_t(n)].balance;
+        const reports::RoomBalance* found = nullptr;
+        for (const reports::RoomBalance& room : check.rooms)
+            if (room.side == side && !names[std::size_t(n)].isEmpty() && room.room == names[std::size_t(n)])
+                found = &room;
+        label.setText(found ? roomBalanceText(*found) : QString());
+        label.setTextColor(!found || found->status == reports::BalanceStatus::Within ? QString()
+                           : found->status == reports::BalanceStatus::Outside        ? kOutsideColour
+                                                                                     : kNotMeasuredColour);
+    }
+}
+
+template <typename Room>
+std::array<QString, kEntryRows> shownRooms(std::array<Room, kRoomArray>& rooms, int start) {
+    std::array<QString, kEntryRows> names;
+    for (int n = 0; n < kEntryRows; ++n)
+        if (const Room* room = roomAt(rooms, start + n)) names[std::size_t(n)] = room->sRuimteNaam;
+    return names;
+}
+
 } // namespace
 
 MeasurementPages::MeasurementPages(Session& session, MeasurementPagesModel& page,
@@ -182,11 +224,13 @@ MeasurementPages::MeasurementPages(Session& session, MeasurementPagesModel& page
         for (const EntryBox& box : row.boxes) {
             page.on(*box.name, Event::Exit, [this, e = box.name]() { r1r1nExit(*e); });
             page.on(*box.measured, Event::Exit, [this, e = box.measured]() { r1r1qmExit(*e); });
+            page.on(*box.measured, Event::Change, [this, e = box.measured]() { measuredTyped(*e); });
         }
     for (const EntryRow& row : m_page.valveRows)
         for (const EntryBox& box : row.boxes) {
             page.on(*box.name, Event::Exit, [this, e = box.name]() { e1r1nExit(*e); });
             page.on(*box.measured, Event::Exit, [this, e = box.measured]() { e1r1qmExit(*e); });
+            page.on(*box.measured, Event::Change, [this, e = box.measured]() { measuredTyped(*e); });
         }
     // The general information is saved with the project: leaving any of its fields, typed in or
     // not, is a change to save.
@@ -213,11 +257,13 @@ void MeasurementPages::btnAssingFieldsToArrayValvesClick() {
 void MeasurementPages::btnFillInReportFieldsClick() {
     fillPage(m_p.Ruimte, m_page.refRows, m_nRefPageStart, m_page.btnVorigePagina, m_page.btnVolgendePagina,
              m_page.totalmeasref);
+    showBalance();
 }
 
 void MeasurementPages::btnFillInReportFieldsValveClick() {
     fillPage(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, m_page.btnVorigeValveRoom,
              m_page.btnVolgendeValveRoom, m_page.totaalvalverooms);
+    showBalance();
 }
 
 void MeasurementPages::btnVolgendePaginaClick() {
@@ -264,6 +310,7 @@ void MeasurementPages::r1r1qmExit(Field& edit) {
     if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::measured))
         unit->fQmeasured = storedFlow(edit);
     showTotals(m_p.Ruimte, m_page.refRows, m_nRefPageStart, m_page.totalmeasref);
+    showBalance();
 }
 
 void MeasurementPages::e1r1nExit(const Field& edit) {
@@ -277,6 +324,40 @@ void MeasurementPages::e1r1qmExit(Field& edit) {
     if (VALVES* valve = slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::measured))
         valve->fQmeasured = storedFlow(edit);
     showTotals(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, m_page.totaalvalverooms);
+    showBalance();
+}
+
+void MeasurementPages::measuredTyped(const Field& edit) {
+    // The flow being typed counts for the check as if it were stored; the project keeps what it had
+    // until the edit is left, as leaving is what stores a flow.
+    float* slot = nullptr;
+    if (TOESTELLEN* unit = slotOf(m_p.Ruimte, m_page.refRows, m_nRefPageStart, edit, &EntryBox::measured))
+        slot = &unit->fQmeasured;
+    else if (VALVES* valve =
+                 slotOf(m_p.ValveRoom, m_page.valveRows, m_nValvePageStart, edit, &EntryBox::measured))
+        slot = &valve->fQmeasured;
+    if (!slot) return;
+    const float stored = *slot;
+    *slot = typedFlow(edit).value_or(0.0f);
+    const ScopeExit restore([slot, stored]() { *slot = stored; });
+    showBalance();
+}
+
+void MeasurementPages::showBalance() {
+    const reports::BalanceCheck check = reports::checkBalance(m_p, reports::balanceTolerance(m_s.settings));
+    showRoomBalances(check, reports::BalanceSide::Supply, m_page.refRows,
+                     shownRooms(m_p.Ruimte, m_nRefPageStart));
+    showRoomBalances(check, reports::BalanceSide::Extraction, m_page.valveRows,
+                     shownRooms(m_p.ValveRoom, m_nValvePageStart));
+    const QString verdict = check.verdict();
+    const QString colour = check.balanced() ? QString()
+                           : check.totals == reports::BalanceStatus::Outside || check.roomsOutside > 0
+                               ? kOutsideColour
+                               : kNotMeasuredColour;
+    for (Field* field : {&m_page.balanceVerdict_r, &m_page.balanceVerdict_e}) {
+        field->setText(verdict);
+        field->setTextColor(colour);
+    }
 }
 
 } // namespace veltrix

@@ -61,6 +61,10 @@ public slots:
     void resetFirstRoomIndex() { m_nRefPageStart = 0; }
 
 private:
+    // The balance check of the project as it is, beside each shown room and under the totals.
+    void showBalance();
+    // A measured flow being typed: the check as if it were stored already.
+    void measuredTyped(const Field& edit);
     // The flow a measured-flow edit holds; a refused text turns the edit red and says so.
     float storedFlow(Field& edit);
 

@@ -16,13 +16,15 @@ struct EntryBox {
 };
 
 // The controls of one room row on a measurement page: the row panel, the room's name, its
-// theoretical flow, the sum of its measured flows and its four unit boxes.
+// theoretical flow, the sum of its measured flows and its four unit boxes; below them, how the room's
+// measured flow stands against its theoretical one.
 struct EntryRow {
     Field* panel = nullptr;
     Field* name = nullptr;
     Field* qnom = nullptr;
     Field* total = nullptr;
     std::array<EntryBox, 4> boxes{};
+    Field* balance = nullptr;
 };
 
 inline constexpr int kEntryRows = 4;
@@ -48,7 +50,8 @@ struct MeasurementPagesModel : PageModel {
     VELTRIX_ENTRY_BOX(L, N, 1);                                                                              \
     VELTRIX_ENTRY_BOX(L, N, 2);                                                                              \
     VELTRIX_ENTRY_BOX(L, N, 3);                                                                              \
-    VELTRIX_ENTRY_BOX(L, N, 4)
+    VELTRIX_ENTRY_BOX(L, N, 4);                                                                              \
+    VELTRIX_FIELD(balance_##L##N, Label)
 
     // Page 3: refresh units.
     VELTRIX_ENTRY_ROW(r, 1);
@@ -58,6 +61,8 @@ struct MeasurementPagesModel : PageModel {
     VELTRIX_FIELD(btnVorigePagina, Button, .enabled = false);   // "Previous page"
     VELTRIX_FIELD(btnVolgendePagina, Button, .enabled = false); // "Next page"
     VELTRIX_FIELD(totalmeasref, Edit);
+    // The balance check of the whole dwelling in one line, beside the total.
+    VELTRIX_FIELD(balanceVerdict_r, Label);
 
     // Page 4: extraction valves.
     VELTRIX_ENTRY_ROW(e, 1);
@@ -67,6 +72,7 @@ struct MeasurementPagesModel : PageModel {
     VELTRIX_FIELD(btnVorigeValveRoom, Button, .enabled = false);
     VELTRIX_FIELD(btnVolgendeValveRoom, Button, .enabled = false);
     VELTRIX_FIELD(totaalvalverooms, Edit);
+    VELTRIX_FIELD(balanceVerdict_e, Label);
 #undef VELTRIX_ENTRY_ROW
 #undef VELTRIX_ENTRY_BOX
 
@@ -77,10 +83,10 @@ struct MeasurementPagesModel : PageModel {
     }
 #define VELTRIX_ROW_OF(L, N)                                                                                 \
     EntryRow {                                                                                               \
-        &p##L##N, &L##N##n, &L##N##qn, &L##N##qg, {                                                          \
-            VELTRIX_BOX_OF(L, N, 1), VELTRIX_BOX_OF(L, N, 2), VELTRIX_BOX_OF(L, N, 3),                       \
-                VELTRIX_BOX_OF(L, N, 4)                                                                      \
-        }                                                                                                    \
+        &p##L##N, &L##N##n, &L##N##qn, &L##N##qg,                                                            \
+            {VELTRIX_BOX_OF(L, N, 1), VELTRIX_BOX_OF(L, N, 2), VELTRIX_BOX_OF(L, N, 3),                      \
+             VELTRIX_BOX_OF(L, N, 4)},                                                                       \
+            &balance_##L##N                                                                                  \
     }
     const std::array<EntryRow, kEntryRows> refRows{VELTRIX_ROW_OF(r, 1), VELTRIX_ROW_OF(r, 2),
                                                    VELTRIX_ROW_OF(r, 3), VELTRIX_ROW_OF(r, 4)};

@@ -104,6 +104,7 @@ reports::ReportInputs ReportActions::inputs() const {
     for (std::size_t i = 0; i < fields.size(); ++i)
         in.generalInfo.insert(names.at(qsizetype(i)), fields[i]->text());
     in.projectName = projectName();
+    in.balanceTolerance = reports::balanceTolerance(m_s.settings);
     return in;
 }
 

@@ -25,9 +25,9 @@ const QString kFlowUnit = QStringLiteral("m3/h");
 // columns always hold the same number of lines.
 class Table {
 public:
-    explicit Table(std::initializer_list<const char*> columns) {
+    explicit Table(std::initializer_list<const char*> columns, bool required = true) {
         for (const char* c : columns)
-            m_columns << ObjectText{QLatin1String(c), QString()};
+            m_columns << ObjectText{QLatin1String(c), QString(), required};
     }
     // One row: the cells in column order; missing cells are empty lines.
     void addRow(std::initializer_list<QString> cells) {
@@ -139,6 +139,36 @@ QString totalText(const QString& total) {
     return QStringLiteral("   ") + total + QStringLiteral(" m3/h");
 }
 
+QString percentText(const std::optional<double>& percent) {
+    return percent ? signedOneDecimal(*percent) + QStringLiteral(" %") : QString();
+}
+
+// The balance check, in objects a template may lack: a template made before the check renders as it
+// did. Every row carries its status in words, which survive printing in black and white.
+void addBalance(ObjectTexts& texts, const Project& project, double tolerance) {
+    const BalanceCheck check = checkBalance(project, tolerance);
+    Table rows{{"BalRoom", "BalSide", "BalTheo", "BalMeas", "BalDev", "BalDevPct", "BalMark"}, false};
+    for (const RoomBalance& room : check.rooms)
+        rows.addRow({room.room, sideText(room.side), formatOneDecimal(room.theoretical),
+                     formatOneDecimal(room.measured), signedOneDecimal(room.deviation),
+                     percentText(room.deviationPercent), statusMark(room.status)});
+    rows.appendTo(texts);
+    const QString unit = QStringLiteral(" m3/h");
+    QString difference = signedOneDecimal(check.difference) + unit;
+    if (check.differencePercent)
+        difference += QStringLiteral(" (") + percentText(check.differencePercent) + QLatin1Char(')');
+    texts << ObjectText{QStringLiteral("BalSupply"), formatOneDecimal(check.supplyMeasured) + unit, false}
+          << ObjectText{QStringLiteral("BalExtraction"), formatOneDecimal(check.extractionMeasured) + unit,
+                        false}
+          << ObjectText{QStringLiteral("BalDifference"), difference, false}
+          << ObjectText{QStringLiteral("BalDiffMark"), statusMark(check.totals), false}
+          << ObjectText{QStringLiteral("BalTolerance"),
+                        QStringLiteral("Tolerance: ") + formatGeneral(tolerance) +
+                            QStringLiteral(" % either way"),
+                        false}
+          << ObjectText{QStringLiteral("BalVerdict"), check.verdict(), false};
+}
+
 } // namespace
 
 const QStringList& generalInfoNames() {
@@ -165,6 +195,7 @@ ObjectTexts auditorReportTexts(const Project& project, const ReportInputs& input
     addGeneralInfo(texts, inputs, int(generalInfoNames().size()));
     addUnitTable(texts, project, UnitColumns::Auditor);
     addValveTable(texts, project);
+    addBalance(texts, project, inputs.balanceTolerance);
     texts << ObjectText{QLatin1String(kProjectNameObject), inputs.projectName, false};
     return texts;
 }

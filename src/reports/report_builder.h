@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/project_records.h"
+#include "reports/balance.h"
 #include "reports/report_template.h"
 
 #include <QHash>
@@ -37,6 +38,7 @@ inline constexpr char kProjectNameObject[] = "ProjectName";
 struct ReportInputs {
     QHash<QString, QString> generalInfo; // by field name
     QString projectName;
+    double balanceTolerance = kDefaultBalanceTolerance; // percent, for the balance check
 };
 
 // The measured flows of every refresh unit and of every valve, summed and rounded to whole numbers.
@@ -47,7 +49,10 @@ struct MeasuredTotals {
 MeasuredTotals wholeMeasuredTotals(const Project& project);
 
 // Auditor report: the totals as given (the texts of the total fields), the general information, the
-// refresh units and the valves with their theoretical and measured flows.
+// refresh units and the valves with their theoretical and measured flows; then the balance check,
+// in objects of our own that a template may leave out: the totals and their difference ("BalSupply",
+// "BalExtraction", "BalDifference", "BalDiffMark", "BalTolerance"), a row per room ("BalRoom",
+// "BalSide", "BalTheo", "BalMeas", "BalDev", "BalDevPct", "BalMark") and the verdict ("BalVerdict").
 ObjectTexts auditorReportTexts(const Project& project, const ReportInputs& inputs,
                                const MeasuredTotals& totals);
 // Product report: client and installer, every refresh unit with its address and serial number, and

@@ -12,6 +12,7 @@
 #include "link/decoder.h"
 #include "link/link_controller.h"
 #include "link/link_session.h"
+#include "monitor/frame_monitor.h"
 #include "project/exhaust_boxes_page.h"
 #include "project/project_controller.h"
 #include "project/project_records.h"
@@ -65,6 +66,7 @@ public:
     // The running executable: the update replaces it, start-up deletes what an update left of it.
     void setExecutablePath(const QString& path);
     TestPage& testPage() { return m_testPage; }
+    FrameMonitor& frameMonitor() { return m_frameMonitor; }
 
 signals:
     // The pages are to be laid out again for the window's size (start-up does it once).
@@ -97,6 +99,8 @@ private:
     std::unique_ptr<LinkSession> m_link = std::make_unique<LinkSession>(m_session, m_windows);
     Decoder m_decoder{*m_link};
     LinkController m_linkController;
+    // Every frame sent and received, while its window is open.
+    FrameMonitor m_frameMonitor{m_session, m_link->link, m_windows.main, m_windows.rs232};
     // One command of the expert console at a time, whichever console page started it.
     ConsoleCommands m_consoleCommands{*m_link};
     ConsolePageModels m_consolePages{m_windows.main};

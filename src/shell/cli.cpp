@@ -5,7 +5,9 @@
 #include "link/frame.h"
 #include "link/port_discovery.h"
 #include "link/protocol.h"
+#include "monitor/frame_log.h"
 #include "project/project_file.h"
+#include "reports/measurement_export.h"
 #include "reports/report_templates.h"
 #include "shell/application.h"
 #include "sim/demo_mode.h"
@@ -115,6 +117,11 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
                 a.error = QStringLiteral("--site needs a site number");
         } else if (arg == QLatin1String("--out")) {
             a.outDir = value("--out");
+        } else if (arg == QLatin1String("--seconds")) {
+            bool ok = false;
+            a.seconds = value("--seconds").toInt(&ok);
+            if (a.error.isEmpty() && (!ok || a.seconds < 0))
+                a.error = QStringLiteral("--seconds needs a number");
         } else if (arg == QLatin1String("--csv")) {
             a.csv = true;
         } else if (arg == QLatin1String("--json")) {
@@ -150,8 +157,12 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = a.command + QStringLiteral(" takes no operands");
     } else if (a.command == QLatin1String("report") &&
                (a.operands.size() != 2 || (a.operands.at(0) != QLatin1String("auditor") &&
-                                           a.operands.at(0) != QLatin1String("product")))) {
-        a.error = QStringLiteral("report takes auditor or product and one project file");
+                                           a.operands.at(0) != QLatin1String("product") &&
+                                           a.operands.at(0) != QLatin1String("balance")))) {
+        a.error = QStringLiteral("report takes auditor, product or balance and one project file");
+    } else if (a.command == QLatin1String("report") && a.operands.at(0) == QLatin1String("balance") &&
+               a.json == a.csv) {
+        a.error = QStringLiteral("report balance takes --json or --csv");
     }
     return a;
 }
@@ -170,8 +181,12 @@ QString CliArguments::usage(const QString& command) {
         {"scan", "  scan [--site N] [--json]   scan all (three passes) and print every device heard\n"},
         {"report",
          "  report auditor|product PROJECT.RF [--out DIR]\n"
-         "                             save the project's report as PDF (default: the reports folder)\n"},
-        {"monitor", "  monitor [--csv]            print every frame received, decoded, until interrupted\n"},
+         "                             save the project's report as PDF (default: the reports folder)\n"
+         "  report balance PROJECT.RF --json|--csv\n"
+         "                             print the measured flows and the balance check\n"},
+        {"monitor", "  monitor [--csv] [--seconds N]\n"
+                    "                             print every frame sent and received, decoded, with the\n"
+                    "                             round trip of each answer, until interrupted (or N s)\n"},
         {"ports", "  ports                      list the radio modules and the serial ports\n"},
     };
     QString text = QStringLiteral("usage: veltrix-cli [OPTIONS] ") +
@@ -263,6 +278,16 @@ int CliCommands::report(bool auditor, QString project, QString outDir) {
         return 1;
     }
     m_out(path);
+    return 0;
+}
+
+int CliCommands::reportBalance(QString project, bool json) {
+    if (!openProject(project)) return 2;
+    const reports::BalanceCheck check = reports::checkBalance(
+        m_app.projects().project(), reports::balanceTolerance(m_app.session().settings));
+    const QString text = json ? QString::fromUtf8(reports::balanceJson(m_app.projects().project(), check))
+                              : reports::balanceCsv(m_app.projects().project(), check);
+    m_out(text.chopped(text.endsWith(QLatin1Char('\n')) ? 1 : 0));
     return 0;
 }
 
@@ -390,36 +415,6 @@ QCoro::Task<int> CliCommands::scan(int site, bool json) {
     co_return 0;
 }
 
-QString CliCommands::monitorCsvHeader() {
-    return QStringLiteral("ms,frame,site,type,id,to_type,to_id,group,command,data");
-}
-
-QString CliCommands::monitorLine(qint64 ms, const QString& frame, bool csv) {
-    Decoder::Header h;
-    if (Decoder::hasHeader(frame)) h = Decoder::splitHeader(frame);
-    const QStringList fields = {QString::number(ms),      frame,
-                                h.site.toString(),        h.senderType.toString(),
-                                h.senderId.toString(),    h.addresseeType.toString(),
-                                h.addresseeId.toString(), h.group.toString(),
-                                h.command.toString(),     h.data.toString()};
-    if (csv) {
-        QStringList quoted;
-        for (const QString& field : fields) {
-            const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'));
-            quoted << (quote ? QLatin1Char('"') +
-                                   QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                                   QLatin1Char('"')
-                             : field);
-        }
-        return quoted.join(QLatin1Char(','));
-    }
-    if (!Decoder::hasHeader(frame)) return QStringLiteral("%1 ms  %2").arg(ms, 8).arg(frame);
-    return QStringLiteral("%1 ms  %2  site %3 type %4 id %5 to %6 %7 group %8 command %9 data %10")
-        .arg(QString::number(ms).rightJustified(8), frame, fields.at(2), fields.at(3), fields.at(4),
-             fields.at(5), fields.at(6), fields.at(7), fields.at(8))
-        .arg(fields.at(9));
-}
-
 int CliCommands::ports() {
     const PortDiscovery& discovery = m_app.linkController().discovery();
     auto list = [this](const QString& title, const QList<PortInfo>& ports) {
@@ -439,11 +434,31 @@ int CliCommands::ports() {
 
 void CliCommands::startMonitor(bool csv) {
     Session& s = m_app.session();
-    const qint64 start = s.clock.nowMs();
-    if (csv) m_out(monitorCsvHeader());
-    s.seq.setFrameHandler([this, &s, start, csv](const QString& f) {
-        m_app.decoder().DecodeData(f);
-        m_out(monitorLine(s.clock.nowMs() - start, f, csv));
+    // Only the pairing needs the frames gone by: a short ring does.
+    constexpr int kFramesKept = 1000;
+    m_monitorLog = std::make_unique<FrameLog>(s.clock, kFramesKept);
+    FrameLog& log = *m_monitorLog;
+    if (csv) m_out(FrameLog::csvLine(FrameLog::csvColumns()));
+    connect(&m_app.link().link, &RadioLink::frameWritten, &log, &FrameLog::recordSent);
+    connect(&s.seq, &Sequencer::frameArrived, &log, &FrameLog::recordReceived);
+    connect(&log, &FrameLog::appended, this, [this, &log, csv]() {
+        const LoggedFrame& f = log.at(log.size() - 1);
+        if (csv) {
+            m_out(FrameLog::csvLine(log.csvValues(f)));
+            return;
+        }
+        const FrameFields d = FrameLog::fields(f);
+        const bool sent = f.direction == FrameDirection::Sent;
+        QString line =
+            QStringLiteral("%1 ms  %2 %3")
+                .arg(QString::number(log.sinceStart(f)).rightJustified(8),
+                     sent ? QStringLiteral("sent    ") : QStringLiteral("received"), FrameLog::wireText(f));
+        if (!d.kind.isEmpty())
+            line += QStringLiteral("  %1 site %2 group %3 id %4").arg(d.kind, d.site, d.group, d.id);
+        if (!d.uid.isEmpty()) line += QStringLiteral(" UID ") + d.uid;
+        if (!d.command.isEmpty()) line += QStringLiteral(" command %1 value %2").arg(d.command, d.value);
+        if (f.pairedWith) line += QStringLiteral("  answers #%1 after %2 ms").arg(f.pairedWith).arg(f.rttMs);
+        m_out(QStringLiteral("#%1 ").arg(f.number) + line);
     });
 }
 
@@ -556,10 +571,11 @@ QCoro::Task<> runOnPort(QCoreApplication& qapp, Application& app, CliCommands& c
     } else if (command == QLatin1String("scan")) {
         status = co_await commands.scan(args.site, args.json);
     } else if (command == QLatin1String("monitor")) {
-        // Runs until SIGINT or SIGTERM ends the event loop.
+        // Runs until SIGINT or SIGTERM ends the event loop, or for the seconds asked.
         commands.startMonitor(args.csv);
         status = 0;
-        co_return;
+        if (args.seconds < 0) co_return;
+        co_await After{clock, qint64(args.seconds) * 1000};
     }
     QTimer::singleShot(0, &qapp, &QCoreApplication::quit);
 }
@@ -598,6 +614,8 @@ int runCli(QCoreApplication& qapp) {
     CliCommands commands(app, out, err);
     commands.startUp();
     // A report needs the project file only, no port.
+    if (args.command == QLatin1String("report") && args.operands.at(0) == QLatin1String("balance"))
+        return commands.reportBalance(args.operands.at(1), args.json);
     if (args.command == QLatin1String("report"))
         return commands.report(args.operands.at(0) == QLatin1String("auditor"), args.operands.at(1),
                                args.outDir);

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "monitor/frame_log.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QCoreApplication;
 
@@ -28,8 +30,9 @@ struct CliArguments {
     bool version = false;  // --version
     int waitMs = 3000;     // send --wait MS
     int site = -1;         // scan --site N; -1: every site
-    bool json = false;     // scan --json
-    bool csv = false;      // monitor --csv
+    bool json = false;     // scan --json, report balance --json
+    bool csv = false;      // monitor --csv, report balance --csv
+    int seconds = -1;      // monitor --seconds N; -1: until interrupted
     QString outDir;        // report --out DIR; empty: the reports folder
     QString error;         // set for bad usage
 
@@ -71,13 +74,15 @@ public:
     // The project's auditor or product report saved as PDF under the name the window gives it, in
     // outDir or else the reports folder; 1 when it could not be made or written.
     int report(bool auditor, QString project, QString outDir);
+    // The project's measured flows and balance check, against the tolerance of the settings, printed
+    // as JSON or CSV; 2 when the project cannot be read.
+    int reportBalance(QString project, bool json);
 
-    // From now on every frame received is printed with the milliseconds since this call and its
-    // header fields (and still decoded), until the program ends; --csv: a header line, then one
-    // comma-separated line per frame.
+    // From now on every frame sent and received is printed as the frame monitor logs it (received
+    // frames are still decoded), with the milliseconds since this call, its decoded fields and, for an
+    // answer, the round trip to its command, until the program ends; --csv: the monitor window's CSV
+    // columns, a header line and then one line per frame.
     void startMonitor(bool csv);
-    static QString monitorLine(qint64 ms, const QString& frame, bool csv);
-    static QString monitorCsvHeader();
 
     // The radio modules found and every serial port of the system, with their USB descriptions, as the
     // port windows list them. Always 0.
@@ -101,6 +106,7 @@ private:
     QCoro::Task<> pause(qint64 ms);
 
     Application& m_app;
+    std::unique_ptr<FrameLog> m_monitorLog;
     Printer m_out;
     Printer m_err;
     QString m_projectFile;

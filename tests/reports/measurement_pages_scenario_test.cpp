@@ -432,6 +432,7 @@ TEST_F(MeasurementEntry, TheTablesHoldEachPagesRowsAndBoxesInScreenOrder) {
             EXPECT_EQ(row.name->name(), r + "n");
             EXPECT_EQ(row.qnom->name(), r + "qn");
             EXPECT_EQ(row.total->name(), r + "qg");
+            EXPECT_EQ(row.balance->name(), "balance_" + r);
             for (int j = 1; j <= 4; ++j) {
                 const EntryBox& box = row.boxes[std::size_t(j - 1)];
                 const QString b = r + "r" + QString::number(j);
@@ -441,4 +442,52 @@ TEST_F(MeasurementEntry, TheTablesHoldEachPagesRowsAndBoxesInScreenOrder) {
                 EXPECT_EQ(box.measured->name(), b + "qm");
             }
         }
+}
+
+TEST_F(MeasurementEntry, TheBalanceCheckFollowsTheFlowsAsTheyAreTyped) {
+    RUIMTES& living = p().Ruimte[0];
+    living.sRuimteNaam = QStringLiteral("Living");
+    living.fQTheroretical = 100;
+    living.Toestel[0].sSerialNr = kSerial;
+    living.Toestel[0].fQnomToSet = 100;
+    VALVEROOM& kitchen = p().ValveRoom[0];
+    kitchen.sRuimteNaam = QStringLiteral("Kitchen");
+    kitchen.fQTheroretical = 100;
+    kitchen.Valve[0].fQnomToSet = 100;
+    turnPage();
+    EXPECT_EQ(pg.meas.balance_r1.text(), "? not measured");
+    EXPECT_EQ(pg.meas.balance_e1.text(), "? not measured");
+    EXPECT_EQ(pg.meas.balanceVerdict_r.text(), "Not checked: no flows measured yet");
+
+    // Typing counts at once, marked in words as well as in red; the project keeps its flow until the
+    // edit is left.
+    pg.meas.r1r1qm.setText(QStringLiteral("112"));
+    fire(pg.meas.r1r1qm, Event::Change);
+    EXPECT_EQ(pg.meas.balance_r1.text(), "! +12.0 m3/h (+12.0 %)");
+    EXPECT_EQ(pg.meas.balance_r1.textColor(), "red");
+    EXPECT_EQ(living.Toestel[0].fQmeasured, 0.0f);
+    const QString outside =
+        "Out of balance: supply 112.0 m3/h, extraction 0.0 m3/h, difference +112.0 m3/h; no "
+        "extraction measured; 1 room outside 10 %; 1 room not measured";
+    EXPECT_EQ(pg.meas.balanceVerdict_r.text(), outside);
+    EXPECT_EQ(pg.meas.balanceVerdict_e.text(), outside);
+
+    leave(pg.meas.r1r1qm, QStringLiteral("105"));
+    EXPECT_EQ(living.Toestel[0].fQmeasured, 105.0f);
+    EXPECT_EQ(pg.meas.balance_r1.text(), "+5.0 m3/h (+5.0 %)");
+    EXPECT_EQ(pg.meas.balance_r1.textColor(), QString());
+    leave(pg.meas.e1r1qm, QStringLiteral("100"));
+    EXPECT_EQ(pg.meas.balance_e1.text(), "0.0 m3/h (0.0 %)");
+    EXPECT_EQ(pg.meas.balanceVerdict_e.text(),
+              "Balanced: supply 105.0 m3/h, extraction 100.0 m3/h, difference +5.0 m3/h (+5.0 %); every room "
+              "within 10 %");
+
+    // The tolerance is the settings file's.
+    ASSERT_TRUE(s.folders.create().isEmpty());
+    ASSERT_TRUE(
+        s.settings.setValue(QStringLiteral("Balance"), QStringLiteral("Tolerance"), QStringLiteral("4")));
+    turnPage();
+    EXPECT_EQ(pg.meas.balance_r1.text(), "! +5.0 m3/h (+5.0 %)");
+    EXPECT_TRUE(pg.meas.balanceVerdict_r.text().startsWith("Out of balance:"))
+        << pg.meas.balanceVerdict_r.text().toStdString();
 }

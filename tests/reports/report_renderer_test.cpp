@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -723,15 +724,25 @@ TEST(ReportRenderer, DefaultTemplatesPrintLongClientDataAndNamesWhole) {
                 EXPECT_LT(w.boxPt.bottom(), first->boxPt.top() + 0.5) << "a heading among the rows";
             }
         }
-        // The next row ("Living") starts below every line of the wrapped one.
-        double wrappedBottom = 0;
+        // The next row ("Living") starts below every line of the wrapped one, in the unit table and,
+        // below its heading, in the auditor report's balance table.
+        double balanceTop = std::numeric_limits<double>::max();
         for (const Word& w : words[0])
-            for (const QString& part : (room + " " + reference).split(' '))
-                if (w.text == part) wrappedBottom = std::max(wrappedBottom, w.boxPt.bottom());
-        for (const Word& w : words[0])
-            if (w.text == "Living") {
-                EXPECT_GT(w.boxPt.top(), wrappedBottom - 0.5);
-            }
+            if (w.text == "Balance") balanceTop = std::min(balanceTop, w.boxPt.top());
+        EXPECT_EQ(balanceTop < std::numeric_limits<double>::max(), auditor);
+        for (const bool inBalance : {false, true}) {
+            auto inTable = [&](const Word& w) { return (w.boxPt.top() > balanceTop) == inBalance; };
+            double wrappedBottom = 0;
+            for (const Word& w : words[0])
+                for (const QString& part : (room + " " + reference).split(' '))
+                    if (w.text == part && inTable(w))
+                        wrappedBottom = std::max(wrappedBottom, w.boxPt.bottom());
+            for (const Word& w : words[0])
+                if (w.text == "Living" && inTable(w)) {
+                    EXPECT_GT(w.boxPt.top(), wrappedBottom - 0.5)
+                        << (inBalance ? "balance table" : "unit table");
+                }
+        }
     }
 }
 

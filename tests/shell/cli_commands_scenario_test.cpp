@@ -1,5 +1,6 @@
 // The command-line subcommands over the simulator on virtual time: the arguments, the upload of a
 // project file read from disk with the lines "Start" logs, and the exit statuses.
+#include "link/frame.h"
 #include "shell/cli.h"
 #include "support/coro.h"
 #include "support/sim_harness.h"
@@ -47,6 +48,9 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"scan", "--site", "0", "--json"}, true},
         {{"monitor", "now"}, false},
         {{"monitor", "--csv"}, true},
+        {{"monitor", "--csv", "--seconds", "5"}, true},
+        {{"monitor", "--seconds", "soon"}, false},
+        {{"monitor", "--seconds", "-1"}, false},
         {{"ports", "all"}, false},
         {{"ports"}, true},
         {{"report", "product", "a.RF", "--out", "/tmp"}, true},
@@ -320,24 +324,30 @@ TEST_F(CliRun, MonitorPrintsEveryFrameWithItsTimeAndFieldsAndStillDecodesIt) {
     clock.advance(0);
     ASSERT_EQ(out.size(), 2) << out.join('\n').toStdString();
     EXPECT_EQ(out.at(0).simplified(),
-              "0 ms 00002VNU011PCU999ASTA1234567089 site 002 type VNU id 011 to PCU 999 "
-              "group A command STA data 1234567089");
-    EXPECT_EQ(out.at(1).simplified(), "250 ms OK");
+              "#1 0 ms received <00002VNU011PCU999ASTA1234567089> VNU site 002 group A id 011 "
+              "command STA value 1234567");
+    EXPECT_EQ(out.at(1).simplified(), "#2 250 ms received <OK>");
     // The decoder saw the frame: the device table holds the unit.
     EXPECT_EQ(l.answers.sProduct.get(2, 11).sID, "011");
 }
 
-TEST_F(CliRun, MonitorCsvHasAHeaderAndQuotesFieldsWithCommas) {
+TEST_F(CliRun, MonitorCsvHasTheWindowsColumnsAndPairsAnAnswerWithItsCommand) {
     start(true);
     commands.startMonitor(true);
-    port.feed("<00002EXH007PCU999DREA1,5\"x089>");
+    l.link.SendRaw(frame::addressed("002", "EXH", "007", "D", "REA262"));
     clock.advance(40);
-    port.feed("<00999PCU999ALL999ZUID212015>");
+    port.feed("<00002EXH007PCU999DREA262,5\"x089>");
     clock.advance(0);
     ASSERT_EQ(out.size(), 3) << out.join('\n').toStdString();
-    EXPECT_EQ(out.at(0), "ms,frame,site,type,id,to_type,to_id,group,command,data");
-    EXPECT_EQ(out.at(1), "0,\"00002EXH007PCU999DREA1,5\"\"x089\",002,EXH,007,PCU,999,D,REA,\"1,5\"\"x089\"");
-    EXPECT_EQ(out.at(2), "40,00999PCU999ALL999ZUID212015,999,PCU,999,ALL,999,Z,UID,212015");
+    EXPECT_EQ(out.at(0), FrameLog::csvLine(FrameLog::csvColumns()));
+    // The sent frame, then the answer: a value with a comma and a quote is quoted.
+    EXPECT_TRUE(out.at(1).startsWith("1,")) << out.at(1).toStdString();
+    EXPECT_TRUE(out.at(1).contains(",sent,EXH,002,D,007,,REA,262,,,<00002PCU999EXH007DREA262"))
+        << out.at(1).toStdString();
+    EXPECT_TRUE(out.at(2).startsWith("2,")) << out.at(2).toStdString();
+    EXPECT_TRUE(out.at(2).endsWith(
+        ",40,received,EXH,002,D,007,,REA,\"262,5\"\"x\",40,1,\"<00002EXH007PCU999DREA262,5\"\"x089>\""))
+        << out.at(2).toStdString();
 }
 
 TEST_F(CliRun, PortsListsNoneWhereThereAreNoneAndTheModuleGivenByPath) {

@@ -7,6 +7,7 @@
 #include "app/ui/window_placement.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "monitor/ui/frame_monitor_window.h"
 #include "reports/ui/report_preview.h"
 #include "shell/ui/main_window.h"
 #include "sim/device_memory.h"
@@ -158,6 +159,7 @@ TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
         {"communication", [&]() { return std::make_unique<ui::CommunicationWindow>(app.link().comWindow); }},
         {"first-run wizard", [&]() { return std::make_unique<ui::FirstRunWizard>(app.link().wizard); }},
         {"test page", [&]() { return std::make_unique<ui::TestPageWindow>(app.testPage()); }},
+        {"frame monitor", [&]() { return std::make_unique<ui::FrameMonitorWindow>(app.frameMonitor()); }},
         {"report preview",
          [&]() { return std::make_unique<ui::ReportPreview>(test::pdfOf(2), "r.pdf", dir.path()); }},
         {"simulator",

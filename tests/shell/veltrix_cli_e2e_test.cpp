@@ -1,6 +1,8 @@
 // The built veltrix-cli program: bad usage ends with status 2 and the usage on stderr, before any port
 // or file is touched; --help and --version print on stdout; an upload over the built-in simulator.
 #include "link/frame.h"
+#include "project/project_file.h"
+#include "project/project_records.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,8 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace veltrix;
 
@@ -58,7 +62,8 @@ TEST(VeltrixCliE2E, BadUsageExitsWithTwoAndTheUsageOnStderr) {
         {{"frobnicate"}, "unknown command frobnicate"},
         {{"scan", "extra"}, "scan takes no operands"},
         {{"scan", "--site"}, "--site needs a value"},
-        {{"report", "auditor"}, "report takes auditor or product and one project file"},
+        {{"report", "auditor"}, "report takes auditor, product or balance and one project file"},
+        {{"report", "balance", "p.RF"}, "report balance takes --json or --csv"},
         {{"--bogus", "ports"}, "unknown option --bogus"},
     };
     for (const auto& c : cases) {
@@ -73,16 +78,45 @@ TEST(VeltrixCliE2E, BadUsageExitsWithTwoAndTheUsageOnStderr) {
 
 TEST(VeltrixCliE2E, AnUnreadableProjectIsBadUsageAndHelpIsNot) {
     ASSERT_TRUE(QFileInfo(cliBinary()).isExecutable()) << "not built: " << cliBinary().toStdString();
-    const Result report = runCli({"report", "product", "/nonexistent/p.RF"});
-    EXPECT_EQ(report.exitCode, 2);
-    EXPECT_TRUE(report.err.contains("cannot read project file /nonexistent/p.RF"))
-        << report.err.toStdString();
+    for (const QStringList& args : {QStringList{"report", "product", "/nonexistent/p.RF"},
+                                    QStringList{"report", "balance", "/nonexistent/p.RF", "--csv"}}) {
+        const Result report = runCli(args);
+        EXPECT_EQ(report.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(report.err.contains("cannot read project file /nonexistent/p.RF"))
+            << report.err.toStdString();
+    }
 
     const Result help = runCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("usage: veltrix-cli"));
     for (const char* command : {"upload", "finetune", "send", "scan", "report", "monitor", "ports"})
         EXPECT_TRUE(help.out.contains(QStringLiteral("\n  ") + QLatin1String(command))) << command;
+}
+
+TEST(VeltrixCliE2E, TheBalanceOfAProjectFileIsPrintedOnStdout) {
+    ASSERT_TRUE(QFileInfo(cliBinary()).isExecutable()) << "not built: " << cliBinary().toStdString();
+    // A bedroom of 50 m3/h measured at 45: -5 m3/h, -10 %, nothing extracted.
+    const auto project = std::make_unique<Project>();
+    project->Ruimte[0].sRuimteNaam = "Bedroom";
+    project->Ruimte[0].fQTheroretical = 50;
+    project->Ruimte[0].Toestel[0].sSerialNr = "1024000000000101";
+    project->Ruimte[0].Toestel[0].fQnomToSet = 50;
+    project->Ruimte[0].Toestel[0].fQmeasured = 45;
+    test::TempFolder dir;
+    const QString file = dir.path() + "/Flat.RF";
+    ASSERT_TRUE(writeProjectFile(*project, {}).save(file));
+
+    const Result csv = runCli({"report", "balance", file, "--csv"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList lines = csv.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(),
+              "section,side,room,name,theoretical_m3h,measured_m3h,deviation_m3h,deviation_percent,status");
+    EXPECT_TRUE(lines.contains("room,supply,Bedroom,,50,45,-5,-10,ok")) << csv.out.toStdString();
+
+    const Result json = runCli({"report", "balance", file, "--json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.contains("\"state\": \"incomplete\"")) << json.out.toStdString();
 }
 
 TEST(VeltrixCliE2E, VersionAndHelpOfOneCommand) {

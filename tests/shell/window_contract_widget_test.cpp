@@ -6,6 +6,7 @@
 #include "app/ui/splash_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "monitor/ui/frame_monitor_window.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
 #include "support/app_harness.h"
@@ -162,7 +163,9 @@ TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::FirstRunWizard wizard(l.wizard);
     ui::TestPageWindow testPage(app.testPage());
     ui::SplashWindow about(app.about());
+    ui::FrameMonitorWindow frameMonitor(app.frameMonitor());
     EXPECT_EQ(breaches(&main, win.main), "");
+    EXPECT_EQ(breaches(&frameMonitor, app.frameMonitor().window()), "");
     EXPECT_EQ(breaches(&about, win.form1), "");
     EXPECT_EQ(breaches(&rs232, win.rs232), "");
     EXPECT_EQ(breaches(&wizard, win.form3), "");

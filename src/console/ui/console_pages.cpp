@@ -289,6 +289,8 @@ void buildVentilationPage(QWidget* page, DeviceConsole& console) {
     auto* stop = button(QStringLiteral("btnStopCommand"), QStringLiteral("Stop"), page);
     stop->setToolTip(QStringLiteral("Ends the wait of the command that runs"));
     side->addWidget(stop);
+    // Every frame with its decoded fields and round-trip times, in a window of its own.
+    side->addWidget(button(QStringLiteral("btnFrameMonitor"), QStringLiteral("Frame monitor"), page));
     side->addStretch(1);
     commands->addLayout(side);
     commands->addStretch(1);

@@ -69,7 +69,11 @@ CommunicationWindow::CommunicationWindow(CommunicationWindowModel& model, QWidge
     right->addWidget(memo(QStringLiteral("ComMemo"), this), 3);
     right->addWidget(new QLabel(QStringLiteral("Communication info"), this));
     right->addWidget(memo(QStringLiteral("ComInfo"), this), 1);
-    right->addWidget(button(QStringLiteral("BitBtn1"), QStringLiteral("Clear Log"), this));
+    auto* logButtons = new QHBoxLayout;
+    logButtons->addWidget(button(QStringLiteral("BitBtn1"), QStringLiteral("Clear Log"), this), 1);
+    // Every frame with its decoded fields and round-trip times, in a window of its own.
+    logButtons->addWidget(button(QStringLiteral("btnFrameMonitor"), QStringLiteral("Frame monitor"), this));
+    right->addLayout(logButtons);
     auto* status = new QHBoxLayout;
     status->addWidget(new QLabel(QStringLiteral("Comprort status : "), this));
     status->addWidget(display(QStringLiteral("comEdit"), this));

@@ -88,6 +88,7 @@ struct EntryPageNames {
     const char* previous;
     const char* next;
     const char* total;
+    const char* verdict; // the balance check's one line
 };
 
 // A measured flow. No key filter: one that drops the keys it does not like turns "37,5" into 375
@@ -148,7 +149,12 @@ QFrame* entryRow(const EntryPageNames& names, int n, QWidget* parent, QList<QWid
     auto* total = display(prefix + QStringLiteral("qg"), row);
     total->setFixedWidth(kFlowWidth);
     room->addWidget(total, 2, 1);
-    room->setRowStretch(3, 1);
+    // How the room's measured flow stands against its theoretical one, as the flows are typed.
+    auto* balance = named<QLabel>(QStringLiteral("balance_") + prefix, row);
+    balance->setFixedWidth(kRoomColumnWidth);
+    balance->setWordWrap(true);
+    room->addWidget(balance, 3, 0, 1, 2);
+    room->setRowStretch(4, 1);
     layout->addLayout(room);
 
     for (int j = 1; j <= kBoxes; ++j)
@@ -173,6 +179,9 @@ void buildEntryPage(QWidget* page, const EntryPageNames& names) {
     bottom->addWidget(total);
     bottom->addWidget(new QLabel(QStringLiteral("m3/h"), page));
     layout->addLayout(bottom);
+    auto* verdict = named<QLabel>(QLatin1String(names.verdict), page);
+    verdict->setWordWrap(true);
+    layout->addWidget(verdict);
     layout->addStretch(1);
 
     // Tab goes through the entry edits row by row, each box's name before its flow.
@@ -204,10 +213,10 @@ void buildMeasurementPages(QWidget* generalPage, QWidget* refUnitsPage, QWidget*
     if (generalPage) buildGeneralPage(generalPage);
     if (refUnitsPage)
         buildEntryPage(refUnitsPage, {QLatin1Char('r'), "Refresh %1 ref :", "btnVorigePagina",
-                                      "btnVolgendePagina", "totalmeasref"});
+                                      "btnVolgendePagina", "totalmeasref", "balanceVerdict_r"});
     if (valvesPage)
         buildEntryPage(valvesPage, {QLatin1Char('e'), "Valve %1 : ", "btnVorigeValveRoom",
-                                    "btnVolgendeValveRoom", "totaalvalverooms"});
+                                    "btnVolgendeValveRoom", "totaalvalverooms", "balanceVerdict_e"});
     if (labelPage) buildLabelPage(labelPage);
 }
 

@@ -10,6 +10,7 @@
 #include "app/ui/window_placement.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "monitor/ui/frame_monitor_window.h"
 #include "reports/ui/report_preview.h"
 #include "shell/application.h"
 #include "shell/ui/first_paint_probe.h"
@@ -123,6 +124,9 @@ int runGui(QApplication& qapp, const Options& given) {
     LazyWindow<FirstRunWizard> wizard(wizardShown,
                                       [&app]() { return new FirstRunWizard(app.link().wizard); });
     app.link().wizard.window().trigger(app.link().wizard.FormCreate);
+    LazyWindow<FrameMonitorWindow> frameMonitor(app.frameMonitor().model().FrameMonitor, [&app]() {
+        return new FrameMonitorWindow(app.frameMonitor());
+    });
     LazyWindow<TestPageWindow> testPage(app.windows().testPageFrame.TBCCAF,
                                         [&app]() { return new TestPageWindow(app.testPage()); });
     // The simulator's questions open over its own window.
