@@ -308,6 +308,10 @@
             <translation>Met fin à l'attente de la commande en cours</translation>
         </message>
         <message>
+            <source>Frame monitor</source>
+            <translation>Moniteur de trames</translation>
+        </message>
+        <message>
             <source>Other </source>
             <translation>Autre </translation>
         </message>
@@ -1584,6 +1588,34 @@
             <translation>&amp;Fermer</translation>
         </message>
         <message>
+            <source>Kind</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Commande</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>CSV file</source>
+            <translation>Fichier CSV</translation>
+        </message>
+        <message>
+            <source>Choose the CSV file</source>
+            <translation>Choisissez le fichier CSV</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Exporter en CSV</translation>
+        </message>
+        <message>
             <source>Update complete, do you want to restart?</source>
             <extracomment>message</extracomment>
             <translation>Mise à jour terminée, voulez-vous redémarrer ?</translation>
@@ -2065,6 +2097,41 @@ Choisissez un autre port COM !</translation>
             <translation>Extraction totale mesurée</translation>
         </message>
         <message>
+            <source>Balance check</source>
+            <extracomment>report</extracomment>
+            <translation>Contrôle de l'équilibre</translation>
+        </message>
+        <message>
+            <source>Side</source>
+            <extracomment>report</extracomment>
+            <translation>Côté</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <extracomment>report</extracomment>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <extracomment>report</extracomment>
+            <translation>Contrôle</translation>
+        </message>
+        <message>
+            <source>Supply</source>
+            <extracomment>report</extracomment>
+            <translation>Pulsion</translation>
+        </message>
+        <message>
+            <source>Extraction</source>
+            <extracomment>report</extracomment>
+            <translation>Extraction</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <extracomment>report</extracomment>
+            <translation>Différence</translation>
+        </message>
+        <message>
             <source>Signature of the auditor</source>
             <extracomment>report</extracomment>
             <translation>Signature de l'auditeur</translation>
@@ -2112,6 +2179,11 @@ Choisissez un autre port COM !</translation>
             <source>Unit serial number</source>
             <extracomment>report</extracomment>
             <translation>Numéro de série de l'unité</translation>
+        </message>
+        <message>
+            <source>%1 frames kept (at most %2), %3 shown</source>
+            <extracomment>message</extracomment>
+            <translation>%1 trames gardées (au plus %2), %3 affichées</translation>
         </message>
     </context>
 </TS>

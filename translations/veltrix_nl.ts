@@ -308,6 +308,10 @@
             <translation>Beëindigt het wachten van het lopende commando</translation>
         </message>
         <message>
+            <source>Frame monitor</source>
+            <translation>Framemonitor</translation>
+        </message>
+        <message>
             <source>Other </source>
             <translation>Andere </translation>
         </message>
@@ -1584,6 +1588,34 @@
             <translation>&amp;Sluiten</translation>
         </message>
         <message>
+            <source>Kind</source>
+            <translation>Soort</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Commando</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pauze</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message>
+            <source>CSV file</source>
+            <translation>CSV-bestand</translation>
+        </message>
+        <message>
+            <source>Choose the CSV file</source>
+            <translation>Kies het CSV-bestand</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>CSV exporteren</translation>
+        </message>
+        <message>
             <source>Update complete, do you want to restart?</source>
             <extracomment>message</extracomment>
             <translation>Bijwerken klaar, wil je herstarten?</translation>
@@ -2065,6 +2097,41 @@ Kies een andere COM-poort!</translation>
             <translation>Totaal gemeten afvoer</translation>
         </message>
         <message>
+            <source>Balance check</source>
+            <extracomment>report</extracomment>
+            <translation>Balanscontrole</translation>
+        </message>
+        <message>
+            <source>Side</source>
+            <extracomment>report</extracomment>
+            <translation>Zijde</translation>
+        </message>
+        <message>
+            <source>Deviation</source>
+            <extracomment>report</extracomment>
+            <translation>Afwijking</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <extracomment>report</extracomment>
+            <translation>Controle</translation>
+        </message>
+        <message>
+            <source>Supply</source>
+            <extracomment>report</extracomment>
+            <translation>Toevoer</translation>
+        </message>
+        <message>
+            <source>Extraction</source>
+            <extracomment>report</extracomment>
+            <translation>Afvoer</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <extracomment>report</extracomment>
+            <translation>Verschil</translation>
+        </message>
+        <message>
             <source>Signature of the auditor</source>
             <extracomment>report</extracomment>
             <translation>Handtekening van de auditor</translation>
@@ -2112,6 +2179,11 @@ Kies een andere COM-poort!</translation>
             <source>Unit serial number</source>
             <extracomment>report</extracomment>
             <translation>Serienummer unit</translation>
+        </message>
+        <message>
+            <source>%1 frames kept (at most %2), %3 shown</source>
+            <extracomment>message</extracomment>
+            <translation>%1 frames bewaard (hoogstens %2), %3 getoond</translation>
         </message>
     </context>
 </TS>

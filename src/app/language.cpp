@@ -71,9 +71,41 @@ bool Language::use(const QString& wanted) {
     return true;
 }
 
+QString Language::pattern(const QString& text, QStringList* numbers) {
+    QString out;
+    QString number;
+    int count = 0;
+    const auto flush = [&]() {
+        if (number.isEmpty()) return;
+        out += QLatin1Char('%') + QString::number(++count);
+        if (numbers) *numbers << number;
+        number.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            number += c;
+            continue;
+        }
+        flush();
+        out += c;
+    }
+    flush();
+    return out;
+}
+
 QString Language::text(const QString& english) {
     if (english.isEmpty() || installed().code == QLatin1String("en")) return english;
-    return QCoreApplication::translate(kContext, english.toUtf8().constData());
+    const QString exact = QCoreApplication::translate(kContext, english.toUtf8().constData());
+    if (exact != english) return exact;
+    QStringList numbers;
+    const QString key = pattern(english, &numbers);
+    // Nine numbers at most: QString::arg counts %1 to %99, and a text with more is no caption.
+    if (numbers.isEmpty() || numbers.size() > 9) return english;
+    QString translated = QCoreApplication::translate(kContext, key.toUtf8().constData());
+    if (translated == key) return english;
+    for (const QString& n : std::as_const(numbers))
+        translated = translated.arg(n);
+    return translated;
 }
 
 QString Language::fromSettings(const Settings& settings) {

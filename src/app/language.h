@@ -28,8 +28,12 @@ public:
     // Installs the translations of `code` (English removes them). False, and English, when `code` is
     // unknown or its translations cannot be loaded. The windows hear of it as a language change.
     static bool use(const QString& code);
-    // `english` as the current language says it; itself when there is no translation.
+    // `english` as the current language says it; itself when there is no translation. A text with
+    // numbers in it that has no translation of its own is looked up as its pattern, the numbers put
+    // back where the translation has them ("12 frames kept" as "%1 frames kept").
     static QString text(const QString& english);
+    // `text` with each run of digits replaced by %1, %2 ... in order, and those numbers.
+    static QString pattern(const QString& text, QStringList* numbers = nullptr);
     // The compiled translations of `code` ("" for English), for a caller that checks them.
     static QString translationFile(const QString& code);
 

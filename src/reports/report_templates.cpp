@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace veltrix::reports {
 
 QStringList defaultTemplateNames() {
@@ -64,7 +66,9 @@ QStringList defaultTemplateLabels() {
         std::optional<ReportTemplate> report = ReportTemplate::parse(defaultTemplate(name));
         if (!report) continue;
         forEachMemo(*report, [&labels](const ReportObject& object) {
-            if (!labels.contains(object.text)) labels << object.text;
+            const bool words =
+                std::any_of(object.text.begin(), object.text.end(), [](QChar c) { return c.isLetter(); });
+            if (words && !labels.contains(object.text)) labels << object.text;
         });
     }
     return labels;

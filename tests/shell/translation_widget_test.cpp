@@ -58,9 +58,12 @@ TEST_F(TranslationTest, EveryTextTheWindowsShowAndTheReportsPrintHasADutchAndAFr
         QTranslator translations;
         ASSERT_TRUE(translations.load(Language::translationFile(code))) << code.toStdString();
         QStringList missing;
+        // A text with numbers may be translated as its pattern ("%1 frames kept").
+        const auto translated = [&translations](const QString& text) {
+            return !translations.translate(Language::kContext, text.toUtf8().constData()).isEmpty();
+        };
         for (const QString& text : texts)
-            if (translations.translate(Language::kContext, text.toUtf8().constData()).isEmpty())
-                missing << text;
+            if (!translated(text) && !translated(Language::pattern(text))) missing << text;
         EXPECT_TRUE(missing.isEmpty()) << code.toStdString() << " has no translation of: \""
                                        << missing.join(QStringLiteral("\", \"")).toStdString() << "\"";
     }

@@ -6,6 +6,8 @@
 //                                  DIR: messages, questions and captions without a number or a name in
 //                                  them (those stay English). They carry the comment "message".
 // The labels of the shipped report templates are always among them, with the comment "report".
+// A text with numbers can be translated once as its pattern, added by hand ("%1 frames kept (at most
+// %2), %3 shown"): such entries are kept, and the texts they cover need no entry of their own.
 #include "app/clock.h"
 #include "app/dialogs.h"
 #include "app/folders.h"
@@ -121,6 +123,18 @@ bool update(const QString& path, const QList<Group>& groups) {
     if (!readTs(path, language, old)) return false;
     if (language.isEmpty()) language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), -1);
     QList<Entry> entries = wanted(groups);
+    // A text with numbers whose pattern ("%1 frames kept") is translated needs no entry of its own.
+    entries.removeIf([&old](const Entry& e) {
+        const QString pattern = Language::pattern(e.source);
+        if (pattern == e.source) return false;
+        for (const Entry& o : old)
+            if (o.source == pattern && !o.translation.isEmpty()) return true;
+        return false;
+    });
+    for (const Entry& o : old)
+        if (o.source.contains(QLatin1String("%1")) && !o.translation.isEmpty() &&
+            o.type != QLatin1String("vanished"))
+            entries << o;
     int untranslated = 0;
     for (Entry& e : entries) {
         for (const Entry& o : old)

@@ -3,6 +3,7 @@
 #include "app/ui/splash_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
+#include "monitor/ui/frame_monitor_window.h"
 #include "reports/ui/report_preview.h"
 #include "shell/application.h"
 #include "shell/ui/main_window.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<QWidget>> buildEveryWindow(Application& app) {
     windows.push_back(std::make_unique<FirstRunWizard>(app.link().wizard));
     windows.push_back(std::make_unique<TestPageWindow>(app.testPage()));
     windows.push_back(std::make_unique<ReportPreview>(QByteArray(), QString(), QDir::tempPath()));
+    windows.push_back(std::make_unique<FrameMonitorWindow>(app.frameMonitor()));
     return windows;
 }
 
