@@ -146,6 +146,21 @@ TEST(LanguageTest, AnUnknownOrMissingLanguageLeavesEnglish) {
     EXPECT_EQ(Language::indexOf(QStringLiteral("xx")), 0);
 }
 
+TEST(LanguageTest, ATextWithNumbersIsTranslatedByItsPatternWithItsOwnNumbers) {
+    QStringList numbers;
+    EXPECT_EQ(Language::pattern(QStringLiteral("12 kept (at most 100000), 3 shown"), &numbers),
+              QStringLiteral("%1 kept (at most %2), %3 shown"));
+    EXPECT_EQ(numbers, QStringList({"12", "100000", "3"}));
+    ASSERT_TRUE(Language::use(QStringLiteral("nl")));
+    EXPECT_EQ(Language::text(QStringLiteral("12 frames kept (at most 100000), 3 shown")),
+              QStringLiteral("12 frames bewaard (hoogstens 100000), 3 getoond"));
+    // A text with its own translation keeps it; one without stays as it is.
+    EXPECT_EQ(Language::text(QStringLiteral("Valve 2")), QStringLiteral("Ventiel 2"));
+    EXPECT_EQ(Language::text(QStringLiteral("Room added: kitchen 2")),
+              QStringLiteral("Room added: kitchen 2"));
+    Language::use(QStringLiteral("en"));
+}
+
 TEST(LanguageTest, TheChoiceSavedIsUsedAtTheNextStart) {
     test::TempFolder dir;
     const Folders folders = Folders::fromStart(dir.path());
