@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRIX_BUILD_BENCH=ON -DVELTRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench -j2 --target link_bench decoder_bench window_burst_bench upload_run_bench report_bench \
+cmake --build build-bench -j2 --target link_bench decoder_bench window_burst_bench upload_run_bench retry_bench report_bench \
   veltrix-cli veltrix
 b=build-bench/bench
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -22,6 +22,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
   "$b/window_burst_bench" 8
   "$b/window_burst_bench" 32
   "$b/upload_run_bench"
+  "$b/retry_bench" 40
+  "$b/retry_bench" 250
   "$b/report_bench" --runs 30
   bench/memory.sh build-bench
   if [ "${SOAK_MINUTES:-10}" -gt 0 ]; then

@@ -17,6 +17,14 @@ struct UploadPageModel : PageModel {
     VELTRIX_FIELD(btnSetBoxTypeViaRF, Button);
     VELTRIX_FIELD(btnAddRefUnitsToBoxes, Button);
     VELTRIX_FIELD(BitBtn39, Button); // "Stop"
+    // Runs again only the steps of the devices that failed or did not run, as the state table shows.
+    VELTRIX_FIELD(btnRetryFailed, Button);
+    // Asks every device whether it holds what the project says, as far as the frames can read it back.
+    VELTRIX_FIELD(btnVerifyInstallation, Button);
+    // Replaces the product chosen in the list by the device whose button is pressed next.
+    VELTRIX_FIELD(btnSwapDevice, Button);
+    // Each device of the project by each step of the upload: OK, failed, not run or running.
+    VELTRIX_FIELD(gridUploadState, Grid);
 
     // One status panel per phase: white, then lime without errors or red.
     VELTRIX_FIELD(pconnectall, Panel);

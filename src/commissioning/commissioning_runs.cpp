@@ -46,6 +46,9 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, Commis
         {&up.btnSetQnomViaRF, "btnSetQnomViaRF", &CommissioningRuns::btnSetQnomViaRFClick},
         {&up.btnSetBoxTypeViaRF, "btnSetBoxTypeViaRF", &CommissioningRuns::btnSetBoxTypeViaRFClick},
         {&up.btnAddRefUnitsToBoxes, "btnAddRefUnitsToBoxes", &CommissioningRuns::btnAddRefUnitsToBoxesClick},
+        {&up.btnRetryFailed, "btnRetryFailed", &CommissioningRuns::btnRetryFailedClick},
+        {&up.btnVerifyInstallation, "btnVerifyInstallation", &CommissioningRuns::btnVerifyInstallationClick},
+        {&up.btnSwapDevice, "btnSwapDevice", &CommissioningRuns::btnSwapDeviceClick},
         {&fine.btnSetDevicesIntoFineTuning, "btnSetDevicesIntoFineTuning",
          &CommissioningRuns::btnSetDevicesIntoFineTuningClick},
         {&fine.btnStopFineTuning, "btnStopFineTuning", &CommissioningRuns::btnStopFineTuningClick}};
@@ -89,6 +92,11 @@ CommissioningRuns::CommissioningRuns(LinkSession& link, MainFrame& frame, Commis
         up.on(*stop, Event::Click, [this]() { BitBtn39Click(); });
     for (Field* memo : {&up.RFLog, &fine.RFLog2, &fine.RFLog3})
         up.on(*memo, Event::DblClick, [memo]() { memo->clear(); });
+
+    // The state follows the project: its file when the project (its name) changes, its devices when
+    // the upload page packs the project again.
+    connect(&m_frame.dspProjectNaam, &Field::textChanged, this, [this]() { loadUploadState(); });
+    connect(&m_products.ListSerialNumbers, &Field::itemsChanged, this, [this]() { refreshUploadState(); });
 }
 
 // ---- Running one thing at a time ----
@@ -103,6 +111,7 @@ QCoro::Task<> CommissioningRuns::exclusive(std::function<QCoro::Task<>()> work) 
     ScopeExit idle([this]() { setBusy(false); });
     m_addressedDevice = false;
     co_await work();
+    if (!m_s.bClosing()) reportUnsavedState();
     // The steps wrote over the warning given at the start: it is the last word of the run too. A run
     // that addressed no device (the start check answered No) has nothing to say about the port.
     if (m_addressedDevice && !m_s.bClosing()) warnIfNotConnected();
@@ -123,14 +132,27 @@ void CommissioningRuns::updateButtons() {
     const bool busy = m_busy || m_blocked;
     // Frames of two runs would interleave and both logs would be wrong: while one runs, nothing else
     // that sends may start. The stop buttons stay.
-    for (Field* button :
-         {&m_upload.Start, &m_upload.btnConnectAllDevicesToRF, &m_upload.btnDisConnectAllDevicesFromRF,
-          &m_upload.btnStartRFConfig, &m_upload.btnSetQnomViaRF, &m_upload.btnSetBoxTypeViaRF,
-          &m_upload.btnAddRefUnitsToBoxes, &m_upload.btnConnectVNUSerialToSGI,
-          &m_upload.btnConnectREFSerialToSGI, &m_upload.btnSetQnomRefUnit, &m_upload.btnSetBoxTypeRF,
-          &m_upload.btnClearBoxList, &m_upload.btnAddRefUnitToExhBoxList, &m_upload.btnRestartEXHBox,
-          &m_upload.btnSetUnitsIntoFineTuning, &m_upload.btnSetUnitsIntoNormalMode,
-          &m_fineTuning.btnSetDevicesIntoFineTuning, &m_fineTuning.btnStopFineTuning})
+    for (Field* button : {&m_upload.Start,
+                          &m_upload.btnConnectAllDevicesToRF,
+                          &m_upload.btnDisConnectAllDevicesFromRF,
+                          &m_upload.btnStartRFConfig,
+                          &m_upload.btnSetQnomViaRF,
+                          &m_upload.btnSetBoxTypeViaRF,
+                          &m_upload.btnAddRefUnitsToBoxes,
+                          &m_upload.btnRetryFailed,
+                          &m_upload.btnVerifyInstallation,
+                          &m_upload.btnSwapDevice,
+                          &m_upload.btnConnectVNUSerialToSGI,
+                          &m_upload.btnConnectREFSerialToSGI,
+                          &m_upload.btnSetQnomRefUnit,
+                          &m_upload.btnSetBoxTypeRF,
+                          &m_upload.btnClearBoxList,
+                          &m_upload.btnAddRefUnitToExhBoxList,
+                          &m_upload.btnRestartEXHBox,
+                          &m_upload.btnSetUnitsIntoFineTuning,
+                          &m_upload.btnSetUnitsIntoNormalMode,
+                          &m_fineTuning.btnSetDevicesIntoFineTuning,
+                          &m_fineTuning.btnStopFineTuning})
         button->setEnabled(!busy);
 }
 
@@ -293,6 +315,7 @@ struct CommissioningRuns::PhasePlan {
     Field& progress;
     // The per-unit result list of a mode run; a mode run starts with both mode panels white.
     Field* results = nullptr;
+    Phase phase = Phase::Connect;
 };
 
 CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
@@ -357,6 +380,7 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
 void CommissioningRuns::showProgress(const PhasePlan& plan, int done, int total, const QString& device) {
     const int failed = m_failedDevices;
     QString title = plan.title;
+    if (m_retrying) title = QStringLiteral("Retry failed, ") + title;
     if (m_startStep > 0) title = QStringLiteral("Step %1 of 4, %2").arg(m_startStep).arg(title);
     if (!m_l.link.bConnected()) title = QStringLiteral("Radio module not connected! ") + title;
     Field& bar = plan.progress;
@@ -400,8 +424,9 @@ QString CommissioningRuns::unitResultLine(const AddressedDevice& d, StepResult r
         .arg(d.sSerialNrToConnect, d.sSiteToConnect, d.sGroupToConnect, d.sIDToConnect, outcome);
 }
 
-QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
-    const PhasePlan plan = planOf(phase);
+QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase, SlotFilter only) {
+    PhasePlan plan = planOf(phase);
+    plan.phase = phase;
     m_steps.errors.*plan.errors = 0;
     if (plan.results) {
         m_fineTuning.pnormalmode.setColor(QStringLiteral("white"));
@@ -428,10 +453,11 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
 
     Field& list = m_products.ListSerialNumbers;
     const QStringList lines = list.items();
+    const auto workFor = [&only](Slot slot) { return only ? only(slot) : Work::Full; };
     int total = 0;
     for (const QString& line : lines)
         for (const Slot slot : candidates)
-            total += matches(serialOf(slot), line) ? 1 : 0;
+            total += matches(serialOf(slot), line) && workFor(slot) != Work::Skip ? 1 : 0;
     int done = 0;
     showProgress(plan, done, total, kEmpty);
 
@@ -440,8 +466,9 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
         m_boxes.ListSerialNumbersClick();
         const QString line = lines.at(i);
         for (const Slot slot : candidates) {
-            if (matches(serialOf(slot), line)) {
-                const bool failed = co_await workOn(plan, slot, done, total);
+            const Work work = matches(serialOf(slot), line) ? workFor(slot) : Work::Skip;
+            if (work != Work::Skip) {
+                const bool failed = co_await workOn(plan, slot, work, done, total);
                 if (failed) ++m_failedDevices;
                 showProgress(plan, ++done, total, kEmpty);
             }
@@ -461,7 +488,8 @@ QCoro::Task<bool> CommissioningRuns::runPhase(Phase phase) {
     co_return true;
 }
 
-QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, int done, int total) {
+QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, Work work, int done,
+                                            int total) {
     const RFPROUDUCTCONFIGURATION& rf = m_projects.project().RFConfig;
     AddressedDevice& d = m_steps.device;
     if (slot.box)
@@ -470,84 +498,33 @@ QCoro::Task<bool> CommissioningRuns::workOn(const PhasePlan& plan, Slot slot, in
         addressUnit(d, rf.Toestel[std::size_t(slot.index)]);
     showProgress(plan, done, total, d.sSerialNrToConnect);
     m_addressedDevice = true;
-    const DeviceWork& work = slot.box ? *plan.boxes : *plan.units;
-    if (!work.step) co_return co_await boxListFor(slot.index);
+    const DeviceWork& does = slot.box ? *plan.boxes : *plan.units;
+    if (!does.step) co_return co_await boxListFor(slot.index, work == Work::RestartOnly);
+
+    // The value the step writes, as the state table remembers it: the address coupled to, the Q
+    // nom, the box type. Uncoupling leaves the coupling to be done again, whatever its outcome.
+    const std::optional<UploadStep> tracked = stepOf(plan.phase);
+    const bool uncoupling = plan.phase == Phase::Connect && m_steps.nConnectMode == 0;
+    const QString serial = d.sSerialNrToConnect;
+    const QString value = !tracked                          ? QString()
+                          : *tracked == UploadStep::Qnom    ? d.sQnomToSet
+                          : *tracked == UploadStep::BoxType ? d.sBoxTypeToSet
+                                                            : deviceOf(slot).address;
+    if (tracked) record(serial, slot.box, *tracked, StepStatus::Running, value);
 
     Field& log = plan.log;
     log.append(separator());
-    if (work.heading) log.append(QLatin1String(work.heading));
-    for (const LoggedValue& v : work.values)
+    if (does.heading) log.append(QLatin1String(does.heading));
+    for (const LoggedValue& v : does.values)
         log.append(QLatin1String(v.label) + d.*v.value);
-    const StepOutcome outcome = co_await (m_steps.*work.step)();
+    const StepOutcome outcome = co_await (m_steps.*does.step)();
     log.append(separator());
     log.append(QString());
     if (plan.results) plan.results->append(unitResultLine(d, outcome.result));
+    if (tracked)
+        record(serial, slot.box, *tracked, uncoupling ? StepStatus::NotRun : statusOf(outcome),
+               uncoupling ? QString() : value);
     co_return outcome.result == StepResult::Failed;
-}
-
-QCoro::Task<bool> CommissioningRuns::boxListFor(int boxSlot) {
-    Project& p = m_projects.project();
-    EXHBOX& box = p.RFConfig.ExhBox[std::size_t(boxSlot)];
-    AddressedDevice& d = m_steps.device;
-    const auto log = [this](const QString& line) { m_steps.log(line); };
-    log(separator());
-    log(QStringLiteral("First clearing exhbox : "));
-    log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
-    bool failed = false;
-    const auto note = [&failed](const StepOutcome& outcome) {
-        if (outcome.result == StepResult::Failed) failed = true;
-    };
-    note(co_await m_steps.btnClearBoxListClick());
-    // Closed during the clear or its rest: the list is not to be filled or the box restarted.
-    if (m_s.bClosing()) co_return failed;
-    if (m_l.answers.bExhListCleared) {
-        log(QStringLiteral("exh box list clear ok"));
-        log(QString());
-        log(QStringLiteral("Starting to add list to exhbox : "));
-        log(QStringLiteral("sSerialNr : ") + d.sSerialNrToConnect);
-        log(QStringLiteral("sSite : ") + d.sSiteToConnect);
-        log(QStringLiteral("sGroup : ") + d.sGroupToConnect);
-        log(QStringLiteral("sID : ") + d.sIDToConnect);
-        for (int r = 0; r < kBoxRoomsUsed; ++r) {
-            RUIMTES& boxRoom = box.Ruimte[std::size_t(r)];
-            if (boxRoom.sRuimteNaam.isEmpty()) continue;
-            log(QStringLiteral("Ruimtenaam : ") + boxRoom.sRuimteNaam);
-            log(QStringLiteral("Ruimte : ") + QString::number(r));
-            for (int x = 0; x < kBoxRoomUnits; ++x) {
-                TOESTELLEN& listed = boxRoom.Toestel[std::size_t(x)];
-                if (listed.sSerialNr.isEmpty()) continue;
-                for (int z = 0; z < kRoomsUsed; ++z) {
-                    const RUIMTES& room = p.Ruimte[std::size_t(z)];
-                    if (room.sRuimteNaam.isEmpty() ||
-                        room.sRuimteNaam.compare(boxRoom.sRuimteNaam, Qt::CaseInsensitive) != 0)
-                        continue;
-                    for (int u = 0; u < kBoxRoomUnits; ++u) {
-                        const TOESTELLEN& unit = room.Toestel[std::size_t(u)];
-                        if (unit.sSerialNr != listed.sSerialNr) continue;
-                        listed.sSite = threeDigits(unit.sSite);
-                        listed.sID = threeDigits(unit.sID);
-                        listed.sGroup = unit.sGroup.toUpper();
-                        log(QStringLiteral("    toestel : ") + QString::number(x));
-                        log(QStringLiteral("    sSerialNr : ") + listed.sSerialNr);
-                        log(QStringLiteral("    sSite : ") + listed.sSite);
-                        log(QStringLiteral("    sGroup : ") + listed.sGroup);
-                        log(QStringLiteral("    sID : ") + listed.sID);
-                        // The box is addressed by its serial; the unit it is to list by group and id.
-                        d.sGroupToConnect = listed.sGroup;
-                        d.sIDToConnect = listed.sID;
-                        note(co_await m_steps.btnAddRefUnitToExhBoxListClick());
-                        log(QStringLiteral("    -------------"));
-                        if (m_s.bClosing()) co_return failed;
-                    }
-                }
-            }
-        }
-    }
-    log(QStringLiteral("Restarting exhbox : "));
-    note(co_await m_steps.btnRestartEXHBoxClick());
-    log(separator());
-    log(QString());
-    co_return failed;
 }
 
 // ---- The RF log file ----

@@ -3,11 +3,14 @@
 #include "app/dialogs.h"
 #include "commissioning/commissioning_pages.h"
 #include "commissioning/commissioning_steps.h"
+#include "commissioning/installation_check.h"
+#include "commissioning/upload_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace veltrix {
 
@@ -48,7 +51,36 @@ public:
     QCoro::Task<> btnAddRefUnitsToBoxesClick();
     QCoro::Task<> btnSetDevicesIntoFineTuningClick();
     QCoro::Task<> btnStopFineTuningClick();
+    // "Retry failed": the steps that failed or did not run (or whose result no longer holds for the
+    // project), in the order of the phases, with the phases' frames, waits and log lines, after a
+    // block in the RF log naming them. A box whose list is not known complete gets its clear, its
+    // adds and its restart again. "Stop" ends the whole retry.
+    QCoro::Task<> btnRetryFailedClick();
+    // "Verify installation": every device of the product list asked, by a scan, whether it is coupled
+    // at the project's address, and its Q nom or type read back; each device's findings (and the step
+    // that would put a difference right) in the RF log, and its coupling, Q nom or type in the state
+    // table as OK or failed. A box's list cannot be read back and is left as it is.
+    QCoro::Task<> btnVerifyInstallationClick();
+    // "Swap device": the product chosen in the product list is replaced in the project by the device
+    // whose button is pressed next (a unit by a unit, a box by a box, with the detections' checks); a
+    // unit's maximum flow is read from it; the old device, if it still answers coupled, is uncoupled.
+    // The new device's steps then show as not run, and the lists of the boxes that held the old one as
+    // no longer true, for "Retry failed".
+    QCoro::Task<> btnSwapDeviceClick();
+    // The findings, device by device; fewer than the devices when "Stop" ended it or the window closed.
+    QCoro::Task<std::vector<DeviceCheck>> verifyInstallation();
     void BitBtn39Click() { m_steps.requestStop(); }
+
+    // Each device by each step of the upload, as the runs left them, with the project's devices.
+    UploadState& uploadState() { return m_state; }
+    // The state's file: beside the RF log, the project name followed by ".upstate"; empty when the
+    // name would reach outside the projects folder.
+    QString uploadStatePath() const;
+    // Reads the project's state file (an absent one is an empty state) and shows it for the
+    // project's devices.
+    void loadUploadState();
+    // The devices of the product list, as the runs would address them now, into the state table.
+    void refreshUploadState();
 
     // The RF log file of the project: the projects folder, the project name and ".rflog".
     QString rfLogPath() const;
@@ -74,14 +106,39 @@ private:
         bool box;
         int index;
     };
+    // What a phase does to a device it reaches: nothing, its work, or (box lists) the restart alone.
+    enum class Work { Skip, Full, RestartOnly };
+    using SlotFilter = std::function<Work(Slot)>;
     PhasePlan planOf(Phase phase);
-    // Runs a phase over the product list; false when "Stop" ended it.
-    QCoro::Task<bool> runPhase(Phase phase);
+    // Runs a phase over the product list (only over the devices that `only` gives work, when given);
+    // false when "Stop" ended it or the window closed.
+    QCoro::Task<bool> runPhase(Phase phase, SlotFilter only = {});
     // The phase's work for the device in one slot; true when its step failed.
-    QCoro::Task<bool> workOn(const PhasePlan& plan, Slot slot, int done, int total);
-    // The box-list work for one box: clear, add each unit of its rooms, restart.
-    // True when one of its steps failed.
-    QCoro::Task<bool> boxListFor(int boxSlot);
+    QCoro::Task<bool> workOn(const PhasePlan& plan, Slot slot, Work work, int done, int total);
+    // The box-list work for one box: clear, add each unit of its rooms, restart; or the restart
+    // alone. True when one of its steps failed.
+    QCoro::Task<bool> boxListFor(int boxSlot, bool restartOnly);
+    // The clear of a box's list and, once it is confirmed, the add of each unit of its rooms; sets
+    // `failed` when one of them failed.
+    QCoro::Task<> fillBoxList(int boxSlot, bool& failed);
+
+    // The device in a slot of the packed configuration, with what each of its steps writes.
+    UploadDevice deviceOf(Slot slot) const;
+    // A box's list as the box-list phase would give it: its rooms and their units' addresses.
+    QString listOf(int boxSlot) const;
+    // The step a phase records in the state table, if any.
+    static std::optional<UploadStep> stepOf(Phase phase);
+    // Records a step's result for a device and keeps the state's file up to date.
+    void record(const QString& serial, bool box, UploadStep step, StepStatus status, const QString& value);
+    static StepStatus statusOf(const StepOutcome& outcome);
+    // The work the retry has for the device in a slot, in one phase.
+    Work retryWork(Phase phase, Slot slot) const;
+    // Writes the state's file; false (and remembered) when it cannot be written.
+    bool saveUploadState();
+    // Says once, at the end of a run, that the state's file could not be written.
+    void reportUnsavedState();
+    // A phase's panel after a retry: lime when every device's step of that phase is OK now.
+    void colourFromState(Phase phase);
     // Starts a handler that runs steps when nothing runs yet; the buttons that start another are
     // disabled until it ends.
     void startExclusive(const char* name, QCoro::Task<> (CommissioningRuns::*handler)());
@@ -111,6 +168,10 @@ private:
     int m_failedDevices = 0;
     // The handler that runs addressed a device: only then has the port's state anything to say.
     bool m_addressedDevice = false;
+    // "Retry failed" runs: the progress says so.
+    bool m_retrying = false;
+    UploadState m_state;
+    bool m_stateUnsaved = false;
 };
 
 } // namespace veltrix

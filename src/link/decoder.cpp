@@ -61,6 +61,8 @@ struct Decoder::Frame : Header {
     QString scanSite;
     QString scanGroup;
     QString scanId;
+    // The frame was a refresh unit's status or an exhaust box's flow answer, filed in the header's record.
+    bool statusFiled = false;
 
     // Characters at 1-based position pos, len long; shorter or empty past the end of the text.
     QStringView at(int pos, int len) const { return QStringView(text).mid(pos - 1, len); }
@@ -154,6 +156,7 @@ void Decoder::DecodeData(const QString& text) {
     emit devicesChanged(f.headerSite, f.headerId);
     if (f.recordSite != f.headerSite || f.recordId != f.headerId)
         emit devicesChanged(f.recordSite, f.recordId);
+    if (f.statusFiled) emit statusFiled(f.headerSite, f.headerId);
 }
 
 void Decoder::touch(Frame& f, DeviceKind kind) {
@@ -256,6 +259,7 @@ bool Decoder::decodeExh(Frame& f) {
         assign(r.sDIPmode, f.dataAt(18, 18));
         assign(r.sAirTemp, f.dataAt(19, 22));
         m_a.bExhStatusReceived = true;
+        f.statusFiled = true;
     }
     // "BLV" and "MOD" are known answers without effect.
     return true;
@@ -333,6 +337,7 @@ bool Decoder::decodeVnu(Frame& f) {
         assign(r.sMaxM3H, f.dataAt(23, 25));
         assign(r.sM3HforRH, f.dataAt(26, 28));
         m_a.bRefStatusReceived = true;
+        f.statusFiled = true;
     }
     // "SSM" is a known answer without effect: fine-tuning mode is confirmed by "RPN".
     return true;

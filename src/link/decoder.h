@@ -63,6 +63,9 @@ signals:
     // A heating/cooling unit answered from (or, in a scan answer, reported) [site][id]: the
     // heating/cooling grid is to be refreshed.
     void hcDevicesChanged(int site, int id);
+    // A refresh unit's status answer or an exhaust box's flow answer was filed in the record at
+    // [site][id], after devicesChanged: what follows the measured values over time listens here.
+    void statusFiled(int site, int id);
 
 private:
     struct Frame;

@@ -50,6 +50,9 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // The console redraws what the decoder changed, once per event-loop pass.
     connect(&m_decoder, &Decoder::devicesChanged, &m_deviceConsole, &DeviceConsole::deviceChanged);
     connect(&m_decoder, &Decoder::hcDevicesChanged, &m_deviceConsole, &DeviceConsole::hcDeviceChanged);
+    // The live plots list the devices heard and take their samples from the status answers filed.
+    connect(&m_decoder, &Decoder::devicesChanged, &m_livePlots, &LivePlots::deviceHeard);
+    connect(&m_decoder, &Decoder::statusFiled, &m_livePlots, &LivePlots::statusFiled);
     // An upload run and an expert console command would interleave their frames and take each other's
     // answers: while one sends and waits, the other cannot start.
     connect(&m_commissioning, &CommissioningRuns::busyChanged, &m_consoleCommands,

@@ -8,6 +8,7 @@
 #include "console/console_commands.h"
 #include "console/device_console.h"
 #include "console/heating_cooling_console.h"
+#include "console/live_plots.h"
 #include "console/ventilation_console.h"
 #include "link/decoder.h"
 #include "link/link_controller.h"
@@ -51,6 +52,7 @@ public:
     ConsoleCommands& consoleCommands() { return m_consoleCommands; }
     HeatingCoolingConsole& heatingCoolingConsole() { return m_hcConsole; }
     ConsolePageModels& consolePages() { return m_consolePages; }
+    LivePlots& livePlots() { return m_livePlots; }
     Project& project() { return *m_project; }
     ProjectPages& projectPages() { return m_projectPages; }
     CommissioningPages& commissioningPages() { return m_commissioningPages; }
@@ -114,6 +116,8 @@ private:
                                             m_consoleCommands,
                                             m_deviceConsole,
                                             m_dialogs};
+    // The flows and climate of chosen devices over time, polled as console commands.
+    LivePlots m_livePlots{*m_link, m_consoleCommands, m_windows.main};
     HeatingCoolingConsole m_hcConsole{*m_link, m_windows.frame, m_consolePages.heatingCooling,
                                       m_consolePages.products, m_consoleCommands};
     // The approval test page: its sends wait their turn with the console's commands.

@@ -47,8 +47,8 @@ struct After {
 };
 
 const QStringList kCommands = {
-    QStringLiteral("upload"), QStringLiteral("finetune"), QStringLiteral("send"), QStringLiteral("scan"),
-    QStringLiteral("report"), QStringLiteral("monitor"),  QStringLiteral("ports")};
+    QStringLiteral("upload"), QStringLiteral("verify"), QStringLiteral("finetune"), QStringLiteral("send"),
+    QStringLiteral("scan"),   QStringLiteral("report"), QStringLiteral("monitor"),  QStringLiteral("ports")};
 
 // The kind of a device as the console's UID lists file it (lists in kind order, not coupled then
 // coupled), its short name and its description.
@@ -126,6 +126,8 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
             a.csv = true;
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
+        } else if (arg == QLatin1String("--retry-failed")) {
+            a.retryFailed = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             a.help = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
@@ -145,6 +147,10 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
         a.error = QStringLiteral("unknown command ") + a.command;
     } else if (a.command == QLatin1String("upload") && a.operands.size() != 1) {
         a.error = QStringLiteral("upload takes one project file");
+    } else if (a.command == QLatin1String("verify") && a.operands.size() != 1) {
+        a.error = QStringLiteral("verify takes one project file");
+    } else if (a.retryFailed && a.command != QLatin1String("upload")) {
+        a.error = QStringLiteral("--retry-failed is an option of upload");
     } else if (a.command == QLatin1String("finetune") &&
                (a.operands.size() != 2 ||
                 (a.operands.at(0) != QLatin1String("on") && a.operands.at(0) != QLatin1String("off")))) {
@@ -171,8 +177,15 @@ QString CliArguments::usage(const QString& command) {
     // Each command's lines, in the order the whole usage lists them.
     static const std::pair<const char*, const char*> kUsages[] = {
         {"upload",
-         "  upload PROJECT.RF          couple the project's devices and write their settings (Start);\n"
-         "                             the RF log is written beside the project file (NAME.rflog)\n"},
+         "  upload PROJECT.RF [--retry-failed]\n"
+         "                             couple the project's devices and write their settings (Start);\n"
+         "                             the RF log is written beside the project file (NAME.rflog), and\n"
+         "                             what each device's steps concluded (NAME.upstate); with\n"
+         "                             --retry-failed only the steps that failed or did not run\n"},
+        {"verify",
+         "  verify PROJECT.RF [--json]  ask every device of the project whether it is coupled at its\n"
+         "                             address and holds its Q nom or box type; print the differences and\n"
+         "                             the step that fixes each (a box's list cannot be read back)\n"},
         {"finetune",
          "  finetune on|off PROJECT.RF\n"
          "                             put the project's units into fine-tuning or back to normal mode\n"},
@@ -312,7 +325,7 @@ int CliCommands::finishRun(const QStringList& phases, const QList<int>& errors) 
     return failed ? 1 : 0;
 }
 
-QCoro::Task<int> CliCommands::upload(QString project) {
+QCoro::Task<int> CliCommands::upload(QString project, bool retryFailed) {
     if (!loadProject(project)) co_return 2;
     CommissioningRuns& runs = m_app.commissioning();
     const QMetaObject::Connection live = connect(&runs.uploadPage().RFLog, &Field::appended, this,
@@ -322,7 +335,12 @@ QCoro::Task<int> CliCommands::upload(QString project) {
     Folders& folders = m_app.session().folders;
     const QString projectFolder = folders.sProjectFolder;
     folders.sProjectFolder = QFileInfo(m_projectFile).absolutePath() + QLatin1Char('/');
-    co_await runs.StartClick();
+    // The upload state of the project is the one beside it too.
+    runs.loadUploadState();
+    if (retryFailed)
+        co_await runs.btnRetryFailedClick();
+    else
+        co_await runs.StartClick();
     const QString log = runs.rfLogPath();
     folders.sProjectFolder = projectFolder;
     disconnect(live);
@@ -330,10 +348,51 @@ QCoro::Task<int> CliCommands::upload(QString project) {
         m_err(QStringLiteral("RF log written to ") + log);
     else
         m_err(QStringLiteral("RF log not written: ") + m_app.session().message.text());
+    if (retryFailed) co_return printUploadState();
     const CommissioningErrors& e = runs.steps().errors;
     co_return finishRun({QStringLiteral("connect"), QStringLiteral("Q nom"), QStringLiteral("box type"),
                          QStringLiteral("box lists")},
                         {e.nConnectErrors, e.nQnomErrors, e.nBoxTypeErrors, e.nBoxListErrors});
+}
+
+int CliCommands::printUploadState() {
+    const UploadState& state = m_app.commissioning().uploadState();
+    m_out(QStringLiteral("== upload state"));
+    for (const UploadDevice& d : state.devices()) {
+        QStringList steps;
+        for (int s = 0; s < kUploadSteps; ++s)
+            if (d.values[std::size_t(s)])
+                steps << UploadState::stepName(UploadStep(s)) + QStringLiteral(": ") +
+                             state.cellText(d, UploadStep(s));
+        m_out(QStringLiteral("%1 %2 %3  %4")
+                  .arg(d.serial, d.box ? QStringLiteral("box ") : QStringLiteral("unit"), d.address,
+                       steps.join(QStringLiteral(", "))));
+    }
+    return state.allOk() ? 0 : 1;
+}
+
+QCoro::Task<int> CliCommands::verify(QString project, bool json) {
+    if (!loadProject(project)) co_return 2;
+    CommissioningRuns& runs = m_app.commissioning();
+    // The state beside the project takes what the check finds.
+    Folders& folders = m_app.session().folders;
+    const QString projectFolder = folders.sProjectFolder;
+    folders.sProjectFolder = QFileInfo(m_projectFile).absolutePath() + QLatin1Char('/');
+    runs.loadUploadState();
+    const std::vector<DeviceCheck> checks = co_await runs.verifyInstallation();
+    folders.sProjectFolder = projectFolder;
+    bool differs = checks.size() != runs.uploadState().devices().size();
+    QJsonArray devices;
+    for (const DeviceCheck& c : checks) {
+        differs = differs || !c.ok();
+        if (json)
+            devices.append(c.toJson());
+        else
+            for (const QString& line : c.lines())
+                m_out(line);
+    }
+    if (json) m_out(QString::fromUtf8(QJsonDocument(devices).toJson(QJsonDocument::Indented)).trimmed());
+    co_return differs ? 1 : 0;
 }
 
 QCoro::Task<int> CliCommands::finetune(bool on, QString project) {
@@ -563,7 +622,9 @@ QCoro::Task<> runOnPort(QCoreApplication& qapp, Application& app, CliCommands& c
         err(QStringLiteral("cannot open the port ") + app.session().settings.comport());
         status = 1;
     } else if (command == QLatin1String("upload")) {
-        status = co_await commands.upload(args.operands.at(0));
+        status = co_await commands.upload(args.operands.at(0), args.retryFailed);
+    } else if (command == QLatin1String("verify")) {
+        status = co_await commands.verify(args.operands.at(0), args.json);
     } else if (command == QLatin1String("finetune")) {
         status = co_await commands.finetune(args.operands.at(0) == QLatin1String("on"), args.operands.at(1));
     } else if (command == QLatin1String("send")) {
@@ -629,9 +690,10 @@ int runCli(QCoreApplication& qapp) {
     }
 
     // An unreadable project is bad usage, found before the port is touched.
-    const int projectOperand = args.command == QLatin1String("upload")     ? 0
-                               : args.command == QLatin1String("finetune") ? 1
-                                                                           : -1;
+    const int projectOperand =
+        args.command == QLatin1String("upload") || args.command == QLatin1String("verify") ? 0
+        : args.command == QLatin1String("finetune")                                        ? 1
+                                                                                           : -1;
     if (projectOperand >= 0 && !QFileInfo(commands.projectPath(args.operands.at(projectOperand))).isFile()) {
         err(QStringLiteral("cannot read project file ") +
             commands.projectPath(args.operands.at(projectOperand)));

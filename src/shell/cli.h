@@ -22,19 +22,20 @@ class Application;
 struct CliArguments {
     QString command;
     QStringList operands;
-    QString port;          // --port PATH or --module PATH; empty: the stored port
-    bool simulate = false; // --simulate: the built-in simulator is the module
-    QString scenario;      // --simulate SCENARIO.ini: the simulator's scenario; empty: the shipped demo
-    QString workdir;       // --workdir DIR: the folder holding projects/, inifiles/ ...; empty: current
-    bool help = false;     // --help: the usage (of the command when one is given)
-    bool version = false;  // --version
-    int waitMs = 3000;     // send --wait MS
-    int site = -1;         // scan --site N; -1: every site
-    bool json = false;     // scan --json, report balance --json
-    bool csv = false;      // monitor --csv, report balance --csv
-    int seconds = -1;      // monitor --seconds N; -1: until interrupted
-    QString outDir;        // report --out DIR; empty: the reports folder
-    QString error;         // set for bad usage
+    QString port;             // --port PATH or --module PATH; empty: the stored port
+    bool simulate = false;    // --simulate: the built-in simulator is the module
+    QString scenario;         // --simulate SCENARIO.ini: the simulator's scenario; empty: the shipped demo
+    QString workdir;          // --workdir DIR: the folder holding projects/, inifiles/ ...; empty: current
+    bool help = false;        // --help: the usage (of the command when one is given)
+    bool version = false;     // --version
+    int waitMs = 3000;        // send --wait MS
+    int site = -1;            // scan --site N; -1: every site
+    bool json = false;        // scan --json, verify --json, report balance --json
+    bool retryFailed = false; // upload --retry-failed
+    bool csv = false;         // monitor --csv, report balance --csv
+    int seconds = -1;         // monitor --seconds N; -1: until interrupted
+    QString outDir;           // report --out DIR; empty: the reports folder
+    QString error;            // set for bad usage
 
     static CliArguments parse(const QStringList& arguments); // argv[0] included
     // The whole usage, or the usage of one command when command names one.
@@ -61,8 +62,13 @@ public:
     using Printer = std::function<void(const QString&)>;
     CliCommands(Application& app, Printer out, Printer err, QObject* parent = nullptr);
 
-    // Loads the project, packs it as the wizard's page change does and runs "Start".
-    QCoro::Task<int> upload(QString project);
+    // Loads the project, packs it as the wizard's page change does and runs "Start"; or, with
+    // retryFailed, "Retry failed" over the upload state kept beside the project, then prints that
+    // state (1 when a step is still not OK).
+    QCoro::Task<int> upload(QString project, bool retryFailed = false);
+    // "Verify installation" over the project's devices: each one's findings as lines, or all of them as
+    // a JSON array; 1 when a device differs from the project or did not answer.
+    QCoro::Task<int> verify(QString project, bool json);
     // The fine-tuning run (on) or the normal-mode run (off) over the project's devices.
     QCoro::Task<int> finetune(bool on, QString project);
     // Sends "<" + text + checksum + ">" and prints each answer received within waitMs.
@@ -103,6 +109,8 @@ private:
     bool openProject(const QString& name);
     // Prints the RF log's summary and where its file went; the exit status of the run.
     int finishRun(const QStringList& phases, const QList<int>& errors);
+    // Prints each device's steps as the upload state has them; 1 when a step is not OK.
+    int printUploadState();
     QCoro::Task<> pause(qint64 ms);
 
     Application& m_app;

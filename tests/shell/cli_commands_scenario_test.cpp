@@ -66,6 +66,10 @@ TEST(CliArguments, BadUsageIsAnErrorAndGoodUsageHasItsOperands) {
         {{"upload", "--help"}, true},
         {{"frobnicate", "--help"}, false},
         {{"--simulate", "missing.ini", "upload", "a.RF"}, false},
+        {{"upload", "a.RF", "--retry-failed"}, true},
+        {{"scan", "--retry-failed"}, false},
+        {{"verify"}, false},
+        {{"verify", "a.RF", "--json"}, true},
     };
     for (const auto& c : cases) {
         const CliArguments a = CliArguments::parse(QStringList{"veltrix-cli"} + c.args);
@@ -218,6 +222,64 @@ TEST_F(CliRun, AModuleThatNeverAnswersFailsTheRun) {
     // Nothing answered, so every phase counted failures.
     for (const char* ok : {"connect: 0", "Q nom: 0", "box type: 0", "box lists: 0"})
         EXPECT_FALSE(out.contains(ok)) << ok;
+}
+
+TEST_F(CliRun, RetryFailedRedoesWhatTheStateBesideTheProjectLeftAndPrintsTheState) {
+    start(true);
+    const QString path = writeProject();
+    net.devices()[0].present = false; // the unit
+    const auto first = test::start(commands.upload(path));
+    finish(first);
+    EXPECT_EQ(first.value(), 1);
+    const QString upstate = QFileInfo(path).absolutePath() + "/Maison.upstate";
+    ASSERT_TRUE(QFile::exists(upstate));
+    EXPECT_FALSE(QFile::exists(s.folders.sProjectFolder + "Maison.upstate"));
+
+    net.devices()[0].present = true;
+    out.clear();
+    const auto retry = test::start(commands.upload(path, true));
+    finish(retry);
+    EXPECT_EQ(retry.value(), 0) << out.join('\n').toStdString();
+    EXPECT_TRUE(out.contains("retry : " + kUnit + " : coupling, Q nom"));
+    EXPECT_FALSE(out.contains("First clearing exhbox : "));
+    const qsizetype at = out.indexOf("== upload state");
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(out.size(), at + 3);
+    EXPECT_TRUE(out.at(at + 1).startsWith(kUnit + " unit ")) << out.at(at + 1).toStdString();
+    EXPECT_TRUE(out.at(at + 1).endsWith("  coupling: OK, Q nom: OK")) << out.at(at + 1).toStdString();
+    EXPECT_TRUE(out.at(at + 2).startsWith(kBox + " box ")) << out.at(at + 2).toStdString();
+    EXPECT_FALSE(out.at(at + 2).contains("failed"));
+}
+
+TEST_F(CliRun, VerifyListsWhatDiffersWithItsFixAsJsonAndFailsTheRun) {
+    start(true);
+    const QString path = writeProject();
+    const auto upload = test::start(commands.upload(path));
+    finish(upload);
+    ASSERT_EQ(upload.value(), 0);
+    const auto clean = test::start(commands.verify(path, false));
+    finish(clean);
+    EXPECT_EQ(clean.value(), 0) << out.join('\n').toStdString();
+
+    net.devices()[0].setCell(sim::cell::NominalFlow, 99); // the unit
+    out.clear();
+    const auto verify = test::start(commands.verify(path, true));
+    finish(verify);
+    EXPECT_EQ(verify.value(), 1);
+    const QJsonDocument doc = QJsonDocument::fromJson(out.join('\n').toUtf8());
+    ASSERT_TRUE(doc.isArray()) << out.join('\n').toStdString();
+    const QJsonArray devices = doc.array();
+    ASSERT_EQ(devices.size(), 2);
+    const QJsonObject unit = devices.at(0).toObject();
+    EXPECT_EQ(unit.value("serial").toString(), kUnit);
+    EXPECT_EQ(unit.value("ok").toBool(true), false);
+    const QJsonObject diff = unit.value("differences").toArray().at(0).toObject();
+    EXPECT_EQ(diff.value("step").toString(), "Q nom");
+    EXPECT_EQ(diff.value("found").toString().toInt(), 99);
+    EXPECT_EQ(diff.value("fix").toString(), "Set Qnom");
+    const QJsonObject box = devices.at(1).toObject();
+    EXPECT_TRUE(box.value("ok").toBool());
+    EXPECT_EQ(box.value("boxList").toString(), "cannot be read back");
 }
 
 TEST_F(CliRun, AMissingOrUnreadableProjectIsBadUsage) {

@@ -5,6 +5,7 @@
 #include "app/ui/accessible_names.h"
 #include "app/ui/binder.h"
 #include "app/ui/window_placement.h"
+#include "console/ui/live_plots_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "monitor/ui/frame_monitor_window.h"
@@ -156,6 +157,7 @@ struct LaptopScreen : ::testing::Test, test::AppHarness {
 TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
     const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
         {"main window", [&]() { return std::make_unique<ui::MainWindow>(app); }},
+        {"live plots", [&]() { return std::make_unique<ui::LivePlotsWindow>(app.livePlots()); }},
         {"communication", [&]() { return std::make_unique<ui::CommunicationWindow>(app.link().comWindow); }},
         {"first-run wizard", [&]() { return std::make_unique<ui::FirstRunWizard>(app.link().wizard); }},
         {"test page", [&]() { return std::make_unique<ui::TestPageWindow>(app.testPage()); }},

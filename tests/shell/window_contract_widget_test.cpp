@@ -4,6 +4,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/field_lookup.h"
 #include "app/ui/splash_window.h"
+#include "console/ui/live_plots_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "monitor/ui/frame_monitor_window.h"
@@ -159,6 +160,8 @@ struct WindowContract : ::testing::Test, test::AppHarness {};
 TEST_F(WindowContract, EveryWindowKeepsItsContract) {
     ui::MainWindow main(app);
     main.buildAllPages(); // every page, opened or not, keeps the contract
+    ui::LivePlotsWindow livePlots(app.livePlots());
+    EXPECT_EQ(breaches(&livePlots, app.livePlots().window()), "");
     ui::CommunicationWindow rs232(l.comWindow);
     ui::FirstRunWizard wizard(l.wizard);
     ui::TestPageWindow testPage(app.testPage());

@@ -2,18 +2,24 @@
 
 #include "app/field.h"
 #include "app/ui/widgets.h"
+#include "commissioning/upload_state.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace veltrix::ui {
 
@@ -138,6 +144,46 @@ QLayout* stepButtons(QWidget* parent) {
     return grid;
 }
 
+// The state's cells in the colours of the phases' panels: lime OK, red failed, yellow running; a
+// result that no longer holds for the project is orange.
+class StateColours : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::BackgroundRole) return QIdentityProxyModel::data(index, role);
+        const QVariant status = QIdentityProxyModel::data(index, UploadState::StatusRole);
+        if (!status.isValid() || status.toInt() < 0) return {};
+        if (QIdentityProxyModel::data(index, UploadState::StaleRole).toBool()) return QColor(255, 200, 120);
+        switch (StepStatus(status.toInt())) {
+        case StepStatus::Ok:
+            return QColor(170, 240, 170);
+        case StepStatus::Failed:
+            return QColor(255, 150, 150);
+        case StepStatus::Running:
+            return QColor(255, 255, 150);
+        case StepStatus::NotRun:
+            break;
+        }
+        return {};
+    }
+};
+
+// Each device by each step of the upload; read only, it follows the state as the runs fill it.
+QTableView* stateTable(UploadState& state, QWidget* parent) {
+    auto* view = named<QTableView>(QStringLiteral("gridUploadState"), parent);
+    auto* colours = new StateColours(view);
+    colours->setSourceModel(&state);
+    view->setModel(colours);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setAccessibleName(QStringLiteral("Upload state of each device"));
+    view->setMinimumHeight(view->fontMetrics().height() * 6);
+    return view;
+}
+
 // One of the two mode runs of the tab: its button and result panel, a "Stop" beside them, the
 // progress and the run's own log.
 struct ModeRunPage {
@@ -185,7 +231,7 @@ void buildModeRunPage(QWidget* page, const ModeRunPage& run) {
 
 } // namespace
 
-void buildUploadRunPanel(QWidget* uploadPage) {
+void buildUploadRunPanel(QWidget* uploadPage, UploadState& state) {
     if (!uploadPage) return;
     auto* columns = uploadPage->findChild<QBoxLayout*>(kUploadColumns);
     if (!columns) columns = qobject_cast<QBoxLayout*>(uploadPage->layout());
@@ -211,12 +257,36 @@ void buildUploadRunPanel(QWidget* uploadPage) {
     // Alt+T and Alt+O: Alt+S is the top bar's "Scan all".
     runRow->addWidget(withMnemonic(runButton(QStringLiteral("Start"), QStringLiteral("Start"), run), u't'));
     runRow->addWidget(withMnemonic(runButton(QStringLiteral("BitBtn39"), QStringLiteral("Stop"), run), u'o'));
+    runRow->addSpacing(24);
+    auto* retry =
+        withMnemonic(runButton(QStringLiteral("btnRetryFailed"), QStringLiteral("Retry failed"), run));
+    retry->setToolTip(QStringLiteral("Runs again only the steps that failed or did not run"));
+    runRow->addWidget(retry);
+    auto* verify =
+        button(QStringLiteral("btnVerifyInstallation"), QStringLiteral("Verify installation"), run);
+    verify->setMinimumHeight(kRunButtonHeight);
+    verify->setToolTip(
+        QStringLiteral("Asks every device whether it is coupled and holds its Q nom or type as "
+                       "the project says; a box's list cannot be read back"));
+    runRow->addWidget(verify);
+    auto* swap = button(QStringLiteral("btnSwapDevice"), QStringLiteral("Swap device"), run);
+    swap->setMinimumHeight(kRunButtonHeight);
+    swap->setToolTip(QStringLiteral("Replaces the product chosen in the list by the device whose button is "
+                                    "pressed next"));
+    runRow->addWidget(swap);
     runRow->addStretch(1);
     layout->addLayout(runRow);
 
     layout->addWidget(phasesPanel(run));
     layout->addWidget(progressBar(QStringLiteral("UploadProgress"), run));
-    layout->addWidget(logMemo(QStringLiteral("RFLog"), run), 1);
+    // The table of what each device took above the log of how: the person drags the line between.
+    auto* split = new QSplitter(Qt::Vertical, run);
+    split->setChildrenCollapsible(false);
+    split->addWidget(stateTable(state, split));
+    split->addWidget(logMemo(QStringLiteral("RFLog"), split));
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
     layout->addLayout(stepButtons(run));
 
     columns->addWidget(run, 1);

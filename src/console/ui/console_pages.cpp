@@ -218,8 +218,10 @@ QWidget* commandPanel(QWidget* page) {
     otherGrid->addWidget(button(QStringLiteral("ReadEEPROMDATAFROMADDRESS"),
                                 QStringLiteral("ReadEEPROMDATAFROMADDRESS"), other),
                          2, 1);
+    // The flows and climate of chosen devices over time, in a window of its own.
+    otherGrid->addWidget(button(QStringLiteral("btnLivePlots"), QStringLiteral("Live plots"), other), 3, 0);
     otherGrid->setColumnStretch(2, 1);
-    otherGrid->setRowStretch(3, 1);
+    otherGrid->setRowStretch(4, 1);
     tabs->addTab(other, QStringLiteral("Other "));
 
     auto* info = new QWidget(tabs);

@@ -20,8 +20,7 @@
 namespace veltrix::ui {
 
 FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_visible(monitor.model().FrameMonitor),
-      m_table(named<QTableView>(QStringLiteral("monitorFrames"), this)) {
+    : QWidget(parent, Qt::Window), m_visible(monitor.model().FrameMonitor) {
     setObjectName(QStringLiteral("FrameMonitor"));
     setWindowTitle(QStringLiteral("Frame monitor"));
     auto* root = new QVBoxLayout(this);
@@ -42,6 +41,8 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     filters->addWidget(button(QStringLiteral("btnMonitorClear"), QStringLiteral("Clear"), this));
     root->addLayout(filters);
 
+    // Made after the filters, so that Tab reads them first, as they stand above it.
+    m_table = named<QTableView>(QStringLiteral("monitorFrames"), this);
     m_table->setModel(&monitor.table());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);

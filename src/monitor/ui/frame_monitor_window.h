@@ -23,7 +23,7 @@ protected:
 
 private:
     Field& m_visible;
-    QTableView* m_table;
+    QTableView* m_table = nullptr;
 };
 
 } // namespace veltrix::ui

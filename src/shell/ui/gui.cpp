@@ -8,6 +8,7 @@
 #include "app/ui/qt_dialogs.h"
 #include "app/ui/splash_window.h"
 #include "app/ui/window_placement.h"
+#include "console/ui/live_plots_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "monitor/ui/frame_monitor_window.h"
@@ -129,6 +130,8 @@ int runGui(QApplication& qapp, const Options& given) {
     });
     LazyWindow<TestPageWindow> testPage(app.windows().testPageFrame.TBCCAF,
                                         [&app]() { return new TestPageWindow(app.testPage()); });
+    LazyWindow<LivePlotsWindow> livePlots(app.livePlots().model().LivePlots,
+                                          [&app]() { return new LivePlotsWindow(app.livePlots()); });
     // The simulator's questions open over its own window.
     QtDialogs simulatorDialogs;
     std::unique_ptr<SimulatorWindow> simulatorWindow;

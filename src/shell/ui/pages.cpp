@@ -50,7 +50,7 @@ QList<QPair<QString, QWidget*>> buildPage(const QString& objectName, QWidget* pa
         buildExhaustBoxesPage(page, app.projectPages().boxes);
     } else if (is("tsUpload")) {
         buildUploadPage(page);
-        buildUploadRunPanel(page);
+        buildUploadRunPanel(page, app.commissioning().uploadState());
     } else if (is("tsExtractionValves")) {
         buildValvesPage(page, app.projectPages().valves);
     } else if (is("tsFinetuning")) {
