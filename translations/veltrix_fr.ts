@@ -352,6 +352,10 @@
             <translation>Lire les données EEPROM</translation>
         </message>
         <message>
+            <source>Live plots</source>
+            <translation>Graphiques en direct</translation>
+        </message>
+        <message>
             <source>Udate Grid</source>
             <translation>Actualiser le tableau</translation>
         </message>
@@ -784,6 +788,30 @@
             <translation>Appuyez sur le bouton &quot;Démarrage&quot; pour lancer la configuration automatique du système Veltrix</translation>
         </message>
         <message>
+            <source>Runs again only the steps that failed or did not run</source>
+            <translation>Relance uniquement les étapes qui ont échoué ou qui n'ont pas tourné</translation>
+        </message>
+        <message>
+            <source>Retry failed</source>
+            <translation>Relancer les échecs</translation>
+        </message>
+        <message>
+            <source>Asks every device whether it is coupled and holds its Q nom or type as the project says; a box's list cannot be read back</source>
+            <translation>Demande à chaque appareil s'il est couplé et s'il a son Q nom ou son type comme le projet l'indique ; la liste d'un caisson ne peut pas être relue</translation>
+        </message>
+        <message>
+            <source>Verify installation</source>
+            <translation>Vérifier l'installation</translation>
+        </message>
+        <message>
+            <source>Replaces the product chosen in the list by the device whose button is pressed next</source>
+            <translation>Remplace l'appareil choisi dans la liste par l'appareil dont on appuie ensuite sur le bouton</translation>
+        </message>
+        <message>
+            <source>Swap device</source>
+            <translation>Remplacer l'appareil</translation>
+        </message>
+        <message>
             <source>Phases</source>
             <translation>Phases</translation>
         </message>
@@ -1158,6 +1186,10 @@
         <message>
             <source>Refresh 4 ref : name</source>
             <translation>Pulsion 4 réf : nom</translation>
+        </message>
+        <message>
+            <source>Upload state of each device</source>
+            <translation>État de l'envoi par appareil</translation>
         </message>
         <message>
             <source>File name</source>
@@ -1616,6 +1648,22 @@
             <translation>Exporter en CSV</translation>
         </message>
         <message>
+            <source>Devices heard (tick to follow)</source>
+            <translation>Appareils entendus (cocher pour suivre)</translation>
+        </message>
+        <message>
+            <source>Every</source>
+            <translation>Toutes les</translation>
+        </message>
+        <message>
+            <source>Seconds between two polling rounds, 1 to 3600; arrow keys or the wheel step it</source>
+            <translation>Secondes entre deux tours d'interrogation, de 1 à 3600 ; flèches ou molette pour changer</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
             <source>Update complete, do you want to restart?</source>
             <extracomment>message</extracomment>
             <translation>Mise à jour terminée, voulez-vous redémarrer ?</translation>
@@ -1644,6 +1692,21 @@
             <source>ERROR list full</source>
             <extracomment>message</extracomment>
             <translation>ERREUR liste pleine</translation>
+        </message>
+        <message>
+            <source>Choose the device to swap in the product list first</source>
+            <extracomment>message</extracomment>
+            <translation>Choisissez d'abord l'appareil à remplacer dans la liste des appareils</translation>
+        </message>
+        <message>
+            <source>press the button of the new device</source>
+            <extracomment>message</extracomment>
+            <translation>appuyez sur le bouton du nouvel appareil</translation>
+        </message>
+        <message>
+            <source>Nothing to retry: every step of every device is OK</source>
+            <extracomment>message</extracomment>
+            <translation>Rien à relancer : chaque étape de chaque appareil est OK</translation>
         </message>
         <message>
             <source>user pressed stop</source>
@@ -2184,6 +2247,16 @@ Choisissez un autre port COM !</translation>
             <source>%1 frames kept (at most %2), %3 shown</source>
             <extracomment>message</extracomment>
             <translation>%1 trames gardées (au plus %2), %3 affichées</translation>
+        </message>
+        <message>
+            <source>Stopped; %1 of %2 devices ticked; %3 samples kept (at most %4 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>Arrêté ; %1 sur %2 appareils cochés ; %3 mesures gardées (au plus %4 par appareil)</translation>
+        </message>
+        <message>
+            <source>Polling %1 of %2 devices every %3 s; %4 samples kept (at most %5 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>Interrogation de %1 sur %2 appareils toutes les %3 s ; %4 mesures gardées (au plus %5 par appareil)</translation>
         </message>
     </context>
 </TS>

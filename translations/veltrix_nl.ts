@@ -352,6 +352,10 @@
             <translation>EEPROM-gegevens lezen</translation>
         </message>
         <message>
+            <source>Live plots</source>
+            <translation>Live grafieken</translation>
+        </message>
+        <message>
             <source>Udate Grid</source>
             <translation>Tabel vernieuwen</translation>
         </message>
@@ -784,6 +788,30 @@
             <translation>Druk op de knop &quot;Start&quot; om de automatische configuratie van het Veltrix-systeem te starten</translation>
         </message>
         <message>
+            <source>Runs again only the steps that failed or did not run</source>
+            <translation>Voert enkel de stappen opnieuw uit die mislukten of niet liepen</translation>
+        </message>
+        <message>
+            <source>Retry failed</source>
+            <translation>Mislukte opnieuw</translation>
+        </message>
+        <message>
+            <source>Asks every device whether it is coupled and holds its Q nom or type as the project says; a box's list cannot be read back</source>
+            <translation>Vraagt elk toestel of het gekoppeld is en zijn Q nom of type heeft zoals in het project; de lijst van een box kan niet teruggelezen worden</translation>
+        </message>
+        <message>
+            <source>Verify installation</source>
+            <translation>Installatie controleren</translation>
+        </message>
+        <message>
+            <source>Replaces the product chosen in the list by the device whose button is pressed next</source>
+            <translation>Vervangt het gekozen toestel in de lijst door het toestel waarvan daarna de knop ingedrukt wordt</translation>
+        </message>
+        <message>
+            <source>Swap device</source>
+            <translation>Toestel vervangen</translation>
+        </message>
+        <message>
             <source>Phases</source>
             <translation>Fasen</translation>
         </message>
@@ -1158,6 +1186,10 @@
         <message>
             <source>Refresh 4 ref : name</source>
             <translation>Toevoer 4 ref : naam</translation>
+        </message>
+        <message>
+            <source>Upload state of each device</source>
+            <translation>Stand van het doorsturen per toestel</translation>
         </message>
         <message>
             <source>File name</source>
@@ -1616,6 +1648,22 @@
             <translation>CSV exporteren</translation>
         </message>
         <message>
+            <source>Devices heard (tick to follow)</source>
+            <translation>Gehoorde toestellen (aanvinken om te volgen)</translation>
+        </message>
+        <message>
+            <source>Every</source>
+            <translation>Elke</translation>
+        </message>
+        <message>
+            <source>Seconds between two polling rounds, 1 to 3600; arrow keys or the wheel step it</source>
+            <translation>Seconden tussen twee bevragingsrondes, 1 tot 3600; met de pijltjestoetsen of het wieltje</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
             <source>Update complete, do you want to restart?</source>
             <extracomment>message</extracomment>
             <translation>Bijwerken klaar, wil je herstarten?</translation>
@@ -1644,6 +1692,21 @@
             <source>ERROR list full</source>
             <extracomment>message</extracomment>
             <translation>FOUT lijst vol</translation>
+        </message>
+        <message>
+            <source>Choose the device to swap in the product list first</source>
+            <extracomment>message</extracomment>
+            <translation>Kies eerst het te vervangen toestel in de toestellenlijst</translation>
+        </message>
+        <message>
+            <source>press the button of the new device</source>
+            <extracomment>message</extracomment>
+            <translation>druk op de knop van het nieuwe toestel</translation>
+        </message>
+        <message>
+            <source>Nothing to retry: every step of every device is OK</source>
+            <extracomment>message</extracomment>
+            <translation>Niets opnieuw te doen: elke stap van elk toestel is OK</translation>
         </message>
         <message>
             <source>user pressed stop</source>
@@ -2184,6 +2247,16 @@ Kies een andere COM-poort!</translation>
             <source>%1 frames kept (at most %2), %3 shown</source>
             <extracomment>message</extracomment>
             <translation>%1 frames bewaard (hoogstens %2), %3 getoond</translation>
+        </message>
+        <message>
+            <source>Stopped; %1 of %2 devices ticked; %3 samples kept (at most %4 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>Gestopt; %1 van %2 toestellen aangevinkt; %3 metingen bewaard (hoogstens %4 per toestel)</translation>
+        </message>
+        <message>
+            <source>Polling %1 of %2 devices every %3 s; %4 samples kept (at most %5 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>%1 van %2 toestellen bevraagd elke %3 s; %4 metingen bewaard (hoogstens %5 per toestel)</translation>
         </message>
     </context>
 </TS>

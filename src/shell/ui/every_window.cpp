@@ -1,6 +1,7 @@
 #include "shell/ui/every_window.h"
 
 #include "app/ui/splash_window.h"
+#include "console/ui/live_plots_window.h"
 #include "link/ui/communication_window.h"
 #include "link/ui/first_run_wizard.h"
 #include "monitor/ui/frame_monitor_window.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<QWidget>> buildEveryWindow(Application& app) {
     windows.push_back(std::make_unique<TestPageWindow>(app.testPage()));
     windows.push_back(std::make_unique<ReportPreview>(QByteArray(), QString(), QDir::tempPath()));
     windows.push_back(std::make_unique<FrameMonitorWindow>(app.frameMonitor()));
+    windows.push_back(std::make_unique<LivePlotsWindow>(app.livePlots()));
     return windows;
 }
 
