@@ -793,7 +793,7 @@
         </message>
         <message>
             <source>Retry failed</source>
-            <translation>Relancer les échecs</translation>
+            <translation>Relancer échecs</translation>
         </message>
         <message>
             <source>Asks every device whether it is coupled and holds its Q nom or type as the project says; a box's list cannot be read back</source>
@@ -801,7 +801,7 @@
         </message>
         <message>
             <source>Verify installation</source>
-            <translation>Vérifier l'installation</translation>
+            <translation>Vérifier</translation>
         </message>
         <message>
             <source>Replaces the product chosen in the list by the device whose button is pressed next</source>
@@ -809,7 +809,7 @@
         </message>
         <message>
             <source>Swap device</source>
-            <translation>Remplacer l'appareil</translation>
+            <translation>Remplacer</translation>
         </message>
         <message>
             <source>Phases</source>

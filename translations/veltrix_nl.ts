@@ -793,7 +793,7 @@
         </message>
         <message>
             <source>Retry failed</source>
-            <translation>Mislukte opnieuw</translation>
+            <translation>Mislukte herhalen</translation>
         </message>
         <message>
             <source>Asks every device whether it is coupled and holds its Q nom or type as the project says; a box's list cannot be read back</source>
@@ -801,7 +801,7 @@
         </message>
         <message>
             <source>Verify installation</source>
-            <translation>Installatie controleren</translation>
+            <translation>Installatie checken</translation>
         </message>
         <message>
             <source>Replaces the product chosen in the list by the device whose button is pressed next</source>
@@ -809,7 +809,7 @@
         </message>
         <message>
             <source>Swap device</source>
-            <translation>Toestel vervangen</translation>
+            <translation>Wisselen</translation>
         </message>
         <message>
             <source>Phases</source>
