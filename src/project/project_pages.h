@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 #include "app/field.h"
 
 #include <array>
@@ -40,6 +42,8 @@ struct StartPageModel : PageModel {
     VELTRIX_FIELD(BitBtn26, Button);
     VELTRIX_FIELD(BitBtn65, Button); // "Info about the software"
     VELTRIX_FIELD(btnInstructionVideo, Button);
+    // The language of the windows, each in its own name; kept in the settings file.
+    VELTRIX_FIELD(cbxLanguage, Combo, .items = Language::names(), .index = 0);
     // Empties the project; kept hidden, as technicians never need it by hand.
     VELTRIX_FIELD(ClearRooms, Button, .visible = false, .pendingControl = true);
     // The products page's "scan" runs the same site-number scan as the new-project step.

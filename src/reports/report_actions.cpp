@@ -1,9 +1,11 @@
 #include "reports/report_actions.h"
 
+#include "app/language.h"
 #include "project/project_controller.h"
 #include "project/project_file.h"
 #include "reports/report_renderer.h"
 #include "reports/report_template.h"
+#include "reports/report_templates.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,14 @@ namespace {
 
 const ReportKind kAuditor{"AuditorReport.fr3", "_Auditor_Report.pdf", "Ventilation audit report"};
 const ReportKind kProduct{"ProductReport.fr3", "_Products_Report.pdf", "Product report"};
+
+// Whether the template at `path` is the one the program ships under `name`, unchanged.
+bool isShippedTemplate(const QString& path, const QString& name) {
+    const QByteArray shipped = reports::defaultTemplate(name);
+    QFile file(path);
+    if (shipped.isEmpty() || file.size() != shipped.size() || !file.open(QIODevice::ReadOnly)) return false;
+    return file.readAll() == shipped;
+}
 
 // Replaces the file in one step: a viewer that has the old one open, or a failure half-way, never
 // leaves a truncated report behind.
@@ -137,6 +147,10 @@ void ReportActions::makeReport(const ReportKind& kind, int tag,
         m_s.message.error(QStringLiteral("Report template could not be read: ") + why);
         return;
     }
+    // The shipped template's labels read in the window's language; a template the user changed is
+    // printed as it is.
+    if (isShippedTemplate(templatePath, QLatin1String(kind.templateName)))
+        reports::translateLabels(*report, &Language::text);
     const QStringList missing = reports::fillReport(*report, texts());
     // One rendering serves both: what the preview shows is what a save writes, byte for byte.
     const QByteArray pdf = reports::renderPdf(*report, propertiesOf(kind, inputs()));

@@ -1,9 +1,13 @@
 #include "reports/report_templates.h"
 
+#include "reports/report_template.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace veltrix::reports {
 
@@ -43,6 +47,35 @@ QStringList installDefaultTemplates(const QString& iniFolder, QString* error) {
     }
     if (error) *error = problems.join(QStringLiteral("; "));
     return written;
+}
+
+namespace {
+
+template <typename Visit> void forEachMemo(ReportTemplate& report, Visit&& visit) {
+    for (ReportPage& page : report.pages())
+        for (ReportBand& band : page.bands)
+            for (ReportObject& object : band.objects)
+                if (object.kind == ObjectKind::Memo && !object.text.trimmed().isEmpty()) visit(object);
+}
+
+} // namespace
+
+QStringList defaultTemplateLabels() {
+    QStringList labels;
+    for (const QString& name : defaultTemplateNames()) {
+        std::optional<ReportTemplate> report = ReportTemplate::parse(defaultTemplate(name));
+        if (!report) continue;
+        forEachMemo(*report, [&labels](const ReportObject& object) {
+            const bool words =
+                std::any_of(object.text.begin(), object.text.end(), [](QChar c) { return c.isLetter(); });
+            if (words && !labels.contains(object.text)) labels << object.text;
+        });
+    }
+    return labels;
+}
+
+void translateLabels(ReportTemplate& report, const std::function<QString(const QString&)>& translate) {
+    forEachMemo(report, [&translate](ReportObject& object) { object.text = translate(object.text); });
 }
 
 } // namespace veltrix::reports

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace veltrix::reports {
 
 // The report templates the program ships: the auditor report and the product report, each in the
@@ -20,5 +22,15 @@ QByteArray defaultTemplate(const QString& fileName);
 // is there yet, so that an edited template is never overwritten; each file is written whole or not
 // at all. Returns the names written; *error says what could not be written, empty when all went well.
 QStringList installDefaultTemplates(const QString& iniFolder, QString* error = nullptr);
+
+class ReportTemplate;
+
+// The texts the shipped templates print as they are (titles, captions of the data), each once: the
+// ones a language translates.
+QStringList defaultTemplateLabels();
+
+// Gives every memo of `report` the text `translate` makes of it: the labels of a shipped template in
+// the window's language. The data a report fills in comes after and is never translated.
+void translateLabels(ReportTemplate& report, const std::function<QString(const QString&)>& translate);
 
 } // namespace veltrix::reports

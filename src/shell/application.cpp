@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "app/language.h"
+
 #include <utility>
 
 namespace veltrix {
@@ -26,6 +28,15 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
     // "Info about the software" on the start page opens the about page.
     StartPageModel& start = m_projectPages.start;
     start.on(start.BitBtn65, Event::Click, [this]() { m_update.BitBtn65Click(); });
+    // The language chosen last time, and a new choice applied at once and kept for the next start.
+    Language::use(Language::fromSettings(m_session.settings));
+    start.cbxLanguage.setIndex(Language::indexOf(Language::current()));
+    start.on(start.cbxLanguage, Event::Change, [this]() {
+        StartPageModel& page = m_projectPages.start;
+        const QString code = Language::codes().value(page.cbxLanguage.index(), QStringLiteral("en"));
+        if (!Language::use(code)) page.cbxLanguage.setIndex(Language::indexOf(Language::current()));
+        Language::save(m_session.settings, Language::current());
+    });
     // A finished update restarts the program through the main window's close; a close that is
     // cancelled (the project still needs a name) brings the main window back.
     connect(&m_update, &SoftwareUpdate::closeRequested, this, [this]() {

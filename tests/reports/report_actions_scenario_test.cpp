@@ -2,6 +2,9 @@
 // buttons, with the files they make, the messages they show and the questions they ask.
 #include "reports/report_actions.h"
 #include "reports/report_builder.h"
+#include "reports/report_templates.h"
+
+#include "app/language.h"
 
 #include "support/app_harness.h"
 #include "support/coro.h"
@@ -163,6 +166,36 @@ TEST_F(Reporting, SavedProductReportListsUnitsAndBoxes) {
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in:\n" << text.toStdString();
     // The auditor's details are not part of the product report.
     EXPECT_FALSE(text.contains(QStringLiteral("Auditor Anna")));
+}
+
+TEST_F(Reporting, TheShippedTemplatesLabelsFollowTheLanguageAndAnEditedOneIsLeftAsItIs) {
+    dwelling();
+    // The shipped product report, as the first start installs it.
+    ASSERT_TRUE(QFile::remove(s.folders.sIniFolder + QStringLiteral("ProductReport.fr3")));
+    ASSERT_EQ(reports::installDefaultTemplates(s.folders.sIniFolder), QStringList{"ProductReport.fr3"});
+    const QString path = reportPath(QStringLiteral("Villa_Products_Report.pdf"));
+    const auto saved = [&](const char* language) {
+        EXPECT_TRUE(Language::use(QLatin1String(language)));
+        EXPECT_TRUE(pg.trigger(pg.reporting.btnSaveProductReport));
+        Language::use(QStringLiteral("en"));
+        return pdfText(path);
+    };
+    for (const auto& [language, title] :
+         {std::pair{"en", "Product report"}, std::pair{"nl", "Toestelrapport"},
+          std::pair{"fr", "Rapport des appareils"}}) {
+        const QString text = saved(language);
+        EXPECT_TRUE(text.contains(QLatin1String(title))) << language << ":\n" << text.toStdString();
+        // What the report fills in is the project's, in any language.
+        EXPECT_TRUE(text.contains(QStringLiteral("Janssens Piet"))) << language;
+    }
+    // A template the user changed is his own: its labels stay as he wrote them.
+    QFile edited(s.folders.sIniFolder + QStringLiteral("ProductReport.fr3"));
+    ASSERT_TRUE(edited.open(QIODevice::Append));
+    edited.write("\n");
+    edited.close();
+    EXPECT_TRUE(saved("nl").contains(QStringLiteral("Product report")));
+    // The file name never changes with the language.
+    EXPECT_TRUE(QFileInfo(path).isFile());
 }
 
 TEST_F(Reporting, SavingAgainReplacesTheEarlierFile) {

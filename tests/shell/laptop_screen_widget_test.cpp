@@ -1,6 +1,7 @@
-// Every window on a 1024x768 laptop: each shown control lies within the window or within a scroll
-// area that brings it into sight, a screen reader has a name for every input, and each window opens
-// within the screen where it was left.
+// Every window on a 1024x768 laptop, in each of its languages: each shown control lies within the
+// window or within a scroll area that brings it into sight, a screen reader has a name for every
+// input, and each window opens within the screen where it was left.
+#include "app/language.h"
 #include "app/ui/accessible_names.h"
 #include "app/ui/binder.h"
 #include "app/ui/window_placement.h"
@@ -166,28 +167,35 @@ TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
         {"simulator",
          [&]() { return std::make_unique<ui::SimulatorWindow>(net, module, memory, simulatorDialogs); }},
     };
-    for (const auto& [what, make] : windows) {
-        SCOPED_TRACE(what);
-        std::unique_ptr<QWidget> window = make();
-        window->resize(1024, 768);
-        window->show();
-        QApplication::processEvents();
-        EXPECT_LE(window->width(), 1024);
-        EXPECT_LE(window->height(), 768);
-        EXPECT_EQ(onAnyPage(window.get(), cutControls).join(", ").toStdString(), "");
-        EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
-        EXPECT_EQ(onAnyPage(window.get(), sidewaysPages).join(", ").toStdString(), "");
-        EXPECT_EQ(onAnyPage(window.get(), clashingMnemonics).join(", ").toStdString(), "");
-        // And with every step panel shown at once, as they come in turn while a room or a box is added.
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (!w->isWindow() && w->objectName().startsWith('p') && !ui::isQtInternal(w) && w->isHidden())
-                w->show();
-        EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
-        EXPECT_EQ(unnamedInputs(window.get()).join(", ").toStdString(), "");
-        // A page's scroll area is no Tab stop: it would take the keyboard and show no focus.
-        for (QScrollArea* area : window->findChildren<QScrollArea*>())
-            EXPECT_FALSE(area->focusPolicy() & Qt::TabFocus) << area->widget()->objectName().toStdString();
-    }
+    // Dutch and French texts are longer than English ones: they must fit too.
+    for (const QString& language : Language::codes())
+        for (const auto& [what, make] : windows) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(language.toStdString());
+            ASSERT_TRUE(Language::use(language));
+            std::unique_ptr<QWidget> window = make();
+            window->resize(1024, 768);
+            window->show();
+            QApplication::processEvents();
+            EXPECT_LE(window->width(), 1024);
+            EXPECT_LE(window->height(), 768);
+            EXPECT_EQ(onAnyPage(window.get(), cutControls).join(", ").toStdString(), "");
+            EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
+            EXPECT_EQ(onAnyPage(window.get(), sidewaysPages).join(", ").toStdString(), "");
+            EXPECT_EQ(onAnyPage(window.get(), clashingMnemonics).join(", ").toStdString(), "");
+            // And with every step panel shown at once, as they come in turn while a room or a box is added.
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (!w->isWindow() && w->objectName().startsWith('p') && !ui::isQtInternal(w) &&
+                    w->isHidden())
+                    w->show();
+            EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
+            EXPECT_EQ(unnamedInputs(window.get()).join(", ").toStdString(), "");
+            // A page's scroll area is no Tab stop: it would take the keyboard and show no focus.
+            for (QScrollArea* area : window->findChildren<QScrollArea*>())
+                EXPECT_FALSE(area->focusPolicy() & Qt::TabFocus)
+                    << area->widget()->objectName().toStdString();
+        }
+    Language::use(QStringLiteral("en"));
 }
 
 TEST(WindowPlacement, KeepsAWindowWithinTheScreen) {

@@ -2,6 +2,7 @@
 
 #include "app/ui/accessible_names.h"
 #include "app/ui/field_lookup.h"
+#include "app/ui/translation.h"
 #include "app/ui/widgets.h"
 
 #include <QAbstractButton>
@@ -165,12 +166,16 @@ void bindCommon(QWidget* w, Field& f) {
 // Edits show the field's text always; captions only once the logic has given one.
 // A button with an Alt+letter keeps it in every caption the logic gives.
 template <typename W> void syncText(W* w, Field& f, bool caption) {
-    const auto shown = [w](const QString& t) {
+    // Captions and displays read in the window's language; what a person types never changes.
+    const auto shown = [w, caption](const QString& t) {
+        QString s = t;
         if constexpr (std::is_base_of_v<QAbstractButton, W>) {
             const QVariant letter = w->property("mnemonic");
-            if (letter.isValid() && !t.isEmpty()) return withMnemonicOn(t, letter.toChar());
+            if (letter.isValid() && !t.isEmpty()) s = withMnemonicOn(t, letter.toChar());
         }
-        return t;
+        bool translated = caption;
+        if constexpr (std::is_base_of_v<QLineEdit, W>) translated = w->isReadOnly();
+        return translated ? shownText(w, s) : s;
     };
     if (!caption || f.hasText()) w->setText(shown(f.text()));
     QObject::connect(&f, &Field::textChanged, w, [w, shown](const QString& t) {
@@ -428,6 +433,7 @@ void bindWidgets(QWidget* root, FieldRegistry& fields) {
     }
     // A bound window is one a technician uses: a screen reader names its inputs by their labels.
     nameInputsByTheirLabels(root);
+    retranslate(root);
 }
 
 } // namespace veltrix::ui

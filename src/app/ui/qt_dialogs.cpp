@@ -1,5 +1,7 @@
 #include "app/ui/qt_dialogs.h"
 
+#include "app/language.h"
+
 #include <QMessageBox>
 
 #include <coroutine>
@@ -29,7 +31,8 @@ struct Answer {
 
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                      QMessageBox::StandardButtons buttons, QWidget* parent) {
-    auto* box = new QMessageBox(icon, caption, text, buttons, parent);
+    // A question the logic asks in English reads in the window's language when it has a fixed text.
+    auto* box = new QMessageBox(icon, Language::text(caption), Language::text(text), buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

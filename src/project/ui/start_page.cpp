@@ -5,6 +5,7 @@
 #include "app/field.h"
 #include "app/ui/widgets.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,6 +113,15 @@ QWidget* manualsPanel(QWidget* parent) {
     row->addWidget(
         button(QStringLiteral("btnInstructionVideo"), QStringLiteral("Software instruction video"), p));
     layout->addLayout(row);
+    // The language of the windows, chosen where a technician starts.
+    auto* language = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Language"), p);
+    auto* choice = named<QComboBox>(QStringLiteral("cbxLanguage"), p);
+    label->setBuddy(choice);
+    language->addWidget(label);
+    language->addWidget(choice);
+    language->addStretch(1);
+    layout->addLayout(language);
     return p;
 }
 

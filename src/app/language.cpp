@@ -1,0 +1,119 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace veltrix {
+
+namespace {
+
+struct Installed {
+    QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Installed& installed() {
+    static Installed state;
+    return state;
+}
+
+} // namespace
+
+QStringList Language::codes() {
+    return {QStringLiteral("en"), QStringLiteral("nl"), QStringLiteral("fr")};
+}
+
+QStringList Language::names() {
+    return {QStringLiteral("English"), QStringLiteral("Nederlands"), QStringLiteral("Français")};
+}
+
+int Language::indexOf(const QString& code) {
+    const int i = int(codes().indexOf(code.trimmed().toLower()));
+    return i < 0 ? 0 : i;
+}
+
+QString Language::current() {
+    return installed().code;
+}
+
+QString Language::translationFile(const QString& code) {
+    if (code == QLatin1String("en") || !codes().contains(code)) return {};
+    return QStringLiteral(":/i18n/veltrix_%1.qm").arg(code);
+}
+
+bool Language::use(const QString& wanted) {
+    const QString code = wanted.trimmed().toLower();
+    Installed& state = installed();
+    if (code == state.code && (code == QLatin1String("en") || state.own)) return true;
+    auto own = std::make_unique<QTranslator>();
+    const QString file = translationFile(code);
+    const bool known = code == QLatin1String("en") || (!file.isEmpty() && own->load(file));
+    for (auto* t : {&state.own, &state.qt})
+        if (*t) {
+            QCoreApplication::removeTranslator(t->get());
+            t->reset();
+        }
+    state.code = QStringLiteral("en");
+    if (!known || code == QLatin1String("en")) return known;
+    // Qt's own texts (the buttons of message boxes and file dialogs), where the system has them.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        state.qt = std::move(qt);
+    }
+    QCoreApplication::installTranslator(own.get());
+    state.own = std::move(own);
+    state.code = code;
+    return true;
+}
+
+QString Language::pattern(const QString& text, QStringList* numbers) {
+    QString out;
+    QString number;
+    int count = 0;
+    const auto flush = [&]() {
+        if (number.isEmpty()) return;
+        out += QLatin1Char('%') + QString::number(++count);
+        if (numbers) *numbers << number;
+        number.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            number += c;
+            continue;
+        }
+        flush();
+        out += c;
+    }
+    flush();
+    return out;
+}
+
+QString Language::text(const QString& english) {
+    if (english.isEmpty() || installed().code == QLatin1String("en")) return english;
+    const QString exact = QCoreApplication::translate(kContext, english.toUtf8().constData());
+    if (exact != english) return exact;
+    QStringList numbers;
+    const QString key = pattern(english, &numbers);
+    // Nine numbers at most: QString::arg counts %1 to %99, and a text with more is no caption.
+    if (numbers.isEmpty() || numbers.size() > 9) return english;
+    QString translated = QCoreApplication::translate(kContext, key.toUtf8().constData());
+    if (translated == key) return english;
+    for (const QString& n : std::as_const(numbers))
+        translated = translated.arg(n);
+    return translated;
+}
+
+QString Language::fromSettings(const Settings& settings) {
+    return codes().at(indexOf(settings.value(QLatin1String(kSection), QLatin1String(kKey), {})));
+}
+
+bool Language::save(const Settings& settings, const QString& code) {
+    return settings.setValue(QLatin1String(kSection), QLatin1String(kKey), codes().at(indexOf(code)));
+}
+
+} // namespace veltrix

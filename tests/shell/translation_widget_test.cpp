@@ -1,0 +1,184 @@
+// The windows in Dutch and French: every text they show has a translation in both, the language
+// chosen on the start page retranslates the open windows at once and back to the exact English, and
+// it is kept in the settings file for the next start.
+#include "app/language.h"
+#include "app/ui/translation.h"
+#include "reports/report_templates.h"
+#include "shell/ui/every_window.h"
+#include "shell/ui/main_window.h"
+#include "support/app_harness.h"
+#include "support/widget_helpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace veltrix;
+using test::child;
+
+namespace {
+
+struct TranslationTest : ::testing::Test, test::AppHarness {
+    // The language is the whole process's: every test ends in English.
+    void TearDown() override {
+        Language::use(QStringLiteral("en"));
+        QCoreApplication::processEvents();
+    }
+    // Chooses a language as a technician does, on the start page, and lets the windows follow.
+    static void choose(QWidget* window, const QString& name) {
+        auto* combo = child<QComboBox>(window, "cbxLanguage");
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        combo->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TranslationTest, EveryTextTheWindowsShowAndTheReportsPrintHasADutchAndAFrenchTranslation) {
+    QStringList texts;
+    for (const auto& window : ui::buildEveryWindow(app))
+        for (const QString& text : ui::translatableTexts(window.get()))
+            if (!texts.contains(text)) texts << text;
+    // The start page's language choice among them, so the list is of the windows as built.
+    ASSERT_TRUE(texts.contains(QStringLiteral("Language")));
+    // And the labels the shipped reports print.
+    const QStringList labels = reports::defaultTemplateLabels();
+    ASSERT_TRUE(labels.contains(QStringLiteral("Product report")));
+    texts << labels;
+    for (const QString& code : {QStringLiteral("nl"), QStringLiteral("fr")}) {
+        QTranslator translations;
+        ASSERT_TRUE(translations.load(Language::translationFile(code))) << code.toStdString();
+        QStringList missing;
+        // A text with numbers may be translated as its pattern ("%1 frames kept").
+        const auto translated = [&translations](const QString& text) {
+            return !translations.translate(Language::kContext, text.toUtf8().constData()).isEmpty();
+        };
+        for (const QString& text : texts)
+            if (!translated(text) && !translated(Language::pattern(text))) missing << text;
+        EXPECT_TRUE(missing.isEmpty()) << code.toStdString() << " has no translation of: \""
+                                       << missing.join(QStringLiteral("\", \"")).toStdString() << "\"";
+    }
+}
+
+TEST_F(TranslationTest, ChoosingALanguageRetranslatesTheOpenWindowsAndEnglishComesBackExactly) {
+    QDir().mkpath(s.folders.sIniFolder);
+    ui::MainWindow window(app);
+    QWidget* start = window.page(QStringLiteral("Start"));
+    ASSERT_NE(start, nullptr);
+    auto* open = child<QPushButton>(start, "btnOpenProject");
+    auto* projects = child<QGroupBox>(start, "pOpenProject");
+    auto* tabs = child<QTabWidget>(&window, "PageControl2");
+    auto* linkState = child<QLabel>(&window, "linkState");
+    auto* message = child<QLineEdit>(&window, "Message");
+    auto* language = child<QComboBox>(start, "cbxLanguage");
+    auto* fileName = child<QLineEdit>(start, "dspFileName");
+    ASSERT_TRUE(open && projects && tabs && linkState && message && language && fileName);
+    // What a screen reader says: a name of the view's own, and one taken from the label before it.
+    const QString fileNameEnglish = fileName->accessibleName();
+    ASSERT_EQ(language->accessibleName(), QStringLiteral("Language"));
+    const QString openEnglish = open->text();
+    ASSERT_EQ(openEnglish, QStringLiteral("&open"));
+
+    choose(&window, QStringLiteral("Nederlands"));
+    EXPECT_EQ(Language::current(), QStringLiteral("nl"));
+    EXPECT_EQ(open->text(), QStringLiteral("&openen"));
+    EXPECT_EQ(projects->title(), QStringLiteral("Projecten"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Nimbal-instellingen"));
+    EXPECT_EQ(linkState->text(), QStringLiteral("Radiomodule: niet gekozen"));
+    EXPECT_EQ(fileName->accessibleName(), QStringLiteral("Bestandsnaam"));
+    EXPECT_EQ(language->accessibleName(), QStringLiteral("Taal"));
+    // What the logic shows later reads in the language too; a message with a name in it stays as it is.
+    s.message.success(QStringLiteral("Room added"));
+    EXPECT_EQ(message->text(), QStringLiteral("Ruimte toegevoegd"));
+    s.message.success(QStringLiteral("Room added: kitchen 2"));
+    EXPECT_EQ(message->text(), QStringLiteral("Room added: kitchen 2"));
+    l.fields.linkState.setText(QStringLiteral("Radio module: lost"));
+    EXPECT_EQ(linkState->text(), QStringLiteral("Radiomodule: verbinding verloren"));
+    // The choice is kept for the next start, beside the program's own keys.
+    EXPECT_EQ(Language::fromSettings(s.settings), QStringLiteral("nl"));
+
+    choose(&window, QStringLiteral("Français"));
+    EXPECT_EQ(open->text(), QStringLiteral("&ouvrir"));
+    EXPECT_EQ(linkState->text(), QStringLiteral("Module radio : connexion perdue"));
+
+    choose(&window, QStringLiteral("English"));
+    EXPECT_EQ(open->text(), openEnglish);
+    EXPECT_EQ(projects->title(), QStringLiteral("Projects"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Nimbal settings"));
+    EXPECT_EQ(linkState->text(), QStringLiteral("Radio module: lost"));
+    EXPECT_EQ(fileName->accessibleName(), fileNameEnglish);
+    EXPECT_EQ(language->accessibleName(), QStringLiteral("Language"));
+    EXPECT_EQ(Language::fromSettings(s.settings), QStringLiteral("en"));
+}
+
+TEST_F(TranslationTest, TheTestPageKeepsItsDutchLabelsInEveryLanguage) {
+    const auto windows = ui::buildEveryWindow(app);
+    QWidget* testPage = nullptr;
+    for (const auto& w : windows)
+        if (w->objectName() == QLatin1String("TBCCAF")) testPage = w.get();
+    ASSERT_NE(testPage, nullptr);
+    auto* tabs = child<QTabWidget>(testPage, "PageControl1");
+    ASSERT_NE(tabs, nullptr);
+    choose(windows.front().get(), QStringLiteral("Français"));
+    QStringList tabTexts;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabTexts << tabs->tabText(i);
+    EXPECT_TRUE(tabTexts.contains(QStringLiteral("Toevoer"))) << tabTexts.join(',').toStdString();
+    EXPECT_TRUE(tabTexts.contains(QStringLiteral("Afvoer"))) << tabTexts.join(',').toStdString();
+    // Its English captions do follow the language.
+    EXPECT_TRUE(tabTexts.contains(QStringLiteral("Vue d'ensemble"))) << tabTexts.join(',').toStdString();
+}
+
+TEST(LanguageTest, AnUnknownOrMissingLanguageLeavesEnglish) {
+    EXPECT_FALSE(Language::use(QStringLiteral("de")));
+    EXPECT_EQ(Language::current(), QStringLiteral("en"));
+    EXPECT_EQ(Language::text(QStringLiteral("open")), QStringLiteral("open"));
+    EXPECT_EQ(Language::indexOf(QStringLiteral(" NL ")), 1);
+    EXPECT_EQ(Language::indexOf(QStringLiteral("xx")), 0);
+}
+
+TEST(LanguageTest, ATextWithNumbersIsTranslatedByItsPatternWithItsOwnNumbers) {
+    QStringList numbers;
+    EXPECT_EQ(Language::pattern(QStringLiteral("12 kept (at most 100000), 3 shown"), &numbers),
+              QStringLiteral("%1 kept (at most %2), %3 shown"));
+    EXPECT_EQ(numbers, QStringList({"12", "100000", "3"}));
+    ASSERT_TRUE(Language::use(QStringLiteral("nl")));
+    EXPECT_EQ(Language::text(QStringLiteral("12 frames kept (at most 100000), 3 shown")),
+              QStringLiteral("12 frames bewaard (hoogstens 100000), 3 getoond"));
+    // A text with its own translation keeps it; one without stays as it is.
+    EXPECT_EQ(Language::text(QStringLiteral("Valve 2")), QStringLiteral("Ventiel 2"));
+    EXPECT_EQ(Language::text(QStringLiteral("Room added: kitchen 2")),
+              QStringLiteral("Room added: kitchen 2"));
+    Language::use(QStringLiteral("en"));
+}
+
+TEST(LanguageTest, TheChoiceSavedIsUsedAtTheNextStart) {
+    test::TempFolder dir;
+    const Folders folders = Folders::fromStart(dir.path());
+    QDir().mkpath(folders.sIniFolder);
+    ASSERT_TRUE(Language::save(Settings(folders.settingsFile()), QStringLiteral("fr")));
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    Application app(clock, folders, dialogs, launcher);
+    ui::MainWindow window(app);
+    QWidget* start = window.page(QStringLiteral("Start"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(child<QPushButton>(start, "btnStartNewProject")->text().remove(QLatin1Char('&')),
+              QStringLiteral("Nouveau projet"));
+    EXPECT_EQ(child<QComboBox>(start, "cbxLanguage")->currentText(), QStringLiteral("Français"));
+    Language::use(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child<QPushButton>(start, "btnStartNewProject")->text(), QStringLiteral("&New project"));
+}
+
+} // namespace
