@@ -18,6 +18,8 @@
 #include "sim/sim_network.h"
 #include "support/framed_port.h"
 
+#include "demo_dwelling.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -31,33 +33,12 @@ using namespace veltrix;
 
 namespace {
 
+using namespace veltrix::bench;
+
 constexpr qint64 kGiveUpMs = 600'000;
 
-// The demo project as the upload bench enters it: one unit per room, the bathroom box extracting from
-// the living room and the kitchen, the attic box from the bedrooms and the office.
-struct DemoRoom {
-    const char* name;
-    float flow;
-    const char* unit;
-    int box;
-};
-const DemoRoom kRooms[] = {
-    {"Living room", 150, "Living room unit", 0}, {"Kitchen", 96, "Kitchen unit", 0},
-    {"Bedroom 1", 88, "Bedroom 1 unit", 1},      {"Bedroom 2", 80, "Bedroom 2 unit", 1},
-    {"Bedroom 3", 72, "Bedroom 3 unit", 1},      {"Office", 60, "Office unit", 1},
-};
-const char* const kBoxes[] = {"Bathroom box", "Attic box"};
 // The unit that does not answer during the first run.
 const char* const kSilent = "Bedroom 2 unit";
-
-sim::SimDevice& deviceOf(sim::SimNetwork& net, const char* label) {
-    sim::SimDevice* d = net.device(QLatin1String(label));
-    if (!d) {
-        std::fprintf(stderr, "the demo scenario has no device \"%s\"\n", label);
-        std::exit(2);
-    }
-    return *d;
-}
 
 struct Rig {
     QTemporaryDir dir;
@@ -71,12 +52,7 @@ struct Rig {
     int frames = 0;
 
     explicit Rig(int delay) {
-        const sim::ScenarioResult demo = sim::demoScenario();
-        if (!demo.scenario) {
-            std::fprintf(stderr, "demo scenario: %s\n", qPrintable(demo.error));
-            std::exit(2);
-        }
-        sim::Scenario scenario = *demo.scenario;
+        sim::Scenario scenario = demoScenario();
         scenario.faults = {};
         scenario.faults.answerDelayMs = delay;
         scenario.faults.answerSpacingMs = 0;
@@ -96,28 +72,7 @@ struct Rig {
         app.session().seq.close();
     }
     void buildProject() {
-        Project& p = app.project();
-        app.windows().frame.dspProjectNaam.setText(QStringLiteral("Demo"));
-        p.nSiteNr = 5;
-        QStringList rooms;
-        int boxRooms[std::size(kBoxes)] = {};
-        for (std::size_t r = 0; r < std::size(kRooms); ++r) {
-            RUIMTES& room = p.Ruimte[r];
-            room.sRuimteNaam = QLatin1String(kRooms[r].name);
-            room.fQTheroretical = kRooms[r].flow;
-            room.Toestel[0].sSerialNr = deviceOf(net, kRooms[r].unit).uid;
-            rooms << room.sRuimteNaam;
-            const int b = kRooms[r].box;
-            p.ExhBox[std::size_t(b)].Ruimte[std::size_t(boxRooms[b]++)] = room;
-        }
-        QStringList boxes;
-        for (std::size_t b = 0; b < std::size(kBoxes); ++b) {
-            p.ExhBox[b].sSerialNr = deviceOf(net, kBoxes[b]).uid;
-            boxes << QStringLiteral("EXH-Box %1").arg(b + 1);
-        }
-        app.projectPages().rooms.Rooms.setItems(rooms);
-        app.projectPages().boxes.ExhBoxes.setItems(boxes);
-        app.windows().frame.Wizzard.setIndex(3);
+        buildDemoProject(app, net);
         clock.advance(0);
     }
     // Runs a handler to its end, millisecond by millisecond; its virtual duration, or -1.

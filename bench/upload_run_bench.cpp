@@ -25,6 +25,8 @@
 #include "sim/sim_network.h"
 #include "support/framed_port.h"
 
+#include "demo_dwelling.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -40,6 +42,8 @@ using namespace veltrix;
 
 namespace {
 
+using namespace veltrix::bench;
+
 // Blocking pauses and rests of the steps, as the protocol asks for them.
 constexpr qint64 kQnomPausesMs = 200 + 300; // after the write, after the Q nom read
 constexpr qint64 kBoxTypePauseMs = 200;     // after the write
@@ -47,24 +51,6 @@ constexpr qint64 kAfterClearMs = 5000;      // before a cleared box takes units 
 constexpr int kBaud = 38400;
 constexpr qint64 kGiveUpMs = 300'000;
 
-// The demo project: one unit per room, the bathroom box extracting from the living room and the
-// kitchen (246 m3/h: type 1), the attic box from the bedrooms and the office (300 m3/h: type 2). The
-// Q nom and box-type steps are confirmed by what the console shows, which keeps the previous device's
-// answer until the next one comes: with Q noms that all differ and boxes of two types, every step
-// waits for its own device's answer.
-struct DemoRoom {
-    const char* name;
-    float flow;
-    const char* unit; // the unit's label in the demo scenario
-    int box;
-};
-const DemoRoom kRooms[] = {
-    {"Living room", 150, "Living room unit", 0}, {"Kitchen", 96, "Kitchen unit", 0},
-    {"Bedroom 1", 88, "Bedroom 1 unit", 1},      {"Bedroom 2", 80, "Bedroom 2 unit", 1},
-    {"Bedroom 3", 72, "Bedroom 3 unit", 1},      {"Office", 60, "Office unit", 1},
-};
-const char* const kBoxes[] = {"Bathroom box", "Attic box"};
-constexpr int kSite = 5;
 constexpr int kUnits = int(std::size(kRooms));
 constexpr int kBoxCount = int(std::size(kBoxes));
 constexpr int kAdds = kUnits; // every unit is in a room of one box
@@ -92,24 +78,6 @@ sim::Faults faultsFor(int delay) {
     f.answerDelayMs = delay;
     f.answerSpacingMs = 0;
     return f;
-}
-
-sim::Scenario demoScenario() {
-    const sim::ScenarioResult r = sim::demoScenario();
-    if (!r.scenario) {
-        std::fprintf(stderr, "demo scenario: %s\n", qPrintable(r.error));
-        std::exit(2);
-    }
-    return *r.scenario;
-}
-
-QString uidOf(sim::SimNetwork& net, const char* label) {
-    const sim::SimDevice* d = net.device(QLatin1String(label));
-    if (!d) {
-        std::fprintf(stderr, "the demo scenario has no device \"%s\"\n", label);
-        std::exit(2);
-    }
-    return d->uid;
 }
 
 // What the simulated devices heard and said during a run.
@@ -140,32 +108,6 @@ struct AirLog {
     // Ten bits per byte.
     double lineMs(int baud) const { return double(waitedForBytes) * 10.0 * 1000.0 / baud; }
 };
-
-// Enters the demo project and packs it for the upload as turning the wizard to the upload page does.
-void buildDemoProject(Application& app, sim::SimNetwork& net) {
-    Project& p = app.project();
-    app.windows().frame.dspProjectNaam.setText(QStringLiteral("Demo"));
-    p.nSiteNr = kSite;
-    QStringList rooms;
-    int boxRooms[kBoxCount] = {};
-    for (int r = 0; r < kUnits; ++r) {
-        RUIMTES& room = p.Ruimte[std::size_t(r)];
-        room.sRuimteNaam = QLatin1String(kRooms[r].name);
-        room.fQTheroretical = kRooms[r].flow;
-        room.Toestel[0].sSerialNr = uidOf(net, kRooms[r].unit);
-        rooms << room.sRuimteNaam;
-        const int b = kRooms[r].box;
-        p.ExhBox[std::size_t(b)].Ruimte[std::size_t(boxRooms[b]++)] = room;
-    }
-    QStringList boxes;
-    for (int b = 0; b < kBoxCount; ++b) {
-        p.ExhBox[std::size_t(b)].sSerialNr = uidOf(net, kBoxes[b]);
-        boxes << QStringLiteral("EXH-Box %1").arg(b + 1);
-    }
-    app.projectPages().rooms.Rooms.setItems(rooms);
-    app.projectPages().boxes.ExhBoxes.setItems(boxes);
-    app.windows().frame.Wizzard.setIndex(3);
-}
 
 // What a run left behind: every phase's panel lime, and no frame repeated.
 struct RunCheck {

@@ -3,6 +3,7 @@
 #include "app/numbers.h"
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
+#include "app/ui/csv_file_chooser.h"
 #include "app/ui/widgets.h"
 #include "app/ui/window_placement.h"
 #include "console/live_plots.h"
@@ -10,8 +11,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDateTimeAxis>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -79,21 +80,8 @@ LivePlotsWindow::LivePlotsWindow(LivePlots& plots, QWidget* parent)
     side->addWidget(new QLabel(QStringLiteral("CSV file"), this));
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(edit(QStringLiteral("plotExportPath"), this), 1);
-    auto* choose = new QPushButton(QStringLiteral("..."), this);
-    choose->setMaximumWidth(choose->fontMetrics().horizontalAdvance(choose->text()) * 4);
-    choose->setToolTip(QStringLiteral("Choose the CSV file"));
-    Field& pathField = plots.model().plotExportPath;
-    connect(choose, &QPushButton::clicked, this, [this, &pathField]() {
-        auto* dialog = new QFileDialog(this, QStringLiteral("Export plotted series"), pathField.text(),
-                                       QStringLiteral("CSV files (*.csv)"));
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setDefaultSuffix(QStringLiteral("csv"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QFileDialog::fileSelected, this,
-                [&pathField](const QString& file) { pathField.setText(file); });
-        dialog->open();
-    });
-    pathRow->addWidget(choose);
+    pathRow->addWidget(
+        csvFileChooser(plots.model().plotExportPath, QStringLiteral("Export plotted series"), this));
     side->addLayout(pathRow);
     side->addWidget(button(QStringLiteral("btnPlotExport"), QStringLiteral("Export CSV"), this));
     auto* status = named<QLabel>(QStringLiteral("plotStatus"), this);

@@ -2,6 +2,7 @@
 
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
+#include "app/ui/csv_file_chooser.h"
 #include "app/ui/widgets.h"
 #include "app/ui/window_placement.h"
 #include "monitor/frame_monitor.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -72,22 +72,8 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("CSV file"), this));
     bottom->addWidget(edit(QStringLiteral("monitorExportPath"), this), 1);
-    // Choosing the file is the view's own help: it only fills the path, as typing it would.
-    auto* choose = new QPushButton(QStringLiteral("..."), this);
-    choose->setMaximumWidth(choose->fontMetrics().horizontalAdvance(choose->text()) * 4);
-    choose->setToolTip(QStringLiteral("Choose the CSV file"));
-    Field& pathField = monitor.model().monitorExportPath;
-    connect(choose, &QPushButton::clicked, this, [this, &pathField]() {
-        auto* dialog = new QFileDialog(this, QStringLiteral("Export frames"), pathField.text(),
-                                       QStringLiteral("CSV files (*.csv)"));
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setDefaultSuffix(QStringLiteral("csv"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QFileDialog::fileSelected, this,
-                [&pathField](const QString& file) { pathField.setText(file); });
-        dialog->open();
-    });
-    bottom->addWidget(choose);
+    bottom->addWidget(
+        csvFileChooser(monitor.model().monitorExportPath, QStringLiteral("Export frames"), this));
     bottom->addWidget(button(QStringLiteral("btnMonitorExport"), QStringLiteral("Export CSV"), this));
     root->addLayout(bottom);
     // The counts and the outcome of the last export, on a line of their own: a long path must not
