@@ -1124,6 +1124,70 @@
             <translation>Module radio : non choisi</translation>
         </message>
         <message>
+            <source>GroupNr</source>
+            <translation>N° groupe</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>RoomTemp</source>
+            <translation>Temp. pièce</translation>
+        </message>
+        <message>
+            <source>WaterTemp</source>
+            <translation>Temp. eau</translation>
+        </message>
+        <message>
+            <source>FanSpeed</source>
+            <translation>Vitesse vent.</translation>
+        </message>
+        <message>
+            <source>2/4Pipe</source>
+            <translation>2/4 tubes</translation>
+        </message>
+        <message>
+            <source>Valve H</source>
+            <translation>Vanne C</translation>
+        </message>
+        <message>
+            <source>Valve C</source>
+            <translation>Vanne F</translation>
+        </message>
+        <message>
+            <source>device</source>
+            <translation>appareil</translation>
+        </message>
+        <message>
+            <source>kind</source>
+            <translation>type</translation>
+        </message>
+        <message>
+            <source>address</source>
+            <translation>adresse</translation>
+        </message>
+        <message>
+            <source>coupling</source>
+            <translation>couplage</translation>
+        </message>
+        <message>
+            <source>box clear</source>
+            <translation>vider caisson</translation>
+        </message>
+        <message>
+            <source>box list adds</source>
+            <translation>ajouts liste caisson</translation>
+        </message>
+        <message>
+            <source>box restart</source>
+            <translation>redémarrer caisson</translation>
+        </message>
+        <message>
             <source>country code</source>
             <translation>code pays</translation>
         </message>
@@ -1624,6 +1688,26 @@
             <translation>Type</translation>
         </message>
         <message>
+            <source>all kinds</source>
+            <translation>tous les types</translation>
+        </message>
+        <message>
+            <source>VNU</source>
+            <translation>VNU</translation>
+        </message>
+        <message>
+            <source>EXH</source>
+            <translation>EXH</translation>
+        </message>
+        <message>
+            <source>HKC</source>
+            <translation>HKC</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>ALL</translation>
+        </message>
+        <message>
             <source>Command</source>
             <translation>Commande</translation>
         </message>
@@ -1648,6 +1732,38 @@
             <translation>Exporter en CSV</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Dir</source>
+            <translation>Sens</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>Id</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>RTT ms</source>
+            <translation>RTT ms</translation>
+        </message>
+        <message>
+            <source>Pair</source>
+            <translation>Paire</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>Trame</translation>
+        </message>
+        <message>
             <source>Devices heard (tick to follow)</source>
             <translation>Appareils entendus (cocher pour suivre)</translation>
         </message>
@@ -1664,9 +1780,106 @@
             <translation>s</translation>
         </message>
         <message>
+            <source>Flow (m3/h)</source>
+            <translation>Débit (m³/h)</translation>
+        </message>
+        <message>
+            <source>CO2 (ppm)</source>
+            <translation>CO2 (ppm)</translation>
+        </message>
+        <message>
+            <source>Relative humidity (%)</source>
+            <translation>Humidité relative (%)</translation>
+        </message>
+        <message>
+            <source>Temperature (°C)</source>
+            <translation>Température (°C)</translation>
+        </message>
+        <message>
+            <source>Simulator</source>
+            <translation>Simulateur</translation>
+        </message>
+        <message>
+            <source>The simulated radio module is unplugged.</source>
+            <translation>Le module radio simulé est débranché.</translation>
+        </message>
+        <message>
+            <source>Pull the radio module out: the program loses its port</source>
+            <translation>Débrancher le module radio : le programme perd son port</translation>
+        </message>
+        <message>
+            <source>Unplug</source>
+            <translation>Débrancher</translation>
+        </message>
+        <message>
+            <source>Put the radio module back: the program can open its port again</source>
+            <translation>Rebrancher le module radio : le programme peut rouvrir son port</translation>
+        </message>
+        <message>
+            <source>Plug</source>
+            <translation>Brancher</translation>
+        </message>
+        <message>
+            <source>Press button</source>
+            <translation>Appuyer sur le bouton</translation>
+        </message>
+        <message>
+            <source>Power off</source>
+            <translation>Couper le courant</translation>
+        </message>
+        <message>
+            <source>Put every simulated device back to its factory state and forget its saved memory</source>
+            <translation>Remettre chaque appareil simulé à l'état d'usine et oublier sa mémoire enregistrée</translation>
+        </message>
+        <message>
+            <source>Reset devices</source>
+            <translation>Réinitialiser les appareils</translation>
+        </message>
+        <message>
+            <source>Coupled</source>
+            <translation>Couplé</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Bouton</translation>
+        </message>
+        <message>
+            <source>Power</source>
+            <translation>Alimentation</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>There is a new version avaialbe on the internet, do you want to download the new version?</source>
+            <extracomment>message</extracomment>
+            <translation>Une nouvelle version est disponible sur internet, voulez-vous la télécharger ?</translation>
+        </message>
+        <message>
+            <source>Udate Avaialbe!</source>
+            <extracomment>message</extracomment>
+            <translation>Mise à jour disponible !</translation>
+        </message>
+        <message>
+            <source>There is no new version found!!! Do you want to download the current version from the internet?</source>
+            <extracomment>message</extracomment>
+            <translation>Aucune nouvelle version trouvée !!! Voulez-vous télécharger la version actuelle depuis internet ?</translation>
+        </message>
+        <message>
+            <source>Attention!</source>
+            <extracomment>message</extracomment>
+            <translation>Attention !</translation>
+        </message>
+        <message>
             <source>Update complete, do you want to restart?</source>
             <extracomment>message</extracomment>
             <translation>Mise à jour terminée, voulez-vous redémarrer ?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <extracomment>message</extracomment>
+            <translation>Attention</translation>
         </message>
         <message>
             <source>Can't perform the following file operation: Open</source>
@@ -1674,14 +1887,39 @@
             <translation>Impossible d'effectuer l'opération sur le fichier : Ouvrir</translation>
         </message>
         <message>
+            <source>File Error</source>
+            <extracomment>message</extracomment>
+            <translation>Erreur de fichier</translation>
+        </message>
+        <message>
             <source>The radio module is not connected: no command will reach the devices</source>
             <extracomment>message</extracomment>
             <translation>Le module radio n'est pas connecté : aucune commande n'atteindra les appareils</translation>
         </message>
         <message>
+            <source>There are no rooms assigned to exhaustbox %1 !!! do you want to continue?</source>
+            <extracomment>message</extracomment>
+            <translation>Aucune pièce n'est attribuée au caisson d'extraction %1 !!! voulez-vous continuer ?</translation>
+        </message>
+        <message>
+            <source>Attention0</source>
+            <extracomment>message</extracomment>
+            <translation>Attention</translation>
+        </message>
+        <message>
             <source>There are no rooms assigned to an exhaustbox!!!</source>
             <extracomment>message</extracomment>
             <translation>Aucune pièce n'est attribuée à un caisson d'extraction !!!</translation>
+        </message>
+        <message>
+            <source>The RF log cannot be saved under the project name %1</source>
+            <extracomment>message</extracomment>
+            <translation>Le journal RF ne peut pas être enregistré sous le nom de projet %1</translation>
+        </message>
+        <message>
+            <source>Could not write the RF log file %1</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'écrire le fichier journal RF %1</translation>
         </message>
         <message>
             <source>Attention device alreaddy exists in list</source>
@@ -1704,9 +1942,54 @@
             <translation>appuyez sur le bouton du nouvel appareil</translation>
         </message>
         <message>
+            <source>Device %1 swapped for %2: press &quot;Retry failed&quot; to set it up</source>
+            <extracomment>message</extracomment>
+            <translation>Appareil %1 remplacé par %2 : appuyez sur « Relancer échecs » pour le configurer</translation>
+        </message>
+        <message>
+            <source>The upload state file could not be read, every step shows as not run: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Le fichier d'état du transfert n'a pas pu être lu, chaque étape est indiquée non exécutée : %1</translation>
+        </message>
+        <message>
+            <source>Could not write the upload state file %1</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'écrire le fichier d'état du transfert %1</translation>
+        </message>
+        <message>
             <source>Nothing to retry: every step of every device is OK</source>
             <extracomment>message</extracomment>
             <translation>Rien à relancer : chaque étape de chaque appareil est OK</translation>
+        </message>
+        <message>
+            <source>failed</source>
+            <extracomment>message</extracomment>
+            <translation>échec</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>message</extracomment>
+            <translation>en cours</translation>
+        </message>
+        <message>
+            <source>not run</source>
+            <extracomment>message</extracomment>
+            <translation>non exécuté</translation>
+        </message>
+        <message>
+            <source>box</source>
+            <extracomment>message</extracomment>
+            <translation>caisson</translation>
+        </message>
+        <message>
+            <source>unit</source>
+            <extracomment>message</extracomment>
+            <translation>unité</translation>
+        </message>
+        <message>
+            <source>, stale</source>
+            <extracomment>message</extracomment>
+            <translation>, périmé</translation>
         </message>
         <message>
             <source>user pressed stop</source>
@@ -1727,6 +2010,11 @@
             <source>Nothing was sent: no radio module is connected</source>
             <extracomment>message</extracomment>
             <translation>Rien n'a été envoyé : aucun module radio connecté</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <extracomment>message</extracomment>
+            <translation>'%1' n'est pas un nombre entier valide</translation>
         </message>
         <message>
             <source>command send</source>
@@ -1804,11 +2092,31 @@
             <translation>Module radio : non connecté</translation>
         </message>
         <message>
+            <source>Error : %1</source>
+            <extracomment>message</extracomment>
+            <translation>Erreur : %1</translation>
+        </message>
+        <message>
+            <source>Radio module lost: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Module radio perdu : %1</translation>
+        </message>
+        <message>
             <source>No comport selected!
 First select an comport!</source>
             <extracomment>message</extracomment>
             <translation>Aucun port COM choisi !
 Choisissez d'abord un port COM !</translation>
+        </message>
+        <message>
+            <source>Attention!!!</source>
+            <extracomment>message</extracomment>
+            <translation>Attention !!!</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: the comport is not changed</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'écrire %1 : le port COM n'est pas changé</translation>
         </message>
         <message>
             <source>Comport opened.
@@ -1825,9 +2133,24 @@ Select a different comport!</source>
 Choisissez un autre port COM !</translation>
         </message>
         <message>
+            <source>Cannot write %1</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'écrire %1</translation>
+        </message>
+        <message>
             <source>Do you want to close the current connection to the ZRM.001 comport??</source>
             <extracomment>message</extracomment>
             <translation>Voulez-vous fermer la connexion actuelle au port COM du ZRM.001 ??</translation>
+        </message>
+        <message>
+            <source>sent</source>
+            <extracomment>message</extracomment>
+            <translation>envoyé</translation>
+        </message>
+        <message>
+            <source>received</source>
+            <extracomment>message</extracomment>
+            <translation>reçu</translation>
         </message>
         <message>
             <source>press min (-) button on the exhoust box</source>
@@ -1900,9 +2223,19 @@ Choisissez un autre port COM !</translation>
             <translation>Entrez un nom de fichier</translation>
         </message>
         <message>
+            <source>Project name %1: can not be used as a file name, nothing saved</source>
+            <extracomment>message</extracomment>
+            <translation>Nom de projet %1 : ne peut pas servir de nom de fichier, rien n'est enregistré</translation>
+        </message>
+        <message>
             <source>Filename exists, do you want to overwrite</source>
             <extracomment>message</extracomment>
             <translation>Le fichier existe déjà, voulez-vous l'écraser</translation>
+        </message>
+        <message>
+            <source>attention!!</source>
+            <extracomment>message</extracomment>
+            <translation>attention !!</translation>
         </message>
         <message>
             <source>Enter a different filename</source>
@@ -1910,9 +2243,39 @@ Choisissez un autre port COM !</translation>
             <translation>Entrez un autre nom de fichier</translation>
         </message>
         <message>
+            <source>ERROR project file could not be written: %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR le fichier projet n'a pas pu être écrit : %1</translation>
+        </message>
+        <message>
+            <source>Project saved: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Projet enregistré : %1</translation>
+        </message>
+        <message>
+            <source>Project file ends in the middle of a line and may be incomplete: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Le fichier projet se termine au milieu d'une ligne et peut être incomplet : %1</translation>
+        </message>
+        <message>
+            <source>ERROR project file could not be deleted: %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR le fichier projet n'a pas pu être supprimé : %1</translation>
+        </message>
+        <message>
+            <source>No manual found: put the manuals (PDF files) in %1</source>
+            <extracomment>message</extracomment>
+            <translation>Aucun manuel trouvé : placez les manuels (fichiers PDF) dans %1</translation>
+        </message>
+        <message>
             <source>Choose a manual in the list, then press Open manual</source>
             <extracomment>message</extracomment>
             <translation>Choisissez un manuel dans la liste, puis appuyez sur Ouvrir le manuel</translation>
+        </message>
+        <message>
+            <source>No program could open %1</source>
+            <extracomment>message</extracomment>
+            <translation>Aucun programme n'a pu ouvrir %1</translation>
         </message>
         <message>
             <source>ERROR Site Number must be a number value from 001 to 098</source>
@@ -2020,9 +2383,176 @@ Choisissez un autre port COM !</translation>
             <translation>Pièce avec bouche supprimée</translation>
         </message>
         <message>
+            <source>Flow &quot;%1&quot; is no number: type digits, with &quot;,&quot; or &quot;.&quot; for decimals</source>
+            <extracomment>message</extracomment>
+            <translation>Le débit « %1 » n'est pas un nombre : tapez des chiffres, avec « , » ou « . » pour les décimales</translation>
+        </message>
+        <message>
+            <source>Reportfile Missing %1</source>
+            <extracomment>message</extracomment>
+            <translation>Fichier de rapport manquant %1</translation>
+        </message>
+        <message>
+            <source>Project name %1: can not be used as a file name, no report saved</source>
+            <extracomment>message</extracomment>
+            <translation>Nom de projet %1 : ne peut pas servir de nom de fichier, aucun rapport enregistré</translation>
+        </message>
+        <message>
+            <source>Report template could not be read: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Le modèle de rapport n'a pas pu être lu : %1</translation>
+        </message>
+        <message>
+            <source>Report template lacks the objects: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Il manque au modèle de rapport les objets : %1</translation>
+        </message>
+        <message>
+            <source>Error Creating report %1</source>
+            <extracomment>message</extracomment>
+            <translation>Erreur lors de la création du rapport %1</translation>
+        </message>
+        <message>
+            <source>Error Creating report file  %1</source>
+            <extracomment>message</extracomment>
+            <translation>Erreur lors de la création du fichier de rapport  %1</translation>
+        </message>
+        <message>
+            <source>Report saved: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Rapport enregistré : %1</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the file %1?</source>
+            <extracomment>message</extracomment>
+            <translation>Voulez-vous supprimer le fichier %1 ?</translation>
+        </message>
+        <message>
+            <source>ERROR report file could not be deleted: %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR le fichier de rapport n'a pas pu être supprimé : %1</translation>
+        </message>
+        <message>
+            <source>Cannot create working folder %1</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible de créer le dossier de travail %1</translation>
+        </message>
+        <message>
+            <source>Cannot install report templates: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'installer les modèles de rapport : %1</translation>
+        </message>
+        <message>
             <source>Do you want to save your changes?</source>
             <extracomment>message</extracomment>
             <translation>Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>Cannot save the simulated devices' memory to %1: check that its folder exists and can be written</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'enregistrer la mémoire des appareils simulés dans %1 : vérifiez que son dossier existe et est accessible en écriture</translation>
+        </message>
+        <message>
+            <source>Cannot delete %1: delete it by hand before the next start</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible de supprimer %1 : supprimez-le à la main avant le prochain démarrage</translation>
+        </message>
+        <message>
+            <source>yes</source>
+            <extracomment>message</extracomment>
+            <translation>oui</translation>
+        </message>
+        <message>
+            <source>no</source>
+            <extracomment>message</extracomment>
+            <translation>non</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <extracomment>message</extracomment>
+            <translation>appuyé</translation>
+        </message>
+        <message>
+            <source>fine-tuning</source>
+            <extracomment>message</extracomment>
+            <translation>réglage fin</translation>
+        </message>
+        <message>
+            <source>normal, %1</source>
+            <extracomment>message</extracomment>
+            <translation>normal, %1</translation>
+        </message>
+        <message>
+            <source>%1, type %2, %3 units</source>
+            <extracomment>message</extracomment>
+            <translation>%1, type %2, %3 unités</translation>
+        </message>
+        <message>
+            <source>off</source>
+            <extracomment>message</extracomment>
+            <translation>arrêt</translation>
+        </message>
+        <message>
+            <source>heating %1</source>
+            <extracomment>message</extracomment>
+            <translation>chauffage %1</translation>
+        </message>
+        <message>
+            <source>cooling %1</source>
+            <extracomment>message</extracomment>
+            <translation>refroidissement %1</translation>
+        </message>
+        <message>
+            <source>on</source>
+            <extracomment>message</extracomment>
+            <translation>marche</translation>
+        </message>
+        <message>
+            <source>Button of %1 pressed</source>
+            <extracomment>message</extracomment>
+            <translation>Bouton de %1 appuyé</translation>
+        </message>
+        <message>
+            <source>Radio module unplugged</source>
+            <extracomment>message</extracomment>
+            <translation>Module radio débranché</translation>
+        </message>
+        <message>
+            <source>Radio module plugged in: the program reopens its port within a second</source>
+            <extracomment>message</extracomment>
+            <translation>Module radio branché : le programme rouvre son port dans la seconde</translation>
+        </message>
+        <message>
+            <source>Cannot plug the radio module in: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible de brancher le module radio : %1</translation>
+        </message>
+        <message>
+            <source>Every simulated device is back to its factory state</source>
+            <extracomment>message</extracomment>
+            <translation>Tous les appareils simulés sont revenus à l'état d'usine</translation>
+        </message>
+        <message>
+            <source>Power on</source>
+            <extracomment>message</extracomment>
+            <translation>Remettre le courant</translation>
+        </message>
+        <message>
+            <source>Simulated radio module at %1. Select a device and press its button when the program asks for it.</source>
+            <extracomment>message</extracomment>
+            <translation>Module radio simulé sur %1. Choisissez un appareil et appuyez sur son bouton quand le programme le demande.</translation>
+        </message>
+        <message>
+            <source>Snapshot saved: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Instantané enregistré : %1</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the file?
+%1</source>
+            <extracomment>message</extracomment>
+            <translation>Voulez-vous supprimer le fichier ?
+%1</translation>
         </message>
         <message>
             <source>Ventilation audit report</source>
@@ -2043,11 +2573,6 @@ Choisissez un autre port COM !</translation>
             <source>Client</source>
             <extracomment>report</extracomment>
             <translation>Client</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <extracomment>report</extracomment>
-            <translation>Nom</translation>
         </message>
         <message>
             <source>Street</source>

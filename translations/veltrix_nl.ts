@@ -1124,6 +1124,70 @@
             <translation>Radiomodule: niet gekozen</translation>
         </message>
         <message>
+            <source>GroupNr</source>
+            <translation>GroepNr</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>RoomTemp</source>
+            <translation>Kamertemp</translation>
+        </message>
+        <message>
+            <source>WaterTemp</source>
+            <translation>Watertemp</translation>
+        </message>
+        <message>
+            <source>FanSpeed</source>
+            <translation>Ventilatorstand</translation>
+        </message>
+        <message>
+            <source>2/4Pipe</source>
+            <translation>2/4-pijps</translation>
+        </message>
+        <message>
+            <source>Valve H</source>
+            <translation>Klep V</translation>
+        </message>
+        <message>
+            <source>Valve C</source>
+            <translation>Klep K</translation>
+        </message>
+        <message>
+            <source>device</source>
+            <translation>toestel</translation>
+        </message>
+        <message>
+            <source>kind</source>
+            <translation>soort</translation>
+        </message>
+        <message>
+            <source>address</source>
+            <translation>adres</translation>
+        </message>
+        <message>
+            <source>coupling</source>
+            <translation>koppelen</translation>
+        </message>
+        <message>
+            <source>box clear</source>
+            <translation>box wissen</translation>
+        </message>
+        <message>
+            <source>box list adds</source>
+            <translation>box lijst vullen</translation>
+        </message>
+        <message>
+            <source>box restart</source>
+            <translation>box herstarten</translation>
+        </message>
+        <message>
             <source>country code</source>
             <translation>landcode</translation>
         </message>
@@ -1624,6 +1688,26 @@
             <translation>Soort</translation>
         </message>
         <message>
+            <source>all kinds</source>
+            <translation>alle soorten</translation>
+        </message>
+        <message>
+            <source>VNU</source>
+            <translation>VNU</translation>
+        </message>
+        <message>
+            <source>EXH</source>
+            <translation>EXH</translation>
+        </message>
+        <message>
+            <source>HKC</source>
+            <translation>HKC</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>ALL</translation>
+        </message>
+        <message>
             <source>Command</source>
             <translation>Commando</translation>
         </message>
@@ -1648,6 +1732,38 @@
             <translation>CSV exporteren</translation>
         </message>
         <message>
+            <source>No</source>
+            <translation>Nr</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Tijd</translation>
+        </message>
+        <message>
+            <source>Dir</source>
+            <translation>Richting</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>Id</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Waarde</translation>
+        </message>
+        <message>
+            <source>RTT ms</source>
+            <translation>RTT ms</translation>
+        </message>
+        <message>
+            <source>Pair</source>
+            <translation>Paar</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
             <source>Devices heard (tick to follow)</source>
             <translation>Gehoorde toestellen (aanvinken om te volgen)</translation>
         </message>
@@ -1664,9 +1780,106 @@
             <translation>s</translation>
         </message>
         <message>
+            <source>Flow (m3/h)</source>
+            <translation>Debiet (m³/h)</translation>
+        </message>
+        <message>
+            <source>CO2 (ppm)</source>
+            <translation>CO2 (ppm)</translation>
+        </message>
+        <message>
+            <source>Relative humidity (%)</source>
+            <translation>Relatieve vochtigheid (%)</translation>
+        </message>
+        <message>
+            <source>Temperature (°C)</source>
+            <translation>Temperatuur (°C)</translation>
+        </message>
+        <message>
+            <source>Simulator</source>
+            <translation>Simulator</translation>
+        </message>
+        <message>
+            <source>The simulated radio module is unplugged.</source>
+            <translation>De gesimuleerde radiomodule is uitgetrokken.</translation>
+        </message>
+        <message>
+            <source>Pull the radio module out: the program loses its port</source>
+            <translation>De radiomodule uittrekken: het programma verliest zijn poort</translation>
+        </message>
+        <message>
+            <source>Unplug</source>
+            <translation>Uittrekken</translation>
+        </message>
+        <message>
+            <source>Put the radio module back: the program can open its port again</source>
+            <translation>De radiomodule terugsteken: het programma kan zijn poort opnieuw openen</translation>
+        </message>
+        <message>
+            <source>Plug</source>
+            <translation>Insteken</translation>
+        </message>
+        <message>
+            <source>Press button</source>
+            <translation>Knop indrukken</translation>
+        </message>
+        <message>
+            <source>Power off</source>
+            <translation>Stroom uit</translation>
+        </message>
+        <message>
+            <source>Put every simulated device back to its factory state and forget its saved memory</source>
+            <translation>Alle gesimuleerde toestellen terug naar fabrieksinstellingen en hun bewaarde geheugen vergeten</translation>
+        </message>
+        <message>
+            <source>Reset devices</source>
+            <translation>Toestellen resetten</translation>
+        </message>
+        <message>
+            <source>Coupled</source>
+            <translation>Gekoppeld</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Knop</translation>
+        </message>
+        <message>
+            <source>Power</source>
+            <translation>Stroom</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message>
+            <source>There is a new version avaialbe on the internet, do you want to download the new version?</source>
+            <extracomment>message</extracomment>
+            <translation>Er is een nieuwe versie beschikbaar op het internet, wil je de nieuwe versie downloaden?</translation>
+        </message>
+        <message>
+            <source>Udate Avaialbe!</source>
+            <extracomment>message</extracomment>
+            <translation>Update beschikbaar!</translation>
+        </message>
+        <message>
+            <source>There is no new version found!!! Do you want to download the current version from the internet?</source>
+            <extracomment>message</extracomment>
+            <translation>Geen nieuwe versie gevonden!!! Wil je de huidige versie van het internet downloaden?</translation>
+        </message>
+        <message>
+            <source>Attention!</source>
+            <extracomment>message</extracomment>
+            <translation>Let op!</translation>
+        </message>
+        <message>
             <source>Update complete, do you want to restart?</source>
             <extracomment>message</extracomment>
             <translation>Bijwerken klaar, wil je herstarten?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <extracomment>message</extracomment>
+            <translation>Let op</translation>
         </message>
         <message>
             <source>Can't perform the following file operation: Open</source>
@@ -1674,14 +1887,39 @@
             <translation>Kan de volgende bestandsbewerking niet uitvoeren: Openen</translation>
         </message>
         <message>
+            <source>File Error</source>
+            <extracomment>message</extracomment>
+            <translation>Bestandsfout</translation>
+        </message>
+        <message>
             <source>The radio module is not connected: no command will reach the devices</source>
             <extracomment>message</extracomment>
             <translation>De radiomodule is niet verbonden: geen enkel commando bereikt de toestellen</translation>
         </message>
         <message>
+            <source>There are no rooms assigned to exhaustbox %1 !!! do you want to continue?</source>
+            <extracomment>message</extracomment>
+            <translation>Er zijn geen ruimten toegewezen aan afvoerbox %1 !!! wil je doorgaan?</translation>
+        </message>
+        <message>
+            <source>Attention0</source>
+            <extracomment>message</extracomment>
+            <translation>Let op</translation>
+        </message>
+        <message>
             <source>There are no rooms assigned to an exhaustbox!!!</source>
             <extracomment>message</extracomment>
             <translation>Er zijn geen ruimten aan een afvoerbox toegewezen!!!</translation>
+        </message>
+        <message>
+            <source>The RF log cannot be saved under the project name %1</source>
+            <extracomment>message</extracomment>
+            <translation>Het RF-logboek kan niet bewaard worden onder de projectnaam %1</translation>
+        </message>
+        <message>
+            <source>Could not write the RF log file %1</source>
+            <extracomment>message</extracomment>
+            <translation>Het RF-logbestand %1 kon niet geschreven worden</translation>
         </message>
         <message>
             <source>Attention device alreaddy exists in list</source>
@@ -1704,9 +1942,54 @@
             <translation>druk op de knop van het nieuwe toestel</translation>
         </message>
         <message>
+            <source>Device %1 swapped for %2: press &quot;Retry failed&quot; to set it up</source>
+            <extracomment>message</extracomment>
+            <translation>Toestel %1 vervangen door %2: druk op &quot;Mislukte herhalen&quot; om het in te stellen</translation>
+        </message>
+        <message>
+            <source>The upload state file could not be read, every step shows as not run: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Het bestand met de uploadstatus kon niet gelezen worden, elke stap staat op niet uitgevoerd: %1</translation>
+        </message>
+        <message>
+            <source>Could not write the upload state file %1</source>
+            <extracomment>message</extracomment>
+            <translation>Het bestand met de uploadstatus %1 kon niet geschreven worden</translation>
+        </message>
+        <message>
             <source>Nothing to retry: every step of every device is OK</source>
             <extracomment>message</extracomment>
             <translation>Niets opnieuw te doen: elke stap van elk toestel is OK</translation>
+        </message>
+        <message>
+            <source>failed</source>
+            <extracomment>message</extracomment>
+            <translation>mislukt</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>message</extracomment>
+            <translation>bezig</translation>
+        </message>
+        <message>
+            <source>not run</source>
+            <extracomment>message</extracomment>
+            <translation>niet uitgevoerd</translation>
+        </message>
+        <message>
+            <source>box</source>
+            <extracomment>message</extracomment>
+            <translation>box</translation>
+        </message>
+        <message>
+            <source>unit</source>
+            <extracomment>message</extracomment>
+            <translation>unit</translation>
+        </message>
+        <message>
+            <source>, stale</source>
+            <extracomment>message</extracomment>
+            <translation>, verouderd</translation>
         </message>
         <message>
             <source>user pressed stop</source>
@@ -1727,6 +2010,11 @@
             <source>Nothing was sent: no radio module is connected</source>
             <extracomment>message</extracomment>
             <translation>Niets verzonden: geen radiomodule verbonden</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <extracomment>message</extracomment>
+            <translation>'%1' is geen geldig geheel getal</translation>
         </message>
         <message>
             <source>command send</source>
@@ -1804,11 +2092,31 @@
             <translation>Radiomodule: niet verbonden</translation>
         </message>
         <message>
+            <source>Error : %1</source>
+            <extracomment>message</extracomment>
+            <translation>Fout : %1</translation>
+        </message>
+        <message>
+            <source>Radio module lost: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Radiomodule verloren: %1</translation>
+        </message>
+        <message>
             <source>No comport selected!
 First select an comport!</source>
             <extracomment>message</extracomment>
             <translation>Geen COM-poort gekozen!
 Kies eerst een COM-poort!</translation>
+        </message>
+        <message>
+            <source>Attention!!!</source>
+            <extracomment>message</extracomment>
+            <translation>Let op!!!</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: the comport is not changed</source>
+            <extracomment>message</extracomment>
+            <translation>Kan %1 niet schrijven: de COM-poort is niet gewijzigd</translation>
         </message>
         <message>
             <source>Comport opened.
@@ -1825,9 +2133,24 @@ Select a different comport!</source>
 Kies een andere COM-poort!</translation>
         </message>
         <message>
+            <source>Cannot write %1</source>
+            <extracomment>message</extracomment>
+            <translation>Kan %1 niet schrijven</translation>
+        </message>
+        <message>
             <source>Do you want to close the current connection to the ZRM.001 comport??</source>
             <extracomment>message</extracomment>
             <translation>Wil je de huidige verbinding met de COM-poort van de ZRM.001 sluiten??</translation>
+        </message>
+        <message>
+            <source>sent</source>
+            <extracomment>message</extracomment>
+            <translation>verzonden</translation>
+        </message>
+        <message>
+            <source>received</source>
+            <extracomment>message</extracomment>
+            <translation>ontvangen</translation>
         </message>
         <message>
             <source>press min (-) button on the exhoust box</source>
@@ -1900,9 +2223,19 @@ Kies een andere COM-poort!</translation>
             <translation>Geef een bestandsnaam</translation>
         </message>
         <message>
+            <source>Project name %1: can not be used as a file name, nothing saved</source>
+            <extracomment>message</extracomment>
+            <translation>Projectnaam %1: kan niet als bestandsnaam gebruikt worden, niets bewaard</translation>
+        </message>
+        <message>
             <source>Filename exists, do you want to overwrite</source>
             <extracomment>message</extracomment>
             <translation>Bestandsnaam bestaat al, wil je het overschrijven</translation>
+        </message>
+        <message>
+            <source>attention!!</source>
+            <extracomment>message</extracomment>
+            <translation>let op!!</translation>
         </message>
         <message>
             <source>Enter a different filename</source>
@@ -1910,9 +2243,39 @@ Kies een andere COM-poort!</translation>
             <translation>Geef een andere bestandsnaam</translation>
         </message>
         <message>
+            <source>ERROR project file could not be written: %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT projectbestand kon niet geschreven worden: %1</translation>
+        </message>
+        <message>
+            <source>Project saved: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Project bewaard: %1</translation>
+        </message>
+        <message>
+            <source>Project file ends in the middle of a line and may be incomplete: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Projectbestand eindigt midden in een regel en is misschien onvolledig: %1</translation>
+        </message>
+        <message>
+            <source>ERROR project file could not be deleted: %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT projectbestand kon niet verwijderd worden: %1</translation>
+        </message>
+        <message>
+            <source>No manual found: put the manuals (PDF files) in %1</source>
+            <extracomment>message</extracomment>
+            <translation>Geen handleiding gevonden: zet de handleidingen (PDF-bestanden) in %1</translation>
+        </message>
+        <message>
             <source>Choose a manual in the list, then press Open manual</source>
             <extracomment>message</extracomment>
             <translation>Kies een handleiding in de lijst en druk dan op Handleiding openen</translation>
+        </message>
+        <message>
+            <source>No program could open %1</source>
+            <extracomment>message</extracomment>
+            <translation>Geen programma kon %1 openen</translation>
         </message>
         <message>
             <source>ERROR Site Number must be a number value from 001 to 098</source>
@@ -2020,9 +2383,176 @@ Kies een andere COM-poort!</translation>
             <translation>Ventielruimte verwijderd</translation>
         </message>
         <message>
+            <source>Flow &quot;%1&quot; is no number: type digits, with &quot;,&quot; or &quot;.&quot; for decimals</source>
+            <extracomment>message</extracomment>
+            <translation>Debiet &quot;%1&quot; is geen getal: typ cijfers, met &quot;,&quot; of &quot;.&quot; voor decimalen</translation>
+        </message>
+        <message>
+            <source>Reportfile Missing %1</source>
+            <extracomment>message</extracomment>
+            <translation>Rapportbestand ontbreekt %1</translation>
+        </message>
+        <message>
+            <source>Project name %1: can not be used as a file name, no report saved</source>
+            <extracomment>message</extracomment>
+            <translation>Projectnaam %1: kan niet als bestandsnaam gebruikt worden, geen rapport bewaard</translation>
+        </message>
+        <message>
+            <source>Report template could not be read: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Rapportsjabloon kon niet gelezen worden: %1</translation>
+        </message>
+        <message>
+            <source>Report template lacks the objects: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Rapportsjabloon mist de objecten: %1</translation>
+        </message>
+        <message>
+            <source>Error Creating report %1</source>
+            <extracomment>message</extracomment>
+            <translation>Fout bij het maken van rapport %1</translation>
+        </message>
+        <message>
+            <source>Error Creating report file  %1</source>
+            <extracomment>message</extracomment>
+            <translation>Fout bij het maken van rapportbestand  %1</translation>
+        </message>
+        <message>
+            <source>Report saved: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Rapport bewaard: %1</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the file %1?</source>
+            <extracomment>message</extracomment>
+            <translation>Wil je het bestand %1 verwijderen?</translation>
+        </message>
+        <message>
+            <source>ERROR report file could not be deleted: %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT rapportbestand kon niet verwijderd worden: %1</translation>
+        </message>
+        <message>
+            <source>Cannot create working folder %1</source>
+            <extracomment>message</extracomment>
+            <translation>Kan de werkmap %1 niet aanmaken</translation>
+        </message>
+        <message>
+            <source>Cannot install report templates: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Kan de rapportsjablonen niet installeren: %1</translation>
+        </message>
+        <message>
             <source>Do you want to save your changes?</source>
             <extracomment>message</extracomment>
             <translation>Wil je de wijzigingen opslaan?</translation>
+        </message>
+        <message>
+            <source>Cannot save the simulated devices' memory to %1: check that its folder exists and can be written</source>
+            <extracomment>message</extracomment>
+            <translation>Kan het geheugen van de gesimuleerde toestellen niet bewaren in %1: controleer of de map bestaat en beschrijfbaar is</translation>
+        </message>
+        <message>
+            <source>Cannot delete %1: delete it by hand before the next start</source>
+            <extracomment>message</extracomment>
+            <translation>Kan %1 niet verwijderen: verwijder het met de hand voor de volgende start</translation>
+        </message>
+        <message>
+            <source>yes</source>
+            <extracomment>message</extracomment>
+            <translation>ja</translation>
+        </message>
+        <message>
+            <source>no</source>
+            <extracomment>message</extracomment>
+            <translation>nee</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <extracomment>message</extracomment>
+            <translation>ingedrukt</translation>
+        </message>
+        <message>
+            <source>fine-tuning</source>
+            <extracomment>message</extracomment>
+            <translation>inregelen</translation>
+        </message>
+        <message>
+            <source>normal, %1</source>
+            <extracomment>message</extracomment>
+            <translation>normaal, %1</translation>
+        </message>
+        <message>
+            <source>%1, type %2, %3 units</source>
+            <extracomment>message</extracomment>
+            <translation>%1, type %2, %3 units</translation>
+        </message>
+        <message>
+            <source>off</source>
+            <extracomment>message</extracomment>
+            <translation>uit</translation>
+        </message>
+        <message>
+            <source>heating %1</source>
+            <extracomment>message</extracomment>
+            <translation>verwarmen %1</translation>
+        </message>
+        <message>
+            <source>cooling %1</source>
+            <extracomment>message</extracomment>
+            <translation>koelen %1</translation>
+        </message>
+        <message>
+            <source>on</source>
+            <extracomment>message</extracomment>
+            <translation>aan</translation>
+        </message>
+        <message>
+            <source>Button of %1 pressed</source>
+            <extracomment>message</extracomment>
+            <translation>Knop van %1 ingedrukt</translation>
+        </message>
+        <message>
+            <source>Radio module unplugged</source>
+            <extracomment>message</extracomment>
+            <translation>Radiomodule uitgetrokken</translation>
+        </message>
+        <message>
+            <source>Radio module plugged in: the program reopens its port within a second</source>
+            <extracomment>message</extracomment>
+            <translation>Radiomodule ingestoken: het programma opent zijn poort binnen een seconde opnieuw</translation>
+        </message>
+        <message>
+            <source>Cannot plug the radio module in: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Kan de radiomodule niet insteken: %1</translation>
+        </message>
+        <message>
+            <source>Every simulated device is back to its factory state</source>
+            <extracomment>message</extracomment>
+            <translation>Alle gesimuleerde toestellen staan terug op fabrieksinstellingen</translation>
+        </message>
+        <message>
+            <source>Power on</source>
+            <extracomment>message</extracomment>
+            <translation>Stroom aan</translation>
+        </message>
+        <message>
+            <source>Simulated radio module at %1. Select a device and press its button when the program asks for it.</source>
+            <extracomment>message</extracomment>
+            <translation>Gesimuleerde radiomodule op %1. Kies een toestel en druk op zijn knop wanneer het programma erom vraagt.</translation>
+        </message>
+        <message>
+            <source>Snapshot saved: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Momentopname bewaard: %1</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the file?
+%1</source>
+            <extracomment>message</extracomment>
+            <translation>Wil je het bestand verwijderen?
+%1</translation>
         </message>
         <message>
             <source>Ventilation audit report</source>
@@ -2043,11 +2573,6 @@ Kies een andere COM-poort!</translation>
             <source>Client</source>
             <extracomment>report</extracomment>
             <translation>Klant</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <extracomment>report</extracomment>
-            <translation>Naam</translation>
         </message>
         <message>
             <source>Street</source>

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace veltrix {
@@ -100,12 +101,56 @@ QString Language::text(const QString& english) {
     QStringList numbers;
     const QString key = pattern(english, &numbers);
     // Nine numbers at most: QString::arg counts %1 to %99, and a text with more is no caption.
-    if (numbers.isEmpty() || numbers.size() > 9) return english;
-    QString translated = QCoreApplication::translate(kContext, key.toUtf8().constData());
-    if (translated == key) return english;
-    for (const QString& n : std::as_const(numbers))
-        translated = translated.arg(n);
-    return translated;
+    if (!numbers.isEmpty() && numbers.size() <= 9) {
+        QString translated = QCoreApplication::translate(kContext, key.toUtf8().constData());
+        if (translated != key) {
+            for (const QString& n : std::as_const(numbers))
+                translated = translated.arg(n);
+            return translated;
+        }
+    }
+    for (const NamePattern& p : namePatterns(english)) {
+        const QString translated = QCoreApplication::translate(kContext, p.key.toUtf8().constData());
+        if (translated != p.key) return translated.arg(p.name);
+    }
+    return english;
+}
+
+QList<Language::NamePattern> Language::namePatterns(const QString& text) {
+    QList<NamePattern> patterns;
+    // Messages are short; a longer text (a memo, a log) is no message with a name in it, and the
+    // candidates grow with the square of the words.
+    if (text.size() > 300) return patterns;
+    // A name starts after a space, a line break, a quote or a bracket, and ends before one, or
+    // before a colon or a question mark; it is never empty and never the whole text.
+    const auto opens = [](QChar c) { return QStringLiteral(" \n'\"(").contains(c); };
+    const auto closes = [](QChar c) { return QStringLiteral(" \n'\")?:,").contains(c); };
+    QList<qsizetype> starts{0};
+    QList<qsizetype> ends;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (opens(text.at(i - 1))) starts << i;
+        if (closes(text.at(i))) ends << i;
+    }
+    ends << text.size();
+    for (const qsizetype s : std::as_const(starts))
+        for (const qsizetype e : std::as_const(ends)) {
+            if (e <= s || (s == 0 && e == text.size())) continue;
+            const QString name = text.mid(s, e - s);
+            if (name.trimmed().isEmpty()) continue;
+            patterns << NamePattern{text.left(s) + QStringLiteral("%1") + text.mid(e), name};
+        }
+    // The shortest name leaves the most fixed text: "Cannot write %1: the comport is not changed"
+    // before "Cannot write %1".
+    std::stable_sort(patterns.begin(), patterns.end(), [](const NamePattern& a, const NamePattern& b) {
+        return a.name.size() < b.name.size();
+    });
+    return patterns;
+}
+
+QVariant Language::tableText(const QString& english, int role) {
+    if (role == kSourceTextRole) return english;
+    if (role == Qt::DisplayRole) return text(english);
+    return {};
 }
 
 QString Language::fromSettings(const Settings& settings) {

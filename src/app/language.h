@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <Qt>
 
 namespace veltrix {
 
@@ -30,8 +32,22 @@ public:
     static bool use(const QString& code);
     // `english` as the current language says it; itself when there is no translation. A text with
     // numbers in it that has no translation of its own is looked up as its pattern, the numbers put
-    // back where the translation has them ("12 frames kept" as "%1 frames kept").
+    // back where the translation has them ("12 frames kept" as "%1 frames kept"); else as a message
+    // with one name or path in it ("Project saved: /home/a.RF" as "Project saved: %1").
     static QString text(const QString& english);
+    // `text` seen as a fixed message around one name: the patterns it may be, the name as %1, those
+    // with the most fixed text first, and the name each one takes out.
+    struct NamePattern {
+        QString key;
+        QString name;
+    };
+    static QList<NamePattern> namePatterns(const QString& text);
+
+    // A table's English caption or fixed cell text, for the role a view asks it in: the current
+    // language's for display, the English one for kSourceTextRole (which the translation checks read),
+    // nothing for other roles.
+    static constexpr int kSourceTextRole = Qt::UserRole + 0x51E;
+    static QVariant tableText(const QString& english, int role);
     // `text` with each run of digits replaced by %1, %2 ... in order, and those numbers.
     static QString pattern(const QString& text, QStringList* numbers = nullptr);
     // The compiled translations of `code` ("" for English), for a caller that checks them.

@@ -1,5 +1,7 @@
 #include "commissioning/upload_state.h"
 
+#include "app/language.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,15 +51,15 @@ QString UploadState::stepName(UploadStep step) {
 QString UploadState::statusText(StepStatus status) {
     switch (status) {
     case StepStatus::Ok:
-        return QStringLiteral("OK");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "OK"));
     case StepStatus::Failed:
-        return QStringLiteral("failed");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "failed"));
     case StepStatus::Running:
-        return QStringLiteral("running");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "running"));
     case StepStatus::NotRun:
         break;
     }
-    return QStringLiteral("not run");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "not run"));
 }
 
 void UploadState::setDevices(std::vector<UploadDevice> devices) {
@@ -222,13 +224,16 @@ QVariant UploadState::data(const QModelIndex& index, int role) const {
     if (column < kLeadColumns) {
         if (role != Qt::DisplayRole) return {};
         if (column == 0) return d.serial;
-        if (column == 1) return d.box ? QStringLiteral("box") : QStringLiteral("unit");
+        if (column == 1) return Language::text(d.box ? QStringLiteral("box") : QStringLiteral("unit"));
         return d.address;
     }
     const UploadStep step = UploadStep(column - kLeadColumns);
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(d, step);
+        // The window's language; the state file and the command line keep the English of cellText().
+        if (!d.values[std::size_t(step)]) return QString();
+        return Language::text(statusText(status(d.serial, step))) +
+               (stale(d.serial, step) ? Language::text(QStringLiteral(", stale")) : QString());
     case StatusRole:
         return d.values[std::size_t(step)] ? int(status(d.serial, step)) : -1;
     case StaleRole:
@@ -245,11 +250,12 @@ QVariant UploadState::data(const QModelIndex& index, int role) const {
 }
 
 QVariant UploadState::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == 0) return QStringLiteral("device");
-    if (section == 1) return QStringLiteral("kind");
-    if (section == 2) return QStringLiteral("address");
-    if (section - kLeadColumns < kUploadSteps) return stepName(UploadStep(section - kLeadColumns));
+    if (orientation != Qt::Horizontal) return {};
+    if (section == 0) return Language::tableText(QStringLiteral("device"), role);
+    if (section == 1) return Language::tableText(QStringLiteral("kind"), role);
+    if (section == 2) return Language::tableText(QStringLiteral("address"), role);
+    if (section - kLeadColumns < kUploadSteps)
+        return Language::tableText(stepName(UploadStep(section - kLeadColumns)), role);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "console/string_grid_model.h"
 
+#include "app/language.h"
+
 #include <algorithm>
 
 namespace veltrix {
@@ -57,8 +59,9 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // Captions in the language of the window; the logic reads its own English ones with cell().
+    if (orientation == Qt::Horizontal) return Language::tableText(cell(0, section), role);
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return cell(0, section);
     return section + 1;
 }
 

@@ -1,5 +1,7 @@
 #include "monitor/frame_table_model.h"
 
+#include "app/language.h"
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -27,9 +29,8 @@ int FrameTableModel::columnCount(const QModelIndex& parent) const {
 QVariant FrameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     static const char* const kCaptions[Columns] = {"No",  "Time",    "Dir",   "Kind",   "Site", "Group", "Id",
                                                    "UID", "Command", "Value", "RTT ms", "Pair", "Frame"};
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= Columns)
-        return {};
-    return QString::fromLatin1(kCaptions[section]);
+    if (orientation != Qt::Horizontal || section < 0 || section >= Columns) return {};
+    return Language::tableText(QString::fromLatin1(kCaptions[section]), role);
 }
 
 const LoggedFrame* FrameTableModel::frameAt(int row) const {
@@ -44,7 +45,7 @@ QString FrameTableModel::cellText(const LoggedFrame& f, const FrameFields& d, in
     case Time:
         return m_log.wallTime(f).toString(QStringLiteral("HH:mm:ss.zzz"));
     case Direction:
-        return sent ? QStringLiteral("sent") : QStringLiteral("received");
+        return Language::text(sent ? QStringLiteral("sent") : QStringLiteral("received"));
     case Kind:
         return d.kind;
     case Site:

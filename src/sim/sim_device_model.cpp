@@ -1,5 +1,7 @@
 #include "sim/sim_device_model.h"
 
+#include "app/language.h"
+
 #include "sim/sim_network.h"
 
 namespace veltrix::sim {
@@ -18,10 +20,10 @@ int SimDeviceModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SimDeviceModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     static const char* const names[] = {"Kind",   "UID",  "Site",  "Group", "ID",  "Coupled",
                                         "Button", "Mode", "Q nom", "Power", "Name"};
-    return section >= 0 && section < ColumnCount ? QVariant(QString::fromLatin1(names[section])) : QVariant();
+    return Language::tableText(QString::fromLatin1(names[section]), role);
 }
 
 QVariant SimDeviceModel::data(const QModelIndex& index, int role) const {
@@ -41,32 +43,30 @@ QVariant SimDeviceModel::data(const QModelIndex& index, int role) const {
     case Id:
         return d.coupled ? QString::number(d.id).rightJustified(3, QLatin1Char('0')) : QString();
     case Coupled:
-        return d.coupled ? QStringLiteral("yes") : QStringLiteral("no");
+        return Language::text(d.coupled ? QStringLiteral("yes") : QStringLiteral("no"));
     case Button:
-        return m_network.buttonBit(d) ? QStringLiteral("pressed") : QString();
+        return m_network.buttonBit(d) ? Language::text(QStringLiteral("pressed")) : QString();
     case Mode:
         switch (d.kind) {
         case DeviceKind::RefreshUnit:
-            return d.cellValue(cell::RunningMode) == 11 ? QStringLiteral("fine-tuning")
-                                                        : QStringLiteral("normal, ") + d.ventilationMode;
+            if (d.cellValue(cell::RunningMode) == 11) return Language::text(QStringLiteral("fine-tuning"));
+            return Language::text(QStringLiteral("normal, %1")).arg(d.ventilationMode);
         case DeviceKind::ExhaustBox:
-            return QStringLiteral("%1%2, type %3, %4 units")
-                .arg(d.boxMode)
-                .arg(d.boxModeLetter)
+            return Language::text(QStringLiteral("%1, type %2, %3 units"))
+                .arg(d.boxMode + d.boxModeLetter)
                 .arg(d.boxTypeFlow())
                 .arg(d.units.size());
         case DeviceKind::HeatingCooling:
-            return d.hkcMode == QLatin1Char('O')
-                       ? QStringLiteral("off")
-                       : QStringLiteral("%1 %2")
-                             .arg(d.hkcMode == QLatin1Char('H') ? "heating" : "cooling")
-                             .arg(d.hkcLevel);
+            if (d.hkcMode == QLatin1Char('O')) return Language::text(QStringLiteral("off"));
+            return Language::text(d.hkcMode == QLatin1Char('H') ? QStringLiteral("heating %1")
+                                                                : QStringLiteral("cooling %1"))
+                .arg(d.hkcLevel);
         }
         return {};
     case Qnom:
         return unit ? QVariant(d.cellValue(cell::NominalFlow)) : QVariant();
     case Power:
-        return d.present ? QStringLiteral("on") : QStringLiteral("off");
+        return Language::text(d.present ? QStringLiteral("on") : QStringLiteral("off"));
     case Label:
         return d.label;
     default:

@@ -2,7 +2,10 @@
 // chosen on the start page retranslates the open windows at once and back to the exact English, and
 // it is kept in the settings file for the next start.
 #include "app/language.h"
+#include "app/source_texts.h"
 #include "app/ui/translation.h"
+#include "monitor/frame_monitor.h"
+#include "monitor/ui/frame_monitor_window.h"
 #include "reports/report_templates.h"
 #include "shell/ui/every_window.h"
 #include "shell/ui/main_window.h"
@@ -17,9 +20,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace veltrix;
 using test::child;
@@ -48,8 +54,17 @@ TEST_F(TranslationTest, EveryTextTheWindowsShowAndTheReportsPrintHasADutchAndAFr
     for (const auto& window : ui::buildEveryWindow(app))
         for (const QString& text : ui::translatableTexts(window.get()))
             if (!texts.contains(text)) texts << text;
-    // The start page's language choice among them, so the list is of the windows as built.
-    ASSERT_TRUE(texts.contains(QStringLiteral("Language")));
+    // The start page's language choice among them, so the list is of the windows as built; and the
+    // captions that tables take from their models, a chart's title, the simulator's window.
+    for (const char* text :
+         {"Language", "box restart", "RTT ms", "GroupNr", "Flow (m3/h)", "Coupled", "all kinds"})
+        ASSERT_TRUE(texts.contains(QLatin1String(text))) << text;
+    // The messages, questions and fixed cell texts the logic shows, as its sources give them.
+    const QStringList messages = sourceTexts(QStringLiteral(VELTRIX_SOURCE_DIR "/src"));
+    for (const char* text :
+         {"Project saved: %1", "not run", "received", "Do you want to delete the file %1?"})
+        ASSERT_TRUE(messages.contains(QLatin1String(text))) << text;
+    texts << messages;
     // And the labels the shipped reports print.
     const QStringList labels = reports::defaultTemplateLabels();
     ASSERT_TRUE(labels.contains(QStringLiteral("Product report")));
@@ -120,6 +135,53 @@ TEST_F(TranslationTest, ChoosingALanguageRetranslatesTheOpenWindowsAndEnglishCom
     EXPECT_EQ(Language::fromSettings(s.settings), QStringLiteral("en"));
 }
 
+TEST_F(TranslationTest, TablesChoicesAndMessagesWithANameFollowTheLanguageWhileTheLogicKeepsItsEnglish) {
+    QDir().mkpath(s.folders.sIniFolder);
+    ui::MainWindow window(app);
+    ui::FrameMonitorWindow monitor(app.frameMonitor());
+    auto* frames = child<QTableView>(&monitor, "monitorFrames");
+    auto* kind = child<QComboBox>(&monitor, "monitorKind");
+    auto* message = child<QLineEdit>(&window, "Message");
+    ASSERT_TRUE(frames && kind && message);
+    Field& kindField = app.frameMonitor().model().monitorKind;
+    const auto caption = [frames](int column) {
+        return frames->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    ASSERT_EQ(caption(2), QStringLiteral("Dir"));
+    QStringList resized;
+    QObject::connect(frames->model(), &QAbstractItemModel::headerDataChanged, frames,
+                     [&resized, &caption]() { resized << caption(2); });
+
+    choose(&window, QStringLiteral("Français"));
+    // The open window's table reads its captions again, in French; the model's English stays for files.
+    EXPECT_EQ(caption(2), QStringLiteral("Sens"));
+    EXPECT_TRUE(resized.contains(QStringLiteral("Sens"))) << resized.join(',').toStdString();
+    EXPECT_EQ(frames->model()->headerData(2, Qt::Horizontal, Language::kSourceTextRole).toString(),
+              QStringLiteral("Dir"));
+    // A choice of the program's own reads in French; choosing it gives the logic its English.
+    EXPECT_EQ(kind->itemText(0), QStringLiteral("tous les types"));
+    EXPECT_EQ(kind->itemText(1), QStringLiteral("VNU"));
+    kind->setCurrentIndex(1);
+    kind->setCurrentIndex(0);
+    EXPECT_EQ(kindField.text(), QStringLiteral("all kinds"));
+    // A message with a name or a path in it: the fixed words translated, the name as it was.
+    s.message.success(QStringLiteral("Project saved: /home/tech/Villa 12.RF"));
+    EXPECT_EQ(message->text(), QStringLiteral("Projet enregistré : /home/tech/Villa 12.RF"));
+    s.message.error(
+        QStringLiteral("Flow \"12;5\" is no number: type digits, with \",\" or \".\" for decimals"));
+    EXPECT_EQ(message->text(),
+              QStringLiteral("Le débit « 12;5 » n'est pas un nombre : tapez des chiffres, avec « , » "
+                             "ou « . » pour les décimales"));
+    // The English a message was given is what the logic still holds.
+    EXPECT_EQ(s.message.text(),
+              QStringLiteral("Flow \"12;5\" is no number: type digits, with \",\" or \".\" for decimals"));
+
+    choose(&window, QStringLiteral("English"));
+    EXPECT_EQ(caption(2), QStringLiteral("Dir"));
+    EXPECT_EQ(kind->itemText(0), QStringLiteral("all kinds"));
+    EXPECT_EQ(message->text(), s.message.text());
+}
+
 TEST_F(TranslationTest, TheTestPageKeepsItsDutchLabelsInEveryLanguage) {
     const auto windows = ui::buildEveryWindow(app);
     QWidget* testPage = nullptr;
@@ -158,6 +220,33 @@ TEST(LanguageTest, ATextWithNumbersIsTranslatedByItsPatternWithItsOwnNumbers) {
     EXPECT_EQ(Language::text(QStringLiteral("Valve 2")), QStringLiteral("Ventiel 2"));
     EXPECT_EQ(Language::text(QStringLiteral("Room added: kitchen 2")),
               QStringLiteral("Room added: kitchen 2"));
+    Language::use(QStringLiteral("en"));
+}
+
+TEST(LanguageTest, AMessageIsLookedUpWithTheNameItHoldsAsItsOnlyVariablePart) {
+    // Each cut of the text at its word boundaries; the lookup below takes the one with the most fixed
+    // words, as "Cannot write %1" is known too.
+    const QList<Language::NamePattern> patterns =
+        Language::namePatterns(QStringLiteral("Cannot write /x/setings.ini: the comport is not changed"));
+    const auto has = [&patterns](const char* key, const char* name) {
+        return std::any_of(patterns.cbegin(), patterns.cend(), [&](const Language::NamePattern& p) {
+            return p.key == QLatin1String(key) && p.name == QLatin1String(name);
+        });
+    };
+    EXPECT_TRUE(has("Cannot write %1: the comport is not changed", "/x/setings.ini"));
+    EXPECT_TRUE(has("Cannot write %1", "/x/setings.ini: the comport is not changed"));
+    EXPECT_FALSE(has("%1", "Cannot write /x/setings.ini: the comport is not changed"));
+    ASSERT_TRUE(Language::use(QStringLiteral("nl")));
+    EXPECT_EQ(Language::text(QStringLiteral("Cannot write /x/setings.ini: the comport is not changed")),
+              QStringLiteral("Kan /x/setings.ini niet schrijven: de COM-poort is niet gewijzigd"));
+    EXPECT_EQ(Language::text(QStringLiteral("Do you want to delete the file?\n/r/Villa.pdf")),
+              QStringLiteral("Wil je het bestand verwijderen?\n/r/Villa.pdf"));
+    // A name with numbers or a per cent sign is still the name; a text that is nothing known stays.
+    EXPECT_EQ(Language::text(QStringLiteral("Report saved: /r/Villa 12.pdf")),
+              QStringLiteral("Rapport bewaard: /r/Villa 12.pdf"));
+    EXPECT_EQ(Language::text(QStringLiteral("Report saved: /r/100%1%.pdf")),
+              QStringLiteral("Rapport bewaard: /r/100%1%.pdf"));
+    EXPECT_EQ(Language::text(QStringLiteral("Room added: kitchen")), QStringLiteral("Room added: kitchen"));
     Language::use(QStringLiteral("en"));
 }
 

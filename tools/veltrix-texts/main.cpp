@@ -3,8 +3,9 @@
 //   veltrix-texts FILE.ts ...      each file gets every text: its translations are kept, a new text is
 //                                  added unfinished, a text no longer shown is marked vanished.
 //   --sources DIR                  also the fixed texts the logic shows, as written in the sources under
-//                                  DIR: messages, questions and captions without a number or a name in
-//                                  them (those stay English). They carry the comment "message".
+//                                  DIR (see app/source_texts.h): messages, questions and captions, one
+//                                  with a name in it as its pattern ("Project saved: %1"). They carry
+//                                  the comment "message".
 // The labels of the shipped report templates are always among them, with the comment "report".
 // A text with numbers can be translated once as its pattern, added by hand ("%1 frames kept (at most
 // %2), %3 shown"): such entries are kept, and the texts they cover need no entry of their own.
@@ -13,20 +14,20 @@
 #include "app/folders.h"
 #include "app/language.h"
 #include "app/launcher.h"
+#include "app/source_texts.h"
 #include "app/ui/translation.h"
 #include "reports/report_templates.h"
 #include "shell/application.h"
 #include "shell/ui/every_window.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace veltrix;
@@ -131,9 +132,14 @@ bool update(const QString& path, const QList<Group>& groups) {
             if (o.source == pattern && !o.translation.isEmpty()) return true;
         return false;
     });
+    // A pattern added by hand is kept; one the sources give is there already.
+    const auto listed = [&entries](const QString& source) {
+        return std::any_of(entries.cbegin(), entries.cend(),
+                           [&source](const Entry& e) { return e.source == source; });
+    };
     for (const Entry& o : old)
         if (o.source.contains(QLatin1String("%1")) && !o.translation.isEmpty() &&
-            o.type != QLatin1String("vanished"))
+            o.type != QLatin1String("vanished") && !listed(o.source))
             entries << o;
     int untranslated = 0;
     for (Entry& e : entries) {
@@ -159,36 +165,6 @@ bool update(const QString& path, const QList<Group>& groups) {
     return writeTs(path, language, entries);
 }
 
-// The fixed texts that the logic gives the message line, a question or a caption.
-QStringList messageTexts(const QString& folder) {
-    static const QRegularExpression call(QStringLiteral(
-        R"re((?:\.(?:attention|success|error|show|setText)|askYesNo|inform)\(\s*QStringLiteral\("((?:[^"\\]|\\.)*)"\)\s*[,)])re"));
-    static const QRegularExpression words(QStringLiteral("[a-z]{2}"));
-    QStringList texts;
-    QDirIterator it(folder, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString& path : files) {
-        // The views' own texts are found in the windows themselves.
-        if (path.contains(QLatin1String("/ui/"))) continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QString code = QString::fromUtf8(file.readAll());
-        for (auto m = call.globalMatch(code); m.hasNext();) {
-            // Line breaks and quotes as the program shows them; a text with other escapes is no message.
-            QString text = m.next().captured(1);
-            text.replace(QLatin1String("\\n"), QLatin1String("\n"))
-                .replace(QLatin1String("\\\""), QLatin1String("\""));
-            if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('\\')) || !text.contains(words))
-                continue;
-            if (!texts.contains(text)) texts << text;
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,7 +182,7 @@ int main(int argc, char** argv) {
     QList<Group> groups{windows};
     QStringList files = QApplication::arguments().mid(1);
     if (const qsizetype at = files.indexOf(QStringLiteral("--sources")); at >= 0 && at + 1 < files.size()) {
-        groups << Group{kMessage, messageTexts(files.at(at + 1))};
+        groups << Group{kMessage, sourceTexts(files.at(at + 1))};
         files.remove(at, 2);
     }
     groups << Group{QStringLiteral("report"), reports::defaultTemplateLabels()};

@@ -221,6 +221,7 @@ void syncItems(QComboBox* w, Field& f) {
         w->addItems(f.items());
         w->setCurrentIndex(f.index());
         if (w->isEditable()) w->setEditText(f.text());
+        retranslate(w); // choices of the program's own read in the window's language
     };
     refill();
     QObject::connect(&f, &Field::itemsChanged, w, refill);
@@ -228,10 +229,10 @@ void syncItems(QComboBox* w, Field& f) {
         QSignalBlocker block(w);
         w->setCurrentIndex(i);
     });
-    QObject::connect(&f, &Field::textChanged, w, [w](const QString& t) {
+    QObject::connect(&f, &Field::textChanged, w, [w, &f](const QString& t) {
         if (w->currentText() == t) return;
         QSignalBlocker block(w);
-        const int i = w->findText(t);
+        const int i = w->isEditable() ? w->findText(t) : int(f.items().indexOf(t));
         if (i >= 0)
             w->setCurrentIndex(i);
         else if (w->isEditable())
@@ -329,7 +330,8 @@ void bindCombo(QComboBox* combo, Field& f, FieldRegistry& fields) {
     syncItems(combo, f);
     QObject::connect(combo, &QComboBox::currentIndexChanged, &f, [&f, &fields, combo](int i) {
         f.setIndex(i);
-        f.setText(combo->currentText());
+        // A fixed choice is read back as the logic gave it, not as the window's language shows it.
+        f.setText(combo->isEditable() ? combo->currentText() : f.items().value(i));
         fields.trigger(f, Event::Change);
     });
     QObject::connect(combo, &QComboBox::editTextChanged, &f, [&f](const QString& t) { f.setText(t); });

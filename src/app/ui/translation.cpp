@@ -6,7 +6,9 @@
 #include "app/ui/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +24,7 @@ namespace {
 
 const char* const kLanguageShown = "veltrixLanguage";
 const char* const kNamedByLabel = "veltrixNamedByLabel";
+const char* const kWordItems = "veltrixWordItems";
 
 // Once a language other than English has been used, English texts must be put back too; until then
 // nothing needs doing, and the English windows are left exactly as the views built them.
@@ -114,6 +117,10 @@ template <typename Visit> void forEachText(QWidget* w, Visit&& visit) {
         one("hint", e->placeholderText(), [e](const QString& t) { e->setPlaceholderText(t); });
         // A display shows what the logic writes: a fixed text of it reads in the language too.
         if (e->isReadOnly()) one("text", e->text(), [e](const QString& t) { e->setText(t); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->property(kWordItems).toBool()) {
+        for (int i = 0; i < combo->count(); ++i)
+            one(QByteArray("item" + QByteArray::number(i)).constData(), combo->itemText(i),
+                [combo, i](const QString& t) { combo->setItemText(i, t); });
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < tabs->count(); ++i) {
             one(QByteArray("tab" + QByteArray::number(i)).constData(), tabs->tabText(i),
@@ -132,6 +139,30 @@ template <typename Visit> void forEachText(QWidget* w, Visit&& visit) {
                 one(QByteArray("column" + QByteArray::number(c)).constData(), header->text(c),
                     [header, c](const QString& t) { header->setText(c, t); });
     }
+}
+
+// The English captions of a table whose model gives them (Language::tableText); none for a table
+// whose header the view holds itself.
+QStringList modelCaptions(QWidget* w) {
+    QStringList captions;
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model) return captions;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (const QVariant caption = model->headerData(c, Qt::Horizontal, Language::kSourceTextRole);
+            caption.isValid())
+            captions << caption.toString();
+    return captions;
+}
+
+// A table's model says its captions and fixed cells in the language of the moment: the view only
+// has to read them again.
+void rereadModel(QWidget* w) {
+    if (modelCaptions(w).isEmpty()) return;
+    auto* view = static_cast<QAbstractItemView*>(w);
+    QAbstractItemModel* model = view->model();
+    emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+    view->viewport()->update();
 }
 
 // The English text a widget's slot was made from, whatever it shows now.
@@ -210,10 +241,16 @@ void retranslate(QWidget* root) {
             if (shown != current) set(shown);
         });
     for (QWidget* w : widgets)
+        rereadModel(w);
+    for (QWidget* w : widgets)
         if (auto* label = qobject_cast<QLabel*>(w);
             label && label->buddy() && label->buddy()->property(kNamedByLabel).toBool())
             label->buddy()->setAccessibleName(nameFromCaption(label->text()));
     if (root->isWindow()) root->setProperty(kLanguageShown, Language::current());
+}
+
+void translateItems(QComboBox* combo) {
+    combo->setProperty(kWordItems, true);
 }
 
 QString shownText(QWidget* widget, const QString& text) {
@@ -239,6 +276,9 @@ QStringList translatableTexts(QWidget* root) {
             else if (!texts.contains(key))
                 texts << key;
         });
+    for (QWidget* w : widgets)
+        for (const QString& caption : modelCaptions(w))
+            if (isTranslatable(caption) && !texts.contains(caption)) texts << caption;
     // A name's parts need a translation of their own only where no caption they were made of has one.
     for (const QString& part : std::as_const(names)) {
         bool known = !isTranslatable(part);

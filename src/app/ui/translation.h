@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 namespace veltrix::ui {
@@ -15,6 +16,10 @@ namespace veltrix::ui {
 // Shows every text under `root` (itself included) in the current language. Windows do this by
 // themselves when the language changes and when first shown; the binder after binding a page.
 void retranslate(QWidget* root);
+
+// Marks a combo whose choices are words of the program's ("all kinds"), not data (ports, sites, codes):
+// they read in the language, and the field keeps the English choice.
+void translateItems(QComboBox* combo);
 
 // What `widget` shows for the English `text` its field gives it.
 QString shownText(QWidget* widget, const QString& text);

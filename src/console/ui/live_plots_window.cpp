@@ -1,5 +1,6 @@
 #include "console/ui/live_plots_window.h"
 
+#include "app/language.h"
 #include "app/numbers.h"
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
@@ -95,7 +96,6 @@ LivePlotsWindow::LivePlotsWindow(LivePlots& plots, QWidget* parent)
     auto* charts = new QGridLayout;
     for (int q = 0; q < kPlotQuantities; ++q) {
         auto* chart = new QChart;
-        chart->setTitle(QString::fromUtf8(kTitles[q]));
         chart->legend()->setAlignment(Qt::AlignBottom);
         QFont small = chart->legend()->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -109,11 +109,14 @@ LivePlotsWindow::LivePlotsWindow(LivePlots& plots, QWidget* parent)
         values->setLabelFormat(QStringLiteral("%g"));
         chart->addAxis(values, Qt::AlignLeft);
         auto* view = new QChartView(chart, this);
+        // Read out by a screen reader, and the source of the chart's title in every language.
+        view->setAccessibleName(QString::fromUtf8(kTitles[q]));
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumSize(220, 160);
         charts->addWidget(view, q / 2, q % 2);
         m_charts[std::size_t(q)] = chart;
     }
+    showTitles();
     root->addLayout(charts, 1);
 
     m_rescale->setSingleShot(true);
@@ -254,6 +257,16 @@ bool LivePlotsWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LivePlotsWindow::showTitles() {
+    for (int q = 0; q < kPlotQuantities; ++q)
+        m_charts[std::size_t(q)]->setTitle(Language::text(QString::fromUtf8(kTitles[q])));
+}
+
+void LivePlotsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showTitles();
+    QWidget::changeEvent(event);
 }
 
 void LivePlotsWindow::closeEvent(QCloseEvent* event) {

@@ -27,10 +27,13 @@ public:
     explicit LivePlotsWindow(LivePlots& plots, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The charts' titles in the language of the moment.
+    void showTitles();
     void showTicks();
     void addSample(int row);
     void showDevice(int row);

@@ -3,6 +3,7 @@
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/csv_file_chooser.h"
+#include "app/ui/translation.h"
 #include "app/ui/widgets.h"
 #include "app/ui/window_placement.h"
 #include "monitor/frame_monitor.h"
@@ -29,7 +30,9 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     filters->addWidget(new QLabel(QStringLiteral("Site"), this));
     filters->addWidget(edit(QStringLiteral("monitorSite"), this, 50));
     filters->addWidget(new QLabel(QStringLiteral("Kind"), this));
-    filters->addWidget(named<QComboBox>(QStringLiteral("monitorKind"), this));
+    auto* kind = named<QComboBox>(QStringLiteral("monitorKind"), this);
+    translateItems(kind);
+    filters->addWidget(kind);
     filters->addWidget(new QLabel(QStringLiteral("UID"), this));
     filters->addWidget(edit(QStringLiteral("monitorUid"), this, 160));
     filters->addWidget(new QLabel(QStringLiteral("Command"), this));

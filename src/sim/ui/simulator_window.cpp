@@ -1,6 +1,7 @@
 #include "sim/ui/simulator_window.h"
 
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "app/ui/window_placement.h"
 #include "sim/device_memory.h"
 #include "sim/pty_module.h"
@@ -82,7 +83,7 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
         const QString uid = selectedUid();
         if (uid.isEmpty()) return;
         m_network.pressButton(uid);
-        m_status->setText(QStringLiteral("Button of %1 pressed").arg(uid));
+        m_status->setText(Language::text(QStringLiteral("Button of %1 pressed")).arg(uid));
     });
     connect(m_power, &QPushButton::clicked, this, [this]() {
         const QString uid = selectedUid();
@@ -93,18 +94,20 @@ SimulatorWindow::SimulatorWindow(sim::SimNetwork& network, sim::PtyModule& modul
     });
     connect(m_unplug, &QPushButton::clicked, this, [this]() {
         m_module.close();
-        m_status->setText(QStringLiteral("Radio module unplugged"));
+        m_status->setText(Language::text(QStringLiteral("Radio module unplugged")));
     });
     connect(m_plug, &QPushButton::clicked, this, [this]() {
         QString error;
         if (m_module.open(&error))
-            m_status->setText(
-                QStringLiteral("Radio module plugged in: the program reopens its port within a second"));
+            m_status->setText(Language::text(
+                QStringLiteral("Radio module plugged in: the program reopens its port within a second")));
         else
-            m_status->setText(QStringLiteral("Cannot plug the radio module in: ") + error);
+            m_status->setText(
+                Language::text(QStringLiteral("Cannot plug the radio module in: %1")).arg(error));
     });
     connect(m_reset, &QPushButton::clicked, this, [this]() { resetDevices(); });
-    connect(&m_memory, &sim::DeviceMemoryFile::noted, m_status, &QLabel::setText);
+    connect(&m_memory, &sim::DeviceMemoryFile::noted, m_status,
+            [this](const QString& note) { m_status->setText(Language::text(note)); });
     connect(&m_module, &sim::PtyModule::opened, this, &SimulatorWindow::updateModule);
     connect(&m_module, &sim::PtyModule::closed, this, &SimulatorWindow::updateModule);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -127,7 +130,8 @@ QCoro::Task<> SimulatorWindow::resetDevices() {
         QStringLiteral("Simulator"));
     if (!self || !yes) co_return;
     if (m_memory.reset())
-        m_status->setText(QStringLiteral("Every simulated device is back to its factory state"));
+        m_status->setText(
+            Language::text(QStringLiteral("Every simulated device is back to its factory state")));
     updateButtons();
 }
 
@@ -146,7 +150,8 @@ void SimulatorWindow::updateButtons() {
     const sim::SimDevice* d = m_network.device(selectedUid());
     m_press->setEnabled(d != nullptr);
     m_power->setEnabled(d != nullptr);
-    m_power->setText(d && !d->present ? QStringLiteral("Power on") : QStringLiteral("Power off"));
+    m_power->setText(
+        Language::text(d && !d->present ? QStringLiteral("Power on") : QStringLiteral("Power off")));
 }
 
 void SimulatorWindow::updateModule() {
@@ -154,16 +159,26 @@ void SimulatorWindow::updateModule() {
     m_unplug->setEnabled(plugged);
     m_plug->setEnabled(!plugged);
     if (!plugged) {
-        m_moduleText->setText(QStringLiteral("The simulated radio module is unplugged."));
+        m_moduleText->setText(Language::text(QStringLiteral("The simulated radio module is unplugged.")));
         return;
     }
     const QString where = m_module.path() == m_module.ptyPath()
                               ? m_module.path()
                               : QStringLiteral("%1 (now %2)").arg(m_module.path(), m_module.ptyPath());
     m_moduleText->setText(
-        QStringLiteral("Simulated radio module at %1. Select a device and press its button when the program "
-                       "asks for it.")
+        Language::text(QStringLiteral("Simulated radio module at %1. Select a device and press "
+                                      "its button when the program asks for it."))
             .arg(where));
+}
+
+void SimulatorWindow::changeEvent(QEvent* event) {
+    // The texts this window sets itself, in the language just chosen; the fixed captions follow by
+    // themselves.
+    if (event->type() == QEvent::LanguageChange) {
+        updateButtons();
+        updateModule();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace veltrix::ui

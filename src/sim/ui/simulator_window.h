@@ -35,6 +35,9 @@ public:
     // Shows the window, brought to the front when it is open already.
     void reopen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QString selectedUid() const;
     void updateButtons();
