@@ -1997,6 +1997,91 @@
             <translation>l'utilisateur a appuyé sur arrêt</translation>
         </message>
         <message>
+            <source>AirvalveStat</source>
+            <extracomment>message</extracomment>
+            <translation>État clapet</translation>
+        </message>
+        <message>
+            <source>OutsideAir</source>
+            <extracomment>message</extracomment>
+            <translation>Air extérieur</translation>
+        </message>
+        <message>
+            <source>AvgWaterTemp</source>
+            <extracomment>message</extracomment>
+            <translation>Temp. eau moy.</translation>
+        </message>
+        <message>
+            <source>CO2Level</source>
+            <extracomment>message</extracomment>
+            <translation>Niveau CO2</translation>
+        </message>
+        <message>
+            <source>UseRemoteCO2Level</source>
+            <extracomment>message</extracomment>
+            <translation>CO2 à distance</translation>
+        </message>
+        <message>
+            <source>FilterToBeCleaned</source>
+            <extracomment>message</extracomment>
+            <translation>Filtre à nettoyer</translation>
+        </message>
+        <message>
+            <source>ErrorMessage</source>
+            <extracomment>message</extracomment>
+            <translation>Message d'erreur</translation>
+        </message>
+        <message>
+            <source>FrostProtectionActive</source>
+            <extracomment>message</extracomment>
+            <translation>Protection antigel</translation>
+        </message>
+        <message>
+            <source>MaxM3H</source>
+            <extracomment>message</extracomment>
+            <translation>Max M3H</translation>
+        </message>
+        <message>
+            <source>M3HforRH</source>
+            <extracomment>message</extracomment>
+            <translation>M3H pour HR</translation>
+        </message>
+        <message>
+            <source>AliveTime</source>
+            <extracomment>message</extracomment>
+            <translation>Temps de vie</translation>
+        </message>
+        <message>
+            <source>DIPmode</source>
+            <extracomment>message</extracomment>
+            <translation>Mode DIP</translation>
+        </message>
+        <message>
+            <source>fAverageRH</source>
+            <extracomment>message</extracomment>
+            <translation>HR moy.</translation>
+        </message>
+        <message>
+            <source>MinM3HCap</source>
+            <extracomment>message</extracomment>
+            <translation>Cap. min M3H</translation>
+        </message>
+        <message>
+            <source>OverCAP</source>
+            <extracomment>message</extracomment>
+            <translation>Surcapacité</translation>
+        </message>
+        <message>
+            <source>AirTemp</source>
+            <extracomment>message</extracomment>
+            <translation>Temp. air</translation>
+        </message>
+        <message>
+            <source>nr</source>
+            <extracomment>message</extracomment>
+            <translation>n°</translation>
+        </message>
+        <message>
             <source>Scan</source>
             <extracomment>message</extracomment>
             <translation>Scanner</translation>

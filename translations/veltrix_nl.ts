@@ -1997,6 +1997,91 @@
             <translation>gebruiker drukte op stop</translation>
         </message>
         <message>
+            <source>AirvalveStat</source>
+            <extracomment>message</extracomment>
+            <translation>Klepstand</translation>
+        </message>
+        <message>
+            <source>OutsideAir</source>
+            <extracomment>message</extracomment>
+            <translation>Buitenlucht</translation>
+        </message>
+        <message>
+            <source>AvgWaterTemp</source>
+            <extracomment>message</extracomment>
+            <translation>Gem. watertemp</translation>
+        </message>
+        <message>
+            <source>CO2Level</source>
+            <extracomment>message</extracomment>
+            <translation>CO2-niveau</translation>
+        </message>
+        <message>
+            <source>UseRemoteCO2Level</source>
+            <extracomment>message</extracomment>
+            <translation>CO2 op afstand</translation>
+        </message>
+        <message>
+            <source>FilterToBeCleaned</source>
+            <extracomment>message</extracomment>
+            <translation>Filter reinigen</translation>
+        </message>
+        <message>
+            <source>ErrorMessage</source>
+            <extracomment>message</extracomment>
+            <translation>Foutmelding</translation>
+        </message>
+        <message>
+            <source>FrostProtectionActive</source>
+            <extracomment>message</extracomment>
+            <translation>Vorstbeveiliging</translation>
+        </message>
+        <message>
+            <source>MaxM3H</source>
+            <extracomment>message</extracomment>
+            <translation>Max M3H</translation>
+        </message>
+        <message>
+            <source>M3HforRH</source>
+            <extracomment>message</extracomment>
+            <translation>M3H voor RV</translation>
+        </message>
+        <message>
+            <source>AliveTime</source>
+            <extracomment>message</extracomment>
+            <translation>Levenstijd</translation>
+        </message>
+        <message>
+            <source>DIPmode</source>
+            <extracomment>message</extracomment>
+            <translation>DIP-modus</translation>
+        </message>
+        <message>
+            <source>fAverageRH</source>
+            <extracomment>message</extracomment>
+            <translation>Gem. RV</translation>
+        </message>
+        <message>
+            <source>MinM3HCap</source>
+            <extracomment>message</extracomment>
+            <translation>Min M3H cap</translation>
+        </message>
+        <message>
+            <source>OverCAP</source>
+            <extracomment>message</extracomment>
+            <translation>Overcapaciteit</translation>
+        </message>
+        <message>
+            <source>AirTemp</source>
+            <extracomment>message</extracomment>
+            <translation>Luchttemp</translation>
+        </message>
+        <message>
+            <source>nr</source>
+            <extracomment>message</extracomment>
+            <translation>nr</translation>
+        </message>
+        <message>
             <source>Scan</source>
             <extracomment>message</extracomment>
             <translation>Scannen</translation>

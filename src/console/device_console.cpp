@@ -75,44 +75,46 @@ DeviceConsole::~DeviceConsole() {
     if (m_refreshQueued) m_s.clock.cancel(m_refreshTimer);
 }
 
+// The devices' own names for what they report, marked for the window's language (the grid's
+// model says them translated, its cells keep these).
 QStringList DeviceConsole::refreshUnitCaptions() {
-    return {QStringLiteral("ID"),
-            QStringLiteral("GroupNr"),
-            QStringLiteral("Mode"),
-            QStringLiteral("AirvalveStat"),
-            QStringLiteral("M3H"),
-            QStringLiteral("OutsideAir"),
-            QStringLiteral("AvgWaterTemp"),
-            QStringLiteral("CO2Level"),
-            QStringLiteral("UseRemoteCO2Level"),
-            QStringLiteral("FilterToBeCleaned"),
-            QStringLiteral("ErrorMessage"),
-            QStringLiteral("FrostProtectionActive"),
-            QStringLiteral("MaxM3H"),
-            QStringLiteral("M3HforRH"),
-            QStringLiteral("AliveTime"),
-            QStringLiteral("Site"),
-            QStringLiteral("UID")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "ID")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "GroupNr")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Mode")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "AirvalveStat")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "M3H")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "OutsideAir")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "AvgWaterTemp")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "CO2Level")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "UseRemoteCO2Level")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "FilterToBeCleaned")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "ErrorMessage")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "FrostProtectionActive")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "MaxM3H")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "M3HforRH")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "AliveTime")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Site")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "UID"))};
 }
 
 QStringList DeviceConsole::exhaustBoxCaptions() {
-    return {QStringLiteral("ID"),
-            QStringLiteral("GroupNr"),
-            QStringLiteral("DIPmode"),
-            QStringLiteral("fAverageRH"),
-            QStringLiteral("M3H"),
-            QStringLiteral("MinM3HCap"),
-            QStringLiteral("MaxM3H"),
-            QStringLiteral("M3HRF"),
-            QStringLiteral("OverCAP"),
-            QStringLiteral("AirTemp"),
-            QStringLiteral("Mode"),
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "ID")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "GroupNr")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "DIPmode")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "fAverageRH")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "M3H")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "MinM3HCap")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "MaxM3H")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "M3HRF")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "OverCAP")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "AirTemp")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Mode")),
             QString(),
             QString(),
             QString(),
-            QStringLiteral("AliveTime"),
-            QStringLiteral("Site"),
-            QStringLiteral("UID")};
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "AliveTime")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Site")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "UID"))};
 }
 
 QString DeviceConsole::boxModeName(const QString& letter) {
@@ -347,8 +349,8 @@ void DeviceConsole::refreshChanged() {
 }
 
 void DeviceConsole::btnUpdateUIDGridClick() {
-    StringGridUID.setRow(0, {QStringLiteral("nr"), QStringLiteral("UID"), QStringLiteral("Site"),
-                             QStringLiteral("GroupNr"), QStringLiteral("ID")});
+    StringGridUID.setRow(0, {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "nr")), QStringLiteral("UID"),
+                             QStringLiteral("Site"), QStringLiteral("GroupNr"), QStringLiteral("ID")});
     const UidTable& ids = m_l.answers.sIDDATA;
     for (int i = 1; i <= kUidGridEntries; ++i) {
         const UidEntry& e = ids[i];
