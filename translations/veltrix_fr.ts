@@ -2107,6 +2107,51 @@
             <translation>commande envoyée</translation>
         </message>
         <message>
+            <source>The interval is a number of seconds from %1 to %2</source>
+            <extracomment>message</extracomment>
+            <translation>L'intervalle est un nombre de secondes de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Tick the devices to follow first</source>
+            <extracomment>message</extracomment>
+            <translation>Cochez d'abord les appareils à suivre</translation>
+        </message>
+        <message>
+            <source>Export: no file name given</source>
+            <extracomment>message</extracomment>
+            <translation>Export : aucun nom de fichier donné</translation>
+        </message>
+        <message>
+            <source>Written to %1</source>
+            <extracomment>message</extracomment>
+            <translation>Écrit dans %1</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <extracomment>message</extracomment>
+            <translation>Impossible d'écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>Polling %1 of %2 devices every %3 s</source>
+            <extracomment>message</extracomment>
+            <translation>Interrogation de %1 sur %2 appareils toutes les %3 s</translation>
+        </message>
+        <message>
+            <source>Stopped; %1 of %2 devices ticked</source>
+            <extracomment>message</extracomment>
+            <translation>Arrêté ; %1 sur %2 appareils cochés</translation>
+        </message>
+        <message>
+            <source>; %1 samples kept (at most %2 per device)</source>
+            <extracomment>message</extracomment>
+            <translation> ; %1 mesures gardées (au plus %2 par appareil)</translation>
+        </message>
+        <message>
+            <source>; %1 rounds waited for another console command</source>
+            <extracomment>message</extracomment>
+            <translation> ; %1 tours ont attendu une autre commande de la console</translation>
+        </message>
+        <message>
             <source>Q nom value not ok</source>
             <extracomment>message</extracomment>
             <translation>Valeur Q nom incorrecte</translation>
@@ -2236,6 +2281,16 @@ Choisissez un autre port COM !</translation>
             <source>received</source>
             <extracomment>message</extracomment>
             <translation>reçu</translation>
+        </message>
+        <message>
+            <source>answers #%1</source>
+            <extracomment>message</extracomment>
+            <translation>répond à #%1</translation>
+        </message>
+        <message>
+            <source>answered by #%1</source>
+            <extracomment>message</extracomment>
+            <translation>répondu par #%1</translation>
         </message>
         <message>
             <source>press min (-) button on the exhoust box</source>
@@ -2859,14 +2914,14 @@ Choisissez un autre port COM !</translation>
             <translation>%1 trames gardées (au plus %2), %3 affichées</translation>
         </message>
         <message>
-            <source>Stopped; %1 of %2 devices ticked; %3 samples kept (at most %4 per device)</source>
-            <extracomment>message</extracomment>
-            <translation>Arrêté ; %1 sur %2 appareils cochés ; %3 mesures gardées (au plus %4 par appareil)</translation>
-        </message>
-        <message>
             <source>Polling %1 of %2 devices every %3 s; %4 samples kept (at most %5 per device)</source>
             <extracomment>message</extracomment>
             <translation>Interrogation de %1 sur %2 appareils toutes les %3 s ; %4 mesures gardées (au plus %5 par appareil)</translation>
+        </message>
+        <message>
+            <source>Stopped; %1 of %2 devices ticked; %3 samples kept (at most %4 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>Arrêté ; %1 sur %2 appareils cochés ; %3 mesures gardées (au plus %4 par appareil)</translation>
         </message>
     </context>
 </TS>

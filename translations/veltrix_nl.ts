@@ -2107,6 +2107,51 @@
             <translation>commando verzonden</translation>
         </message>
         <message>
+            <source>The interval is a number of seconds from %1 to %2</source>
+            <extracomment>message</extracomment>
+            <translation>Het interval is een aantal seconden van %1 tot %2</translation>
+        </message>
+        <message>
+            <source>Tick the devices to follow first</source>
+            <extracomment>message</extracomment>
+            <translation>Vink eerst de te volgen toestellen aan</translation>
+        </message>
+        <message>
+            <source>Export: no file name given</source>
+            <extracomment>message</extracomment>
+            <translation>Exporteren: geen bestandsnaam gegeven</translation>
+        </message>
+        <message>
+            <source>Written to %1</source>
+            <extracomment>message</extracomment>
+            <translation>Geschreven naar %1</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <extracomment>message</extracomment>
+            <translation>Kan %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>Polling %1 of %2 devices every %3 s</source>
+            <extracomment>message</extracomment>
+            <translation>%1 van %2 toestellen bevraagd elke %3 s</translation>
+        </message>
+        <message>
+            <source>Stopped; %1 of %2 devices ticked</source>
+            <extracomment>message</extracomment>
+            <translation>Gestopt; %1 van %2 toestellen aangevinkt</translation>
+        </message>
+        <message>
+            <source>; %1 samples kept (at most %2 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>; %1 metingen bewaard (hoogstens %2 per toestel)</translation>
+        </message>
+        <message>
+            <source>; %1 rounds waited for another console command</source>
+            <extracomment>message</extracomment>
+            <translation>; %1 rondes gewacht op een ander consolecommando</translation>
+        </message>
+        <message>
             <source>Q nom value not ok</source>
             <extracomment>message</extracomment>
             <translation>Q nom-waarde niet correct</translation>
@@ -2236,6 +2281,16 @@ Kies een andere COM-poort!</translation>
             <source>received</source>
             <extracomment>message</extracomment>
             <translation>ontvangen</translation>
+        </message>
+        <message>
+            <source>answers #%1</source>
+            <extracomment>message</extracomment>
+            <translation>antwoord op #%1</translation>
+        </message>
+        <message>
+            <source>answered by #%1</source>
+            <extracomment>message</extracomment>
+            <translation>beantwoord door #%1</translation>
         </message>
         <message>
             <source>press min (-) button on the exhoust box</source>
@@ -2859,14 +2914,14 @@ Kies een andere COM-poort!</translation>
             <translation>%1 frames bewaard (hoogstens %2), %3 getoond</translation>
         </message>
         <message>
-            <source>Stopped; %1 of %2 devices ticked; %3 samples kept (at most %4 per device)</source>
-            <extracomment>message</extracomment>
-            <translation>Gestopt; %1 van %2 toestellen aangevinkt; %3 metingen bewaard (hoogstens %4 per toestel)</translation>
-        </message>
-        <message>
             <source>Polling %1 of %2 devices every %3 s; %4 samples kept (at most %5 per device)</source>
             <extracomment>message</extracomment>
             <translation>%1 van %2 toestellen bevraagd elke %3 s; %4 metingen bewaard (hoogstens %5 per toestel)</translation>
+        </message>
+        <message>
+            <source>Stopped; %1 of %2 devices ticked; %3 samples kept (at most %4 per device)</source>
+            <extracomment>message</extracomment>
+            <translation>Gestopt; %1 van %2 toestellen aangevinkt; %3 metingen bewaard (hoogstens %4 per toestel)</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "console/live_plots.h"
 
+#include "app/language.h"
 #include "app/numbers.h"
 #include "app/session.h"
 #include "console/console_commands.h"
@@ -76,9 +77,9 @@ const PlotSample& SampleRing::at(int i) const {
     return m_buffer[std::size_t((m_first + i) % capacity())];
 }
 
-QString PlotDevice::label() const {
-    const QString what =
-        kind == DeviceKind::Ref ? QStringLiteral("Refresh unit") : QStringLiteral("Exhaust box");
+QString PlotDevice::label(bool shown) const {
+    QString what = kind == DeviceKind::Ref ? QStringLiteral("Refresh unit") : QStringLiteral("Exhaust box");
+    if (shown) what = Language::text(what);
     return QStringLiteral("%1 %2 %3 %4").arg(what, zeroPad(site), group, zeroPad(id));
 }
 
@@ -148,13 +149,21 @@ void LivePlots::deviceHeard(int site, int id) {
         for (std::size_t i = 0; i < m_devices.size(); ++i)
             m_rows.insert(m_devices[i].site * 1000 + m_devices[i].id, int(i));
     }
+    listDevices();
+}
+
+void LivePlots::listDevices() {
     QStringList items;
     items.reserve(qsizetype(m_devices.size()));
     for (const PlotDevice& d : m_devices)
-        items << d.label();
+        items << d.label(true);
     m_model.plotDevices.setItems(items);
     emit devicesListed();
     showStatus();
+}
+
+void LivePlots::retranslate() {
+    listDevices();
 }
 
 void LivePlots::statusFiled(int site, int id) {
@@ -183,13 +192,14 @@ void LivePlots::start() {
     const std::optional<double> seconds = intervalSeconds(m_model.plotInterval.text());
     m_model.plotInterval.setColor(seconds ? QStringLiteral("white") : QStringLiteral("red"));
     if (!seconds) {
-        m_note = QStringLiteral("The interval is a number of seconds from %1 to %2")
-                     .arg(formatGeneral(kMinIntervalS), formatGeneral(kMaxIntervalS));
+        m_note =
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "The interval is a number of seconds from %1 to %2"))
+                .arg(formatGeneral(kMinIntervalS), formatGeneral(kMaxIntervalS));
         showStatus();
         return;
     }
     if (std::none_of(m_devices.begin(), m_devices.end(), [](const PlotDevice& d) { return d.chosen; })) {
-        m_note = QStringLiteral("Tick the devices to follow first");
+        m_note = QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Tick the devices to follow first"));
         showStatus();
         return;
     }
@@ -337,11 +347,12 @@ void LivePlots::exportCsv() {
     const QString path = m_model.plotExportPath.text().trimmed();
     QString error;
     if (path.isEmpty())
-        m_note = QStringLiteral("Export: no file name given");
+        m_note = QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Export: no file name given"));
     else if (writeCsv(path, &error))
-        m_note = QStringLiteral("Written to %1").arg(QFileInfo(path).absoluteFilePath());
+        m_note = QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Written to %1"))
+                     .arg(QFileInfo(path).absoluteFilePath());
     else
-        m_note = QStringLiteral("Cannot write %1: %2").arg(path, error);
+        m_note = QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Cannot write %1: %2")).arg(path, error);
     showStatus();
 }
 
@@ -353,17 +364,20 @@ void LivePlots::showStatus() {
         chosen += d.chosen ? 1 : 0;
         kept += d.samples.size();
     }
-    QString text = m_running
-                       ? QStringLiteral("Polling %1 of %2 devices every %3 s")
-                             .arg(chosen)
-                             .arg(m_devices.size())
-                             .arg(formatGeneral(double(m_intervalMs) / 1000.0))
-                       : QStringLiteral("Stopped; %1 of %2 devices ticked").arg(chosen).arg(m_devices.size());
-    text += QStringLiteral("; %1 samples kept (at most %2 per device)")
+    // Said in the window's language piece by piece: the whole, with a file name in it, is no one text.
+    QString text = m_running ? Language::text(QStringLiteral("Polling %1 of %2 devices every %3 s"))
+                                   .arg(chosen)
+                                   .arg(m_devices.size())
+                                   .arg(formatGeneral(double(m_intervalMs) / 1000.0))
+                             : Language::text(QStringLiteral("Stopped; %1 of %2 devices ticked"))
+                                   .arg(chosen)
+                                   .arg(m_devices.size());
+    text += Language::text(QStringLiteral("; %1 samples kept (at most %2 per device)"))
                 .arg(c.toString(kept), c.toString(m_capacity));
     if (m_roundsWaited > 0)
-        text += QStringLiteral("; %1 rounds waited for another console command").arg(m_roundsWaited);
-    if (!m_note.isEmpty()) text += QStringLiteral(". ") + m_note;
+        text += Language::text(QStringLiteral("; %1 rounds waited for another console command"))
+                    .arg(m_roundsWaited);
+    if (!m_note.isEmpty()) text += QStringLiteral(". ") + Language::text(m_note);
     m_model.plotStatus.setText(text);
 }
 

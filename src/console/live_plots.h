@@ -64,7 +64,8 @@ struct PlotDevice {
     QString uid;
     bool chosen = false;
     SampleRing samples;
-    QString label() const;
+    // "Refresh unit 002 A 011": in files as it stands, in the window in its language (`shown`).
+    QString label(bool shown = false) const;
 };
 
 // Live plots of the devices chosen: polls their status at the interval set, as a console command
@@ -109,6 +110,8 @@ public:
     // interval or no device chosen says so in the status line.
     void start();
     void stop();
+    // The device list and the status again, in the language just chosen.
+    void retranslate();
 
     // The interval as typed, in seconds; none when it is no number or outside the range.
     static std::optional<double> intervalSeconds(const QString& typed);
@@ -129,6 +132,7 @@ signals:
     void runningChanged(bool running);
 
 private:
+    void listDevices();
     void tick();
     void startRound();
     void applyButtons();

@@ -63,8 +63,9 @@ QString FrameTableModel::cellText(const LoggedFrame& f, const FrameFields& d, in
     case Rtt:
         return f.rttMs >= 0 ? QString::number(f.rttMs) : QString();
     case Pair:
-        if (!sent) return f.pairedWith ? QStringLiteral("answers #%1").arg(f.pairedWith) : QString();
-        if (f.firstAnswer) return QStringLiteral("answered by #%1").arg(f.firstAnswer);
+        if (!sent)
+            return f.pairedWith ? Language::text(QStringLiteral("answers #%1")).arg(f.pairedWith) : QString();
+        if (f.firstAnswer) return Language::text(QStringLiteral("answered by #%1")).arg(f.firstAnswer);
         // A command is given up on once no answer can be paired with it any more.
         return !d.command.isEmpty() && m_log.nowMs() - f.ms > FrameLog::kPairWindowMs
                    ? QStringLiteral("no answer")

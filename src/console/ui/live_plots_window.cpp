@@ -265,7 +265,10 @@ void LivePlotsWindow::showTitles() {
 }
 
 void LivePlotsWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) showTitles();
+    if (event->type() == QEvent::LanguageChange) {
+        showTitles();
+        m_plots.retranslate();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "monitor/ui/frame_monitor_window.h"
 
+#include "app/language.h"
 #include "app/ui/binder.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/csv_file_chooser.h"
@@ -56,20 +57,7 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    // Each column as wide as its caption or its widest usual text, whichever is wider, so that a
-    // 1024-pixel screen shows every column up to the frame itself.
-    const char* const samples[] = {
-        "100000", "00:00:00.000",     "received", "VNU",        "000",   "G",
-        "000",    "0000000000000000", "MSA",      "0000000000", "00000", "answered by #100000"};
-    const QFontMetrics cells = m_table->fontMetrics();
-    const QFontMetrics captions = m_table->horizontalHeader()->fontMetrics();
-    constexpr int kPadding = 12;
-    for (int c = 0; c < int(std::size(samples)); ++c) {
-        const QString caption = monitor.table().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        m_table->setColumnWidth(c, std::max(cells.horizontalAdvance(QLatin1String(samples[c])),
-                                            captions.horizontalAdvance(caption)) +
-                                       kPadding);
-    }
+    sizeColumns();
     root->addWidget(m_table, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -101,6 +89,29 @@ FrameMonitorWindow::FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent)
     enableButtonKeys(this);
     connect(&m_visible, &Field::visibleChanged, this, &QWidget::setVisible);
     setVisible(m_visible.visible());
+}
+
+void FrameMonitorWindow::sizeColumns() {
+    // Each column as wide as its caption or its widest usual text, whichever is wider, so that a
+    // 1024-pixel screen shows every column up to the frame itself.
+    const char* const samples[] = {
+        "100000", "00:00:00.000",     "received", "VNU",        "000",   "G",
+        "000",    "0000000000000000", "MSA",      "0000000000", "00000", "answered by #%1"};
+    const QFontMetrics cells = m_table->fontMetrics();
+    const QFontMetrics captions = m_table->horizontalHeader()->fontMetrics();
+    constexpr int kPadding = 12;
+    for (int c = 0; c < int(std::size(samples)); ++c) {
+        const QString caption = m_table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        QString sample = Language::text(QLatin1String(samples[c]));
+        if (sample.contains(QLatin1String("%1"))) sample = sample.arg(100000);
+        m_table->setColumnWidth(
+            c, std::max(cells.horizontalAdvance(sample), captions.horizontalAdvance(caption)) + kPadding);
+    }
+}
+
+void FrameMonitorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) sizeColumns();
+    QWidget::changeEvent(event);
 }
 
 void FrameMonitorWindow::closeEvent(QCloseEvent* event) {

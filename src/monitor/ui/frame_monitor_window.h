@@ -19,9 +19,13 @@ public:
     explicit FrameMonitorWindow(FrameMonitor& monitor, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Each column as wide as its caption or its widest usual text, in the language of the moment.
+    void sizeColumns();
+
     Field& m_visible;
     QTableView* m_table = nullptr;
 };
