@@ -1852,6 +1852,11 @@
             <translation>Nom</translation>
         </message>
         <message>
+            <source>No web site for updates is set: add host=https://... under [update] in %1</source>
+            <extracomment>message</extracomment>
+            <translation>Aucun site web de mise à jour défini : ajoutez host=https://... sous [update] dans %1</translation>
+        </message>
+        <message>
             <source>There is a new version avaialbe on the internet, do you want to download the new version?</source>
             <extracomment>message</extracomment>
             <translation>Une nouvelle version est disponible sur internet, voulez-vous la télécharger ?</translation>
@@ -1930,6 +1935,11 @@
             <source>ERROR list full</source>
             <extracomment>message</extracomment>
             <translation>ERREUR liste pleine</translation>
+        </message>
+        <message>
+            <source>READ eeprom via uid OK</source>
+            <extracomment>message</extracomment>
+            <translation>LECTURE eeprom via uid OK</translation>
         </message>
         <message>
             <source>Choose the device to swap in the product list first</source>
@@ -2075,6 +2085,11 @@
             <source>AirTemp</source>
             <extracomment>message</extracomment>
             <translation>Temp. air</translation>
+        </message>
+        <message>
+            <source>Scan %1</source>
+            <extracomment>message</extracomment>
+            <translation>Scan %1</translation>
         </message>
         <message>
             <source>nr</source>
@@ -2358,6 +2373,11 @@ Choisissez un autre port COM !</translation>
             <translation>Choisissez d'abord une pièce à supprimer</translation>
         </message>
         <message>
+            <source>Enter a room flow from %1 to %2 m3/h</source>
+            <extracomment>message</extracomment>
+            <translation>Entrez un débit de pièce de %1 à %2 m3/h</translation>
+        </message>
+        <message>
             <source>Please enter a filename</source>
             <extracomment>message</extracomment>
             <translation>Entrez un nom de fichier</translation>
@@ -2523,6 +2543,81 @@ Choisissez un autre port COM !</translation>
             <translation>Pièce avec bouche supprimée</translation>
         </message>
         <message>
+            <source>%1 room</source>
+            <extracomment>message</extracomment>
+            <translation>%1 pièce</translation>
+        </message>
+        <message>
+            <source>%1 rooms</source>
+            <extracomment>message</extracomment>
+            <translation>%1 pièces</translation>
+        </message>
+        <message>
+            <source>Not checked: no flows measured yet</source>
+            <extracomment>message</extracomment>
+            <translation>Non contrôlé : aucun débit mesuré pour le moment</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <extracomment>message</extracomment>
+            <translation>Équilibré</translation>
+        </message>
+        <message>
+            <source>Out of balance</source>
+            <extracomment>message</extracomment>
+            <translation>Déséquilibré</translation>
+        </message>
+        <message>
+            <source>Incomplete</source>
+            <extracomment>message</extracomment>
+            <translation>Incomplet</translation>
+        </message>
+        <message>
+            <source>: supply %1 m3/h, extraction %2 m3/h, difference %3 m3/h</source>
+            <extracomment>message</extracomment>
+            <translation> : pulsion %1 m3/h, extraction %2 m3/h, différence %3 m3/h</translation>
+        </message>
+        <message>
+            <source> outside %1</source>
+            <extracomment>message</extracomment>
+            <translation> hors %1</translation>
+        </message>
+        <message>
+            <source>; no supply measured</source>
+            <extracomment>message</extracomment>
+            <translation> ; aucune pulsion mesurée</translation>
+        </message>
+        <message>
+            <source>; no extraction measured</source>
+            <extracomment>message</extracomment>
+            <translation> ; aucune extraction mesurée</translation>
+        </message>
+        <message>
+            <source>; %1 outside %2</source>
+            <extracomment>message</extracomment>
+            <translation> ; %1 hors %2</translation>
+        </message>
+        <message>
+            <source>; %1 not measured</source>
+            <extracomment>message</extracomment>
+            <translation> ; %1 non mesurée(s)</translation>
+        </message>
+        <message>
+            <source>; every room within %1</source>
+            <extracomment>message</extracomment>
+            <translation> ; chaque pièce dans les %1</translation>
+        </message>
+        <message>
+            <source>! outside</source>
+            <extracomment>message</extracomment>
+            <translation>! hors</translation>
+        </message>
+        <message>
+            <source>? not measured</source>
+            <extracomment>message</extracomment>
+            <translation>? non mesuré</translation>
+        </message>
+        <message>
             <source>Flow &quot;%1&quot; is no number: type digits, with &quot;,&quot; or &quot;.&quot; for decimals</source>
             <extracomment>message</extracomment>
             <translation>Le débit « %1 » n'est pas un nombre : tapez des chiffres, avec « , » ou « . » pour les décimales</translation>
@@ -2573,6 +2668,11 @@ Choisissez un autre port COM !</translation>
             <translation>ERREUR le fichier de rapport n'a pas pu être supprimé : %1</translation>
         </message>
         <message>
+            <source>page %1 of %2</source>
+            <extracomment>message</extracomment>
+            <translation>page %1 sur %2</translation>
+        </message>
+        <message>
             <source>Cannot create working folder %1</source>
             <extracomment>message</extracomment>
             <translation>Impossible de créer le dossier de travail %1</translation>
@@ -2596,6 +2696,21 @@ Choisissez un autre port COM !</translation>
             <source>Cannot delete %1: delete it by hand before the next start</source>
             <extracomment>message</extracomment>
             <translation>Impossible de supprimer %1 : supprimez-le à la main avant le prochain démarrage</translation>
+        </message>
+        <message>
+            <source>refresh unit</source>
+            <extracomment>message</extracomment>
+            <translation>unité de pulsion</translation>
+        </message>
+        <message>
+            <source>exhaust box</source>
+            <extracomment>message</extracomment>
+            <translation>caisson d'extraction</translation>
+        </message>
+        <message>
+            <source>heating/cooling unit</source>
+            <extracomment>message</extracomment>
+            <translation>unité de chauffage/refroidissement</translation>
         </message>
         <message>
             <source>yes</source>
@@ -2676,6 +2791,11 @@ Choisissez un autre port COM !</translation>
             <source>Power on</source>
             <extracomment>message</extracomment>
             <translation>Remettre le courant</translation>
+        </message>
+        <message>
+            <source>%1 (now %2)</source>
+            <extracomment>message</extracomment>
+            <translation>%1 (actuellement %2)</translation>
         </message>
         <message>
             <source>Simulated radio module at %1. Select a device and press its button when the program asks for it.</source>

@@ -1852,6 +1852,11 @@
             <translation>Naam</translation>
         </message>
         <message>
+            <source>No web site for updates is set: add host=https://... under [update] in %1</source>
+            <extracomment>message</extracomment>
+            <translation>Geen website voor updates ingesteld: voeg host=https://... toe onder [update] in %1</translation>
+        </message>
+        <message>
             <source>There is a new version avaialbe on the internet, do you want to download the new version?</source>
             <extracomment>message</extracomment>
             <translation>Er is een nieuwe versie beschikbaar op het internet, wil je de nieuwe versie downloaden?</translation>
@@ -1930,6 +1935,11 @@
             <source>ERROR list full</source>
             <extracomment>message</extracomment>
             <translation>FOUT lijst vol</translation>
+        </message>
+        <message>
+            <source>READ eeprom via uid OK</source>
+            <extracomment>message</extracomment>
+            <translation>eeprom LEZEN via uid OK</translation>
         </message>
         <message>
             <source>Choose the device to swap in the product list first</source>
@@ -2075,6 +2085,11 @@
             <source>AirTemp</source>
             <extracomment>message</extracomment>
             <translation>Luchttemp</translation>
+        </message>
+        <message>
+            <source>Scan %1</source>
+            <extracomment>message</extracomment>
+            <translation>Scan %1</translation>
         </message>
         <message>
             <source>nr</source>
@@ -2358,6 +2373,11 @@ Kies een andere COM-poort!</translation>
             <translation>Kies eerst een ruimte om te verwijderen</translation>
         </message>
         <message>
+            <source>Enter a room flow from %1 to %2 m3/h</source>
+            <extracomment>message</extracomment>
+            <translation>Geef een debiet voor de ruimte van %1 tot %2 m3/h</translation>
+        </message>
+        <message>
             <source>Please enter a filename</source>
             <extracomment>message</extracomment>
             <translation>Geef een bestandsnaam</translation>
@@ -2523,6 +2543,81 @@ Kies een andere COM-poort!</translation>
             <translation>Ventielruimte verwijderd</translation>
         </message>
         <message>
+            <source>%1 room</source>
+            <extracomment>message</extracomment>
+            <translation>%1 ruimte</translation>
+        </message>
+        <message>
+            <source>%1 rooms</source>
+            <extracomment>message</extracomment>
+            <translation>%1 ruimten</translation>
+        </message>
+        <message>
+            <source>Not checked: no flows measured yet</source>
+            <extracomment>message</extracomment>
+            <translation>Niet gecontroleerd: nog geen debieten gemeten</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <extracomment>message</extracomment>
+            <translation>In balans</translation>
+        </message>
+        <message>
+            <source>Out of balance</source>
+            <extracomment>message</extracomment>
+            <translation>Uit balans</translation>
+        </message>
+        <message>
+            <source>Incomplete</source>
+            <extracomment>message</extracomment>
+            <translation>Onvolledig</translation>
+        </message>
+        <message>
+            <source>: supply %1 m3/h, extraction %2 m3/h, difference %3 m3/h</source>
+            <extracomment>message</extracomment>
+            <translation>: toevoer %1 m3/h, afvoer %2 m3/h, verschil %3 m3/h</translation>
+        </message>
+        <message>
+            <source> outside %1</source>
+            <extracomment>message</extracomment>
+            <translation> buiten %1</translation>
+        </message>
+        <message>
+            <source>; no supply measured</source>
+            <extracomment>message</extracomment>
+            <translation>; geen toevoer gemeten</translation>
+        </message>
+        <message>
+            <source>; no extraction measured</source>
+            <extracomment>message</extracomment>
+            <translation>; geen afvoer gemeten</translation>
+        </message>
+        <message>
+            <source>; %1 outside %2</source>
+            <extracomment>message</extracomment>
+            <translation>; %1 buiten %2</translation>
+        </message>
+        <message>
+            <source>; %1 not measured</source>
+            <extracomment>message</extracomment>
+            <translation>; %1 niet gemeten</translation>
+        </message>
+        <message>
+            <source>; every room within %1</source>
+            <extracomment>message</extracomment>
+            <translation>; elke ruimte binnen %1</translation>
+        </message>
+        <message>
+            <source>! outside</source>
+            <extracomment>message</extracomment>
+            <translation>! buiten</translation>
+        </message>
+        <message>
+            <source>? not measured</source>
+            <extracomment>message</extracomment>
+            <translation>? niet gemeten</translation>
+        </message>
+        <message>
             <source>Flow &quot;%1&quot; is no number: type digits, with &quot;,&quot; or &quot;.&quot; for decimals</source>
             <extracomment>message</extracomment>
             <translation>Debiet &quot;%1&quot; is geen getal: typ cijfers, met &quot;,&quot; of &quot;.&quot; voor decimalen</translation>
@@ -2573,6 +2668,11 @@ Kies een andere COM-poort!</translation>
             <translation>FOUT rapportbestand kon niet verwijderd worden: %1</translation>
         </message>
         <message>
+            <source>page %1 of %2</source>
+            <extracomment>message</extracomment>
+            <translation>pagina %1 van %2</translation>
+        </message>
+        <message>
             <source>Cannot create working folder %1</source>
             <extracomment>message</extracomment>
             <translation>Kan de werkmap %1 niet aanmaken</translation>
@@ -2596,6 +2696,21 @@ Kies een andere COM-poort!</translation>
             <source>Cannot delete %1: delete it by hand before the next start</source>
             <extracomment>message</extracomment>
             <translation>Kan %1 niet verwijderen: verwijder het met de hand voor de volgende start</translation>
+        </message>
+        <message>
+            <source>refresh unit</source>
+            <extracomment>message</extracomment>
+            <translation>toevoerunit</translation>
+        </message>
+        <message>
+            <source>exhaust box</source>
+            <extracomment>message</extracomment>
+            <translation>afvoerbox</translation>
+        </message>
+        <message>
+            <source>heating/cooling unit</source>
+            <extracomment>message</extracomment>
+            <translation>verwarmings-/koelunit</translation>
         </message>
         <message>
             <source>yes</source>
@@ -2676,6 +2791,11 @@ Kies een andere COM-poort!</translation>
             <source>Power on</source>
             <extracomment>message</extracomment>
             <translation>Stroom aan</translation>
+        </message>
+        <message>
+            <source>%1 (now %2)</source>
+            <extracomment>message</extracomment>
+            <translation>%1 (nu %2)</translation>
         </message>
         <message>
             <source>Simulated radio module at %1. Select a device and press its button when the program asks for it.</source>

@@ -256,8 +256,10 @@ QCoro::Task<bool> SoftwareUpdate::fetchVersionPage() {
 
 QCoro::Task<> SoftwareUpdate::sayNoHost() {
     const QString text =
-        QStringLiteral("No web site for updates is set: add host=https://... under [update] in ") +
-        m_s.settings.path();
+        QStringLiteral(
+            QT_TRANSLATE_NOOP("Veltrix",
+                              "No web site for updates is set: add host=https://... under [update] in %1"))
+            .arg(m_s.settings.path());
     fields.dspDownloadStatus.setVisible(true);
     status(text);
     co_await m_dialogs.inform(text, kAttention0);

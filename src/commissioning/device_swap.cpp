@@ -133,7 +133,7 @@ QCoro::Task<> CommissioningRuns::btnSwapDeviceClick() {
             co_return;
         };
         step.confirmed = [&a, cell]() { return a.nEepromValid[cell] == 1; };
-        step.okText = QStringLiteral("READ eeprom via uid OK");
+        step.okText = QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "READ eeprom via uid OK"));
         step.errorText = QStringLiteral("ERROR READ eeprom via uid");
         const StepOutcome read = co_await sender.run(run, std::move(step));
         if (m_s.bClosing()) co_return;

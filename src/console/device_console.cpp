@@ -145,7 +145,7 @@ QCoro::Task<> DeviceConsole::btnScanClick() {
     });
     for (int pass = 1; pass <= 3; ++pass) {
         m_s.message.attention(QStringLiteral("Scanning"));
-        button.setText(QStringLiteral("Scan ") + QString::number(pass));
+        button.setText(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Scan %1")).arg(pass));
         const bool sent = co_await sendScanPass(m_l);
         if (!sent) co_return;
         // The listening window: a stop does not cut it short, closing does.

@@ -511,7 +511,7 @@ QCoro::Task<> ExhaustBoxesPage::scanningClick() {
     });
     for (int c = 1; c <= kScanCycles; ++c) {
         m_s.message.attention(QStringLiteral("Scanning"));
-        button.setText(QStringLiteral("Scan ") + QString::number(c));
+        button.setText(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Scan %1")).arg(c));
         const bool sent = co_await sendScanPass(m_l);
         if (!sent) co_return;
         if (co_await run.sleep(kScanCycleMs) == WaitResult::Closing) co_return;

@@ -17,7 +17,9 @@ std::optional<int> typedRoomFlow(const QString& text, int minimum, int maximum) 
 }
 
 QString roomFlowRangeMessage(int minimum, int maximum) {
-    return QStringLiteral("Enter a room flow from %1 to %2 m3/h").arg(minimum).arg(maximum);
+    return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Enter a room flow from %1 to %2 m3/h"))
+        .arg(minimum)
+        .arg(maximum);
 }
 
 bool takeTypedRoomFlow(Field& slider, const QString& typed, MessageLine& message) {

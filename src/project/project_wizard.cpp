@@ -149,7 +149,7 @@ QCoro::Task<> ProjectWizard::btnScanSiteNumbersClick(Field& scanButton) {
         for (int c = 0; c < kScanCycles && !closing; ++c) {
             if (m_bScanStop || generation != m_scanGeneration) break;
             m_s.message.attention(QStringLiteral("Scanning"));
-            button.setText(QStringLiteral("Scan ") + QString::number(9 - c));
+            button.setText(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Scan %1")).arg(9 - c));
             closing = !co_await sendScanPass(m_l);
             for (qint64 waited = 0; waited < kScanCycleMs && !closing; waited += kScanSliceMs) {
                 closing = co_await run.sleep(kScanSliceMs) == WaitResult::Closing;

@@ -511,7 +511,7 @@ QCoro::Task<> RefreshUnitsPage::btnGetQmaxClick() {
         co_return;
     };
     step.confirmed = [&a]() { return a.nEepromValid[kQMaxCell] == 1; };
-    step.okText = QStringLiteral("READ eeprom via uid OK");
+    step.okText = QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "READ eeprom via uid OK"));
     step.errorText = QStringLiteral("ERROR READ eeprom via uid");
     const StepOutcome outcome = co_await runner.run(run, std::move(step));
     if (outcome.result == StepResult::Ok) {

@@ -69,8 +69,10 @@ QString oneDecimal(double value) {
     return formatOneDecimal(value);
 }
 
-QString roomCount(int count) {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" room") : QStringLiteral(" rooms"));
+QString roomCount(int count, const Say& say) {
+    return say(count == 1 ? QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1 room"))
+                          : QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1 rooms")))
+        .arg(count);
 }
 
 } // namespace
@@ -100,26 +102,35 @@ bool BalanceCheck::balanced() const {
     return totals == BalanceStatus::Within && roomsOutside == 0 && roomsNotMeasured == 0;
 }
 
-QString BalanceCheck::verdict() const {
+QString BalanceCheck::verdict(const Say& given) const {
+    // Each fixed piece as `given` says it (English by default), the figures put in after.
+    const Say say = given ? given : [](const QString& text) { return text; };
     if (supplyMeasured == 0 && extractionMeasured == 0)
-        return QStringLiteral("Not checked: no flows measured yet");
+        return say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Not checked: no flows measured yet")));
     const QString tolerance = formatGeneral(tolerancePercent) + QStringLiteral(" %");
-    QString line = balanced()                                             ? QStringLiteral("Balanced")
-                   : totals == BalanceStatus::Outside || roomsOutside > 0 ? QStringLiteral("Out of balance")
-                                                                          : QStringLiteral("Incomplete");
+    QString line = say(balanced() ? QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Balanced"))
+                       : totals == BalanceStatus::Outside || roomsOutside > 0
+                           ? QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Out of balance"))
+                           : QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Incomplete")));
     line +=
-        QStringLiteral(": supply %1 m3/h, extraction %2 m3/h, difference %3 m3/h")
+        say(QStringLiteral(
+                QT_TRANSLATE_NOOP("Veltrix", ": supply %1 m3/h, extraction %2 m3/h, difference %3 m3/h")))
             .arg(oneDecimal(supplyMeasured), oneDecimal(extractionMeasured), signedOneDecimal(difference));
     if (differencePercent) line += QStringLiteral(" (%1 %)").arg(signedOneDecimal(*differencePercent));
-    if (totals == BalanceStatus::Outside) line += QStringLiteral(" outside ") + tolerance;
-    if (supplyMeasured == 0) line += QStringLiteral("; no supply measured");
-    if (extractionMeasured == 0) line += QStringLiteral("; no extraction measured");
+    if (totals == BalanceStatus::Outside)
+        line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", " outside %1"))).arg(tolerance);
+    if (supplyMeasured == 0)
+        line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; no supply measured")));
+    if (extractionMeasured == 0)
+        line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; no extraction measured")));
     if (roomsOutside > 0)
-        line += QStringLiteral("; ") + roomCount(roomsOutside) + QStringLiteral(" outside ") + tolerance;
+        line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; %1 outside %2")))
+                    .arg(roomCount(roomsOutside, say), tolerance);
     if (roomsNotMeasured > 0)
-        line += QStringLiteral("; ") + roomCount(roomsNotMeasured) + QStringLiteral(" not measured");
+        line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; %1 not measured")))
+                    .arg(roomCount(roomsNotMeasured, say));
     if (roomsOutside == 0 && roomsNotMeasured == 0 && !rooms.isEmpty())
-        line += QStringLiteral("; every room within ") + tolerance;
+        line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; every room within %1"))).arg(tolerance);
     return line;
 }
 
@@ -140,11 +151,11 @@ QString statusMark(BalanceStatus status) {
     case BalanceStatus::Within:
         return QStringLiteral("ok");
     case BalanceStatus::Outside:
-        return QStringLiteral("! outside");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "! outside"));
     case BalanceStatus::NotMeasured:
         break;
     }
-    return QStringLiteral("? not measured");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "? not measured"));
 }
 
 QString sideText(BalanceSide side) {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace veltrix {
@@ -42,6 +44,8 @@ struct RoomBalance {
     BalanceStatus status = BalanceStatus::NotMeasured;
 };
 
+using Say = std::function<QString(const QString&)>;
+
 struct BalanceCheck {
     double tolerancePercent = kDefaultBalanceTolerance;
     double supplyMeasured = 0;
@@ -57,8 +61,9 @@ struct BalanceCheck {
 
     // Every room measured and within the tolerance, and the totals too.
     bool balanced() const;
-    // One line an auditor reads at a glance.
-    QString verdict() const;
+    // One line an auditor reads at a glance; in English, or each fixed piece as `say` words it (the
+    // window's language).
+    QString verdict(const Say& say = {}) const;
 };
 
 BalanceCheck checkBalance(const Project& project, double tolerancePercent);

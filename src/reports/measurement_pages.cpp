@@ -1,5 +1,6 @@
 #include "reports/measurement_pages.h"
 
+#include "app/language.h"
 #include "app/numbers.h"
 #include "project/project_controller.h"
 #include "project/project_file.h"
@@ -349,7 +350,7 @@ void MeasurementPages::showBalance() {
                      shownRooms(m_p.Ruimte, m_nRefPageStart));
     showRoomBalances(check, reports::BalanceSide::Extraction, m_page.valveRows,
                      shownRooms(m_p.ValveRoom, m_nValvePageStart));
-    const QString verdict = check.verdict();
+    const QString verdict = check.verdict(&Language::text);
     const QString colour = check.balanced() ? QString()
                            : check.totals == reports::BalanceStatus::Outside || check.roomsOutside > 0
                                ? kOutsideColour

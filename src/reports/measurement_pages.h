@@ -60,6 +60,9 @@ public slots:
     // A new or opened project starts on its first room.
     void resetFirstRoomIndex() { m_nRefPageStart = 0; }
 
+    // The balance lines again, in the language just chosen.
+    void retranslate() { showBalance(); }
+
 private:
     // The balance check of the project as it is, beside each shown room and under the totals.
     void showBalance();

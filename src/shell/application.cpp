@@ -36,6 +36,9 @@ Application::Application(Clock& clock, const Folders& folders, Dialogs& dialogs,
         const QString code = Language::codes().value(page.cbxLanguage.index(), QStringLiteral("en"));
         if (!Language::use(code)) page.cbxLanguage.setIndex(Language::indexOf(Language::current()));
         Language::save(m_session.settings, Language::current());
+        // The texts the logic words itself in the window's language, said again.
+        m_livePlots.retranslate();
+        m_measurements.retranslate();
     });
     // A finished update restarts the program through the main window's close; a close that is
     // cancelled (the project still needs a name) brings the main window back.

@@ -19,11 +19,11 @@ QString kindCode(DeviceKind kind) {
 QString kindName(DeviceKind kind) {
     switch (kind) {
     case DeviceKind::RefreshUnit:
-        return QStringLiteral("refresh unit");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "refresh unit"));
     case DeviceKind::ExhaustBox:
-        return QStringLiteral("exhaust box");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "exhaust box"));
     case DeviceKind::HeatingCooling:
-        return QStringLiteral("heating/cooling unit");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "heating/cooling unit"));
     }
     return {};
 }

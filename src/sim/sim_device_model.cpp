@@ -33,7 +33,7 @@ QVariant SimDeviceModel::data(const QModelIndex& index, int role) const {
     const bool unit = d.kind == DeviceKind::RefreshUnit;
     switch (index.column()) {
     case Kind:
-        return kindName(d.kind);
+        return Language::text(kindName(d.kind));
     case Uid:
         return d.uid;
     case Site:

@@ -259,6 +259,20 @@ TEST(Balance, AWiderToleranceAcceptsWhatANarrowerOneRefuses) {
     EXPECT_EQ(narrow.roomsOutside, 2);
 }
 
+TEST(Balance, TheVerdictForTheWindowIsWordedPieceByPieceAroundItsFigures) {
+    // The words go through the window's language; figures, signs and the tolerance never do.
+    Flat flat;
+    flat.measured(56, 56, 56, 37.5f, 37.5f, 75);
+    const BalanceCheck narrow = checkBalance(flat.p, 11.5);
+    const auto bracket = [](const QString& text) { return QLatin1Char('[') + text + QLatin1Char(']'); };
+    EXPECT_EQ(
+        narrow.verdict(bracket),
+        QLatin1String("[Out of balance][: supply 168.0 m3/h, extraction 150.0 m3/h, difference +18.0 m3/h]"
+                      " (+12.0 %)[ outside 11.5 %][; [2 rooms] outside 11.5 %]"));
+    // Said in English, it is the verdict files and reports hold.
+    EXPECT_EQ(narrow.verdict([](const QString& text) { return text; }), narrow.verdict());
+}
+
 TEST(Balance, TheToleranceIsReadFromTheSettingsFileWithItsDefault) {
     test::TempFolder dir;
     const QString path = dir.path() + QStringLiteral("/setings.ini");

@@ -265,10 +265,7 @@ void LivePlotsWindow::showTitles() {
 }
 
 void LivePlotsWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        showTitles();
-        m_plots.retranslate();
-    }
+    if (event->type() == QEvent::LanguageChange) showTitles();
     QWidget::changeEvent(event);
 }
 

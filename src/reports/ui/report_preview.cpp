@@ -1,5 +1,6 @@
 #include "reports/ui/report_preview.h"
 
+#include "app/language.h"
 #include "app/ui/button_keys.h"
 #include "app/ui/window_placement.h"
 
@@ -145,7 +146,7 @@ void ReportPreview::goToPage(int page) {
 void ReportPreview::showPageNumber() {
     if (m_document.status() != QPdfDocument::Status::Ready) return;
     const int page = currentPage();
-    m_pageNumber->setText(QStringLiteral("page %1 of %2").arg(page + 1).arg(pageCount()));
+    m_pageNumber->setText(Language::text(QStringLiteral("page %1 of %2")).arg(page + 1).arg(pageCount()));
     m_previous->setEnabled(page > 0);
     m_next->setEnabled(page + 1 < pageCount());
 }

@@ -162,9 +162,10 @@ void SimulatorWindow::updateModule() {
         m_moduleText->setText(Language::text(QStringLiteral("The simulated radio module is unplugged.")));
         return;
     }
-    const QString where = m_module.path() == m_module.ptyPath()
-                              ? m_module.path()
-                              : QStringLiteral("%1 (now %2)").arg(m_module.path(), m_module.ptyPath());
+    const QString where =
+        m_module.path() == m_module.ptyPath()
+            ? m_module.path()
+            : Language::text(QStringLiteral("%1 (now %2)")).arg(m_module.path(), m_module.ptyPath());
     m_moduleText->setText(
         Language::text(QStringLiteral("Simulated radio module at %1. Select a device and press "
                                       "its button when the program asks for it."))
