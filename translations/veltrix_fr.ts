@@ -2308,6 +2308,11 @@ Choisissez un autre port COM !</translation>
             <translation>répondu par #%1</translation>
         </message>
         <message>
+            <source>Box reported %1 m3/h; the upload sets it to %2 m3/h</source>
+            <extracomment>message</extracomment>
+            <translation>Le caisson indiquait %1 m3/h ; le transfert le règle à %2 m3/h</translation>
+        </message>
+        <message>
             <source>press min (-) button on the exhoust box</source>
             <extracomment>message</extracomment>
             <translation>appuyez sur le bouton moins (-) du caisson d'extraction</translation>
@@ -2600,7 +2605,7 @@ Choisissez un autre port COM !</translation>
         <message>
             <source>; %1 not measured</source>
             <extracomment>message</extracomment>
-            <translation> ; %1 non mesurée(s)</translation>
+            <translation> ; %1 sans mesure</translation>
         </message>
         <message>
             <source>; every room within %1</source>

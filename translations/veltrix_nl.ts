@@ -2308,6 +2308,11 @@ Kies een andere COM-poort!</translation>
             <translation>beantwoord door #%1</translation>
         </message>
         <message>
+            <source>Box reported %1 m3/h; the upload sets it to %2 m3/h</source>
+            <extracomment>message</extracomment>
+            <translation>Box meldde %1 m3/h; de upload zet hem op %2 m3/h</translation>
+        </message>
+        <message>
             <source>press min (-) button on the exhoust box</source>
             <extracomment>message</extracomment>
             <translation>druk op de min-knop (-) van de afvoerbox</translation>

@@ -333,9 +333,10 @@ void ExhaustBoxesPage::showBoxType(const EXHBOX& box) {
     // about before it is changed.
     const bool changes = !box.sFanType.isEmpty() && !written.isEmpty() && box.sFanType != written;
     m_page.lblBoxTypeUpload.setText(
-        changes
-            ? QStringLiteral("Box reported %1 m3/h; the upload sets it to %2 m3/h").arg(box.sFanType, written)
-            : QString());
+        changes ? QStringLiteral(
+                      QT_TRANSLATE_NOOP("Veltrix", "Box reported %1 m3/h; the upload sets it to %2 m3/h"))
+                      .arg(box.sFanType, written)
+                : QString());
     m_page.lblBoxTypeUpload.setColor(QStringLiteral("yellow"));
     m_page.lblBoxTypeUpload.setVisible(changes);
 }

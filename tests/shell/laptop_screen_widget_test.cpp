@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -185,10 +186,12 @@ TEST_F(LaptopScreen, EveryWindowFitsAndNamesItsInputs) {
             EXPECT_EQ(onAnyPage(window.get(), clashingMnemonics).join(", ").toStdString(), "");
             // And with every step panel shown at once, as they come in turn while a room or a box is added.
             for (QWidget* w : window->findChildren<QWidget*>())
+                // (The label page's pictures are not panels: only the suggested one is ever shown.)
                 if (!w->isWindow() && w->objectName().startsWith('p') && !ui::isQtInternal(w) &&
-                    w->isHidden())
+                    w->isHidden() && !qobject_cast<QLabel*>(w))
                     w->show();
             EXPECT_EQ(onAnyPage(window.get(), backwardTabSteps).join("\n").toStdString(), "");
+            EXPECT_EQ(onAnyPage(window.get(), sidewaysPages).join(", ").toStdString(), "");
             EXPECT_EQ(unnamedInputs(window.get()).join(", ").toStdString(), "");
             // A page's scroll area is no Tab stop: it would take the keyboard and show no focus.
             for (QScrollArea* area : window->findChildren<QScrollArea*>())

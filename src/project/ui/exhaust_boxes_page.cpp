@@ -97,9 +97,13 @@ QWidget* findBoxPanel(QWidget* parent, QLineEdit*& locationEdit) {
     auto* layout = new QVBoxLayout(p);
     // The instruction, and the seconds left of the listening beside it.
     auto* top = new QHBoxLayout;
-    top->addWidget(
-        label(QStringLiteral("Press  short on the middle min (-) button to detect the Exhaustbox"), p));
-    top->addStretch(1);
+    // On two lines where a language says it at length, so that the box beside the steps still fits a
+    // laptop screen.
+    auto* instruction =
+        label(QStringLiteral("Press  short on the middle min (-) button to detect the Exhaustbox"), p);
+    instruction->setWordWrap(true);
+    instruction->setMaximumWidth(380);
+    top->addWidget(instruction, 1);
     top->addWidget(shortDisplay(QStringLiteral("dspTimeoutEXHBox"), p, 50));
     layout->addLayout(top);
     auto* grid = new QGridLayout;

@@ -114,7 +114,7 @@ QGroupBox* entryBox(const QString& prefix, int j, const char* caption, QWidget* 
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     auto* name = edit(box + QStringLiteral("n"), group);
-    name->setMinimumWidth(170);
+    name->setMinimumWidth(140);
     name->setAccessibleName(group->title() + QStringLiteral(" name"));
     grid->addWidget(name, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Qnom : "), group), 1, 0);
