@@ -1732,10 +1732,6 @@
             <translation>Exporter en CSV</translation>
         </message>
         <message>
-            <source>No</source>
-            <translation>N°</translation>
-        </message>
-        <message>
             <source>Time</source>
             <translation>Heure</translation>
         </message>
@@ -1972,6 +1968,11 @@
             <translation>Rien à relancer : chaque étape de chaque appareil est OK</translation>
         </message>
         <message>
+            <source>OK</source>
+            <extracomment>message</extracomment>
+            <translation>OK</translation>
+        </message>
+        <message>
             <source>failed</source>
             <extracomment>message</extracomment>
             <translation>échec</translation>
@@ -2075,6 +2076,11 @@
             <source>MinM3HCap</source>
             <extracomment>message</extracomment>
             <translation>Cap. min M3H</translation>
+        </message>
+        <message>
+            <source>M3HRF</source>
+            <extracomment>message</extracomment>
+            <translation>M3HRF</translation>
         </message>
         <message>
             <source>OverCAP</source>
@@ -2220,6 +2226,11 @@
             <source>ttyUSB0</source>
             <extracomment>message</extracomment>
             <translation>ttyUSB0</translation>
+        </message>
+        <message>
+            <source>PCU999HKC999ZPEE</source>
+            <extracomment>message</extracomment>
+            <translation>PCU999HKC999ZPEE</translation>
         </message>
         <message>
             <source>Radio module: connected</source>
@@ -2381,6 +2392,11 @@ Choisissez un autre port COM !</translation>
             <source>Enter a room flow from %1 to %2 m3/h</source>
             <extracomment>message</extracomment>
             <translation>Entrez un débit de pièce de %1 à %2 m3/h</translation>
+        </message>
+        <message>
+            <source>*.RF</source>
+            <extracomment>message</extracomment>
+            <translation>*.RF</translation>
         </message>
         <message>
             <source>Please enter a filename</source>
@@ -2806,6 +2822,31 @@ Choisissez un autre port COM !</translation>
             <source>Simulated radio module at %1. Select a device and press its button when the program asks for it.</source>
             <extracomment>message</extracomment>
             <translation>Module radio simulé sur %1. Choisissez un appareil et appuyez sur son bouton quand le programme le demande.</translation>
+        </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>message</extracomment>
+            <translation>inconnu</translation>
+        </message>
+        <message>
+            <source>closed</source>
+            <extracomment>message</extracomment>
+            <translation>fermé</translation>
+        </message>
+        <message>
+            <source>opened</source>
+            <extracomment>message</extracomment>
+            <translation>ouvert</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <extracomment>message</extracomment>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <extracomment>message</extracomment>
+            <translation>Oui</translation>
         </message>
         <message>
             <source>Snapshot saved: %1</source>

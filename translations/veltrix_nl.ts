@@ -1732,10 +1732,6 @@
             <translation>CSV exporteren</translation>
         </message>
         <message>
-            <source>No</source>
-            <translation>Nr</translation>
-        </message>
-        <message>
             <source>Time</source>
             <translation>Tijd</translation>
         </message>
@@ -1972,6 +1968,11 @@
             <translation>Niets opnieuw te doen: elke stap van elk toestel is OK</translation>
         </message>
         <message>
+            <source>OK</source>
+            <extracomment>message</extracomment>
+            <translation>OK</translation>
+        </message>
+        <message>
             <source>failed</source>
             <extracomment>message</extracomment>
             <translation>mislukt</translation>
@@ -2075,6 +2076,11 @@
             <source>MinM3HCap</source>
             <extracomment>message</extracomment>
             <translation>Min M3H cap</translation>
+        </message>
+        <message>
+            <source>M3HRF</source>
+            <extracomment>message</extracomment>
+            <translation>M3HRF</translation>
         </message>
         <message>
             <source>OverCAP</source>
@@ -2220,6 +2226,11 @@
             <source>ttyUSB0</source>
             <extracomment>message</extracomment>
             <translation>ttyUSB0</translation>
+        </message>
+        <message>
+            <source>PCU999HKC999ZPEE</source>
+            <extracomment>message</extracomment>
+            <translation>PCU999HKC999ZPEE</translation>
         </message>
         <message>
             <source>Radio module: connected</source>
@@ -2381,6 +2392,11 @@ Kies een andere COM-poort!</translation>
             <source>Enter a room flow from %1 to %2 m3/h</source>
             <extracomment>message</extracomment>
             <translation>Geef een debiet voor de ruimte van %1 tot %2 m3/h</translation>
+        </message>
+        <message>
+            <source>*.RF</source>
+            <extracomment>message</extracomment>
+            <translation>*.RF</translation>
         </message>
         <message>
             <source>Please enter a filename</source>
@@ -2806,6 +2822,31 @@ Kies een andere COM-poort!</translation>
             <source>Simulated radio module at %1. Select a device and press its button when the program asks for it.</source>
             <extracomment>message</extracomment>
             <translation>Gesimuleerde radiomodule op %1. Kies een toestel en druk op zijn knop wanneer het programma erom vraagt.</translation>
+        </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>message</extracomment>
+            <translation>onbekend</translation>
+        </message>
+        <message>
+            <source>closed</source>
+            <extracomment>message</extracomment>
+            <translation>gesloten</translation>
+        </message>
+        <message>
+            <source>opened</source>
+            <extracomment>message</extracomment>
+            <translation>open</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <extracomment>message</extracomment>
+            <translation>Nee</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <extracomment>message</extracomment>
+            <translation>Ja</translation>
         </message>
         <message>
             <source>Snapshot saved: %1</source>

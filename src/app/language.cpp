@@ -74,23 +74,26 @@ bool Language::use(const QString& wanted) {
 
 QString Language::pattern(const QString& text, QStringList* numbers) {
     QString out;
-    QString number;
     int count = 0;
-    const auto flush = [&]() {
-        if (number.isEmpty()) return;
-        out += QLatin1Char('%') + QString::number(++count);
-        if (numbers) *numbers << number;
-        number.clear();
-    };
-    for (const QChar c : text) {
-        if (c.isDigit()) {
-            number += c;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && text.at(end).isDigit())
+            ++end;
+        if (end == i) {
+            out += text.at(i++);
             continue;
         }
-        flush();
-        out += c;
+        // Digits that are part of a word or a unit ("m3/h", "CO2", "M3H") are no number of their own.
+        const bool word =
+            (i > 0 && text.at(i - 1).isLetter()) || (end < text.size() && text.at(end).isLetter());
+        if (word) {
+            out += text.mid(i, end - i);
+        } else {
+            out += QLatin1Char('%') + QString::number(++count);
+            if (numbers) *numbers << text.mid(i, end - i);
+        }
+        i = end;
     }
-    flush();
     return out;
 }
 

@@ -48,7 +48,8 @@ public:
     // nothing for other roles.
     static constexpr int kSourceTextRole = Qt::UserRole + 0x51E;
     static QVariant tableText(const QString& english, int role);
-    // `text` with each run of digits replaced by %1, %2 ... in order, and those numbers.
+    // `text` with each number replaced by %1, %2 ... in order, and those numbers. A number is a run of
+    // digits that is not part of a word or a unit ("m3/h", "CO2").
     static QString pattern(const QString& text, QStringList* numbers = nullptr);
     // The compiled translations of `code` ("" for English), for a caller that checks them.
     static QString translationFile(const QString& code);

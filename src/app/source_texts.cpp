@@ -83,7 +83,7 @@ bool literalPart(const QString& part, QString& text) {
 }
 
 bool isText(const QString& text) {
-    static const QRegularExpression words(QStringLiteral("[a-z]{2}"));
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2}"));
     return !text.isEmpty() && !text.contains(QLatin1Char('<')) && text.contains(words);
 }
 

@@ -27,7 +27,7 @@ int FrameTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FrameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kCaptions[Columns] = {"No",  "Time",    "Dir",   "Kind",   "Site", "Group", "Id",
+    static const char* const kCaptions[Columns] = {"#",   "Time",    "Dir",   "Kind",   "Site", "Group", "Id",
                                                    "UID", "Command", "Value", "RTT ms", "Pair", "Frame"};
     if (orientation != Qt::Horizontal || section < 0 || section >= Columns) return {};
     return Language::tableText(QString::fromLatin1(kCaptions[section]), role);

@@ -19,21 +19,21 @@ namespace veltrix {
 
 namespace {
 QString yesNo(const QString& flag) {
-    if (flag == QLatin1String("0")) return QStringLiteral("no");
-    if (flag == QLatin1String("1")) return QStringLiteral("yes");
-    return QStringLiteral("unknown");
+    if (flag == QLatin1String("0")) return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "no"));
+    if (flag == QLatin1String("1")) return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "yes"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "unknown"));
 }
 
 QString valveState(const QString& flag) {
-    if (flag == QLatin1String("0")) return QStringLiteral("closed");
-    if (flag == QLatin1String("1")) return QStringLiteral("opened");
-    return QStringLiteral("unknown");
+    if (flag == QLatin1String("0")) return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "closed"));
+    if (flag == QLatin1String("1")) return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "opened"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "unknown"));
 }
 
 QString overCapacity(const QString& flag) {
-    if (flag == QLatin1String("0")) return QStringLiteral("No");
-    if (flag == QLatin1String("1")) return QStringLiteral("Yes");
-    return QStringLiteral("unknown");
+    if (flag == QLatin1String("0")) return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "No"));
+    if (flag == QLatin1String("1")) return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Yes"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "unknown"));
 }
 
 } // namespace

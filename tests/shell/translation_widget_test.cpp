@@ -213,11 +213,15 @@ TEST(LanguageTest, ATextWithNumbersIsTranslatedByItsPatternWithItsOwnNumbers) {
     EXPECT_EQ(Language::pattern(QStringLiteral("12 kept (at most 100000), 3 shown"), &numbers),
               QStringLiteral("%1 kept (at most %2), %3 shown"));
     EXPECT_EQ(numbers, QStringList({"12", "100000", "3"}));
+    EXPECT_EQ(Language::pattern(QStringLiteral("Box reported 350 m3/h, CO2 at 900")),
+              QStringLiteral("Box reported %1 m3/h, CO2 at %2"));
     ASSERT_TRUE(Language::use(QStringLiteral("nl")));
     EXPECT_EQ(Language::text(QStringLiteral("12 frames kept (at most 100000), 3 shown")),
               QStringLiteral("12 frames bewaard (hoogstens 100000), 3 getoond"));
     // A text with its own translation keeps it; one without stays as it is.
     EXPECT_EQ(Language::text(QStringLiteral("Valve 2")), QStringLiteral("Ventiel 2"));
+    EXPECT_EQ(Language::text(QStringLiteral("Enter a room flow from 75 to 150 m3/h")),
+              QStringLiteral("Geef een debiet voor de ruimte van 75 tot 150 m3/h"));
     EXPECT_EQ(Language::text(QStringLiteral("Room added: kitchen 2")),
               QStringLiteral("Room added: kitchen 2"));
     Language::use(QStringLiteral("en"));
