@@ -1988,6 +1988,11 @@
             <translation>non exécuté</translation>
         </message>
         <message>
+            <source>, stale</source>
+            <extracomment>message</extracomment>
+            <translation>, périmé</translation>
+        </message>
+        <message>
             <source>box</source>
             <extracomment>message</extracomment>
             <translation>caisson</translation>
@@ -1996,11 +2001,6 @@
             <source>unit</source>
             <extracomment>message</extracomment>
             <translation>unité</translation>
-        </message>
-        <message>
-            <source>, stale</source>
-            <extracomment>message</extracomment>
-            <translation>, périmé</translation>
         </message>
         <message>
             <source>user pressed stop</source>

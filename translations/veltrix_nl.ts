@@ -1988,6 +1988,11 @@
             <translation>niet uitgevoerd</translation>
         </message>
         <message>
+            <source>, stale</source>
+            <extracomment>message</extracomment>
+            <translation>, verouderd</translation>
+        </message>
+        <message>
             <source>box</source>
             <extracomment>message</extracomment>
             <translation>box</translation>
@@ -1996,11 +2001,6 @@
             <source>unit</source>
             <extracomment>message</extracomment>
             <translation>unit</translation>
-        </message>
-        <message>
-            <source>, stale</source>
-            <extracomment>message</extracomment>
-            <translation>, verouderd</translation>
         </message>
         <message>
             <source>user pressed stop</source>

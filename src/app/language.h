@@ -9,6 +9,15 @@
 
 namespace veltrix {
 
+// How a text built from fixed English pieces words each piece: Language::text for a window, none
+// (nullptr) for files and the command line, which keep the English.
+using Wording = QString (*)(const QString& english);
+
+// Each piece as `wording` says it; as it stands without one.
+inline QString worded(Wording wording, const QString& english) {
+    return wording ? wording(english) : english;
+}
+
 // The language the windows speak: English as written in the code, or Dutch or French from the
 // translations built into the program (with Qt's own for its standard dialogs). Process-wide, as Qt's
 // translators are; only what a person reads follows it, never frames, files or numbers in files.

@@ -1,7 +1,5 @@
 #include "commissioning/upload_state.h"
 
-#include "app/language.h"
-
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -203,10 +201,12 @@ bool UploadState::load(const QString& path) {
     return false;
 }
 
-QString UploadState::cellText(const UploadDevice& device, UploadStep step) const {
+QString UploadState::cellText(const UploadDevice& device, UploadStep step, Wording wording) const {
     if (!device.values[std::size_t(step)]) return QString();
-    const QString text = statusText(status(device.serial, step));
-    return stale(device.serial, step) ? text + QStringLiteral(", stale") : text;
+    const QString text = worded(wording, statusText(status(device.serial, step)));
+    return stale(device.serial, step)
+               ? text + worded(wording, QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", ", stale")))
+               : text;
 }
 
 int UploadState::rowCount(const QModelIndex& parent) const {
@@ -230,10 +230,7 @@ QVariant UploadState::data(const QModelIndex& index, int role) const {
     const UploadStep step = UploadStep(column - kLeadColumns);
     switch (role) {
     case Qt::DisplayRole:
-        // The window's language; the state file and the command line keep the English of cellText().
-        if (!d.values[std::size_t(step)]) return QString();
-        return Language::text(statusText(status(d.serial, step))) +
-               (stale(d.serial, step) ? Language::text(QStringLiteral(", stale")) : QString());
+        return cellText(d, step, &Language::text);
     case StatusRole:
         return d.values[std::size_t(step)] ? int(status(d.serial, step)) : -1;
     case StaleRole:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
@@ -74,8 +76,9 @@ public:
     // An absent file is an empty state; false (the state emptied) when the file cannot be read.
     bool load(const QString& path);
 
-    // The text the table shows in a cell, for the view and the command line.
-    QString cellText(const UploadDevice& device, UploadStep step) const;
+    // The text the table shows in a cell: in English for the command line and the state file, worded
+    // for the view.
+    QString cellText(const UploadDevice& device, UploadStep step, Wording wording = nullptr) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

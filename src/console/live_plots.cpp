@@ -77,9 +77,9 @@ const PlotSample& SampleRing::at(int i) const {
     return m_buffer[std::size_t((m_first + i) % capacity())];
 }
 
-QString PlotDevice::label(bool shown) const {
-    QString what = kind == DeviceKind::Ref ? QStringLiteral("Refresh unit") : QStringLiteral("Exhaust box");
-    if (shown) what = Language::text(what);
+QString PlotDevice::label(Wording wording) const {
+    const QString what = worded(wording, kind == DeviceKind::Ref ? QStringLiteral("Refresh unit")
+                                                                 : QStringLiteral("Exhaust box"));
     return QStringLiteral("%1 %2 %3 %4").arg(what, zeroPad(site), group, zeroPad(id));
 }
 
@@ -156,7 +156,7 @@ void LivePlots::listDevices() {
     QStringList items;
     items.reserve(qsizetype(m_devices.size()));
     for (const PlotDevice& d : m_devices)
-        items << d.label(true);
+        items << d.label(&Language::text);
     m_model.plotDevices.setItems(items);
     emit devicesListed();
     showStatus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clock.h"
+#include "app/language.h"
 #include "console/live_plots_model.h"
 #include "link/device_kind.h"
 
@@ -64,8 +65,8 @@ struct PlotDevice {
     QString uid;
     bool chosen = false;
     SampleRing samples;
-    // "Refresh unit 002 A 011": in files as it stands, in the window in its language (`shown`).
-    QString label(bool shown = false) const;
+    // "Refresh unit 002 A 011": in files as it stands, in the window worded in its language.
+    QString label(Wording wording = nullptr) const;
 };
 
 // Live plots of the devices chosen: polls their status at the interval set, as a console command

@@ -69,9 +69,9 @@ QString oneDecimal(double value) {
     return formatOneDecimal(value);
 }
 
-QString roomCount(int count, const Say& say) {
-    return say(count == 1 ? QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1 room"))
-                          : QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1 rooms")))
+QString roomCount(int count, Wording say) {
+    return worded(say, count == 1 ? QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1 room"))
+                                  : QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1 rooms")))
         .arg(count);
 }
 
@@ -102,9 +102,9 @@ bool BalanceCheck::balanced() const {
     return totals == BalanceStatus::Within && roomsOutside == 0 && roomsNotMeasured == 0;
 }
 
-QString BalanceCheck::verdict(const Say& given) const {
-    // Each fixed piece as `given` says it (English by default), the figures put in after.
-    const Say say = given ? given : [](const QString& text) { return text; };
+QString BalanceCheck::verdict(Wording wording) const {
+    // Each fixed piece worded (English by default), the figures put in after.
+    const auto say = [wording](const QString& english) { return worded(wording, english); };
     if (supplyMeasured == 0 && extractionMeasured == 0)
         return say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Not checked: no flows measured yet")));
     const QString tolerance = formatGeneral(tolerancePercent) + QStringLiteral(" %");
@@ -125,10 +125,10 @@ QString BalanceCheck::verdict(const Say& given) const {
         line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; no extraction measured")));
     if (roomsOutside > 0)
         line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; %1 outside %2")))
-                    .arg(roomCount(roomsOutside, say), tolerance);
+                    .arg(roomCount(roomsOutside, wording), tolerance);
     if (roomsNotMeasured > 0)
         line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; %1 not measured")))
-                    .arg(roomCount(roomsNotMeasured, say));
+                    .arg(roomCount(roomsNotMeasured, wording));
     if (roomsOutside == 0 && roomsNotMeasured == 0 && !rooms.isEmpty())
         line += say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "; every room within %1"))).arg(tolerance);
     return line;

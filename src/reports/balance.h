@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/language.h"
+
 #include "project/project_records.h"
 
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 #include <optional>
 
@@ -44,8 +44,6 @@ struct RoomBalance {
     BalanceStatus status = BalanceStatus::NotMeasured;
 };
 
-using Say = std::function<QString(const QString&)>;
-
 struct BalanceCheck {
     double tolerancePercent = kDefaultBalanceTolerance;
     double supplyMeasured = 0;
@@ -63,7 +61,7 @@ struct BalanceCheck {
     bool balanced() const;
     // One line an auditor reads at a glance; in English, or each fixed piece as `say` words it (the
     // window's language).
-    QString verdict(const Say& say = {}) const;
+    QString verdict(Wording say = nullptr) const;
 };
 
 BalanceCheck checkBalance(const Project& project, double tolerancePercent);
