@@ -6,12 +6,18 @@
 // Q nom and box-type steps are confirmed by what the console shows, which keeps the previous device's
 // answer until the next one comes: with Q noms that all differ and boxes of two types, every step
 // waits for its own device's answer.
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "app/launcher.h"
+#include "link/memory_serial_port.h"
 #include "project/project_records.h"
 #include "shell/application.h"
 #include "sim/scenario.h"
 #include "sim/sim_network.h"
+#include "support/framed_port.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,5 +84,35 @@ inline void buildDemoProject(Application& app, sim::SimNetwork& net) {
     app.projectPages().boxes.ExhBoxes.setItems(boxes);
     app.windows().frame.Wizzard.setIndex(3);
 }
+
+// The program on the demo devices in virtual time, through an in-memory port, with the demo project
+// entered and the upload page up: every device answers after `delayMs`, nothing is lost.
+struct DemoRig {
+    QTemporaryDir dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
+    MemorySerialPort port;
+    sim::SimNetwork net{clock};
+    test::FramedPort cutter{port, app.session().seq};
+
+    explicit DemoRig(int delayMs) {
+        sim::Scenario scenario = demoScenario();
+        scenario.faults = {}; // nothing lost, damaged, split or repeated
+        scenario.faults.answerDelayMs = delayMs;
+        scenario.faults.answerSpacingMs = 0;
+        net.load(scenario);
+        net.attach(port);
+        port.open(QStringLiteral("mem"), {});
+        app.link().link.setPort(&port);
+        app.link().link.setConnected(true);
+        app.session().folders.create();
+        app.shell().FormCreate();
+        clock.advance(1000); // the start-up work
+        buildDemoProject(app, net);
+        clock.advance(0);
+    }
+};
 
 } // namespace veltrix::bench

@@ -40,40 +40,15 @@ constexpr qint64 kGiveUpMs = 600'000;
 // The unit that does not answer during the first run.
 const char* const kSilent = "Bedroom 2 unit";
 
-struct Rig {
-    QTemporaryDir dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
-    MemorySerialPort port;
-    sim::SimNetwork net{clock};
-    test::FramedPort cutter{port, app.session().seq};
+struct Rig : DemoRig {
     int frames = 0;
 
-    explicit Rig(int delay) {
-        sim::Scenario scenario = demoScenario();
-        scenario.faults = {};
-        scenario.faults.answerDelayMs = delay;
-        scenario.faults.answerSpacingMs = 0;
-        net.load(scenario);
-        net.attach(port);
-        port.open(QStringLiteral("mem"), {});
-        app.link().link.setPort(&port);
-        app.link().link.setConnected(true);
-        app.session().folders.create();
-        app.shell().FormCreate();
-        clock.advance(1000);
+    explicit Rig(int delay) : DemoRig(delay) {
         QObject::connect(&net, &sim::SimNetwork::frameReceived, [this]() { ++frames; });
-        buildProject();
     }
     ~Rig() {
         app.link().link.setPort(nullptr);
         app.session().seq.close();
-    }
-    void buildProject() {
-        buildDemoProject(app, net);
-        clock.advance(0);
     }
     // Runs a handler to its end, millisecond by millisecond; its virtual duration, or -1.
     struct Timing {

@@ -145,34 +145,11 @@ void printFigures(const char* what, int delay, qint64 measured, const RunCheck& 
 
 // ---- 1. Virtual time ----
 
-struct VirtualRig {
-    QTemporaryDir dir;
-    VirtualClock clock;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    Application app{clock, Folders::fromStart(dir.path()), dialogs, launcher};
-    MemorySerialPort port;
-    sim::SimNetwork net{clock};
-    test::FramedPort cutter{port, app.session().seq};
-};
-
 bool runVirtual(int delay, bool trace) {
     // Outlive the rig: closing the application at its end would let an unfinished run finish.
     AirLog air;
     bool done = false;
-    VirtualRig rig;
-    sim::Scenario scenario = demoScenario();
-    scenario.faults = faultsFor(delay);
-    rig.net.load(scenario);
-    rig.net.attach(rig.port);
-    rig.port.open(QStringLiteral("mem"), {});
-    LinkSession& link = rig.app.link();
-    link.link.setPort(&rig.port);
-    link.link.setConnected(true);
-    rig.app.shell().FormCreate();
-    rig.clock.advance(1000); // the start-up work
-    buildDemoProject(rig.app, rig.net);
-    rig.clock.advance(0);
+    DemoRig rig(delay);
 
     air.trace = trace;
     air.listen(rig.net, rig.clock);
