@@ -1893,6 +1893,51 @@
             <translation>Erreur de fichier</translation>
         </message>
         <message>
+            <source>Set Q nom</source>
+            <extracomment>message</extracomment>
+            <translation>Régler Q nom</translation>
+        </message>
+        <message>
+            <source>Add ref units to boxes</source>
+            <extracomment>message</extracomment>
+            <translation>Ajouter les unités de pulsion aux caissons</translation>
+        </message>
+        <message>
+            <source>Retry failed, %1</source>
+            <extracomment>message</extracomment>
+            <translation>Relancer échecs, %1</translation>
+        </message>
+        <message>
+            <source>Step %1 of 4, %2</source>
+            <extracomment>message</extracomment>
+            <translation>Étape %1 sur 4, %2</translation>
+        </message>
+        <message>
+            <source>Radio module not connected! %1</source>
+            <extracomment>message</extracomment>
+            <translation>Module radio non connecté ! %1</translation>
+        </message>
+        <message>
+            <source>, %1 failed</source>
+            <extracomment>message</extracomment>
+            <translation>, %1 en échec</translation>
+        </message>
+        <message>
+            <source>%1: no devices</source>
+            <extracomment>message</extracomment>
+            <translation>%1 : aucun appareil</translation>
+        </message>
+        <message>
+            <source>%1: %2 of %3 devices done</source>
+            <extracomment>message</extracomment>
+            <translation>%1 : %2 appareils sur %3 terminés</translation>
+        </message>
+        <message>
+            <source>%1: device %2 of %3, %4</source>
+            <extracomment>message</extracomment>
+            <translation>%1 : appareil %2 sur %3, %4</translation>
+        </message>
+        <message>
             <source>The radio module is not connected: no command will reach the devices</source>
             <extracomment>message</extracomment>
             <translation>Le module radio n'est pas connecté : aucune commande n'atteindra les appareils</translation>

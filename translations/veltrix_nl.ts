@@ -1893,6 +1893,51 @@
             <translation>Bestandsfout</translation>
         </message>
         <message>
+            <source>Set Q nom</source>
+            <extracomment>message</extracomment>
+            <translation>Q nom instellen</translation>
+        </message>
+        <message>
+            <source>Add ref units to boxes</source>
+            <extracomment>message</extracomment>
+            <translation>Toevoerunits aan boxen toevoegen</translation>
+        </message>
+        <message>
+            <source>Retry failed, %1</source>
+            <extracomment>message</extracomment>
+            <translation>Mislukte herhalen, %1</translation>
+        </message>
+        <message>
+            <source>Step %1 of 4, %2</source>
+            <extracomment>message</extracomment>
+            <translation>Stap %1 van 4, %2</translation>
+        </message>
+        <message>
+            <source>Radio module not connected! %1</source>
+            <extracomment>message</extracomment>
+            <translation>Radiomodule niet verbonden! %1</translation>
+        </message>
+        <message>
+            <source>, %1 failed</source>
+            <extracomment>message</extracomment>
+            <translation>, %1 mislukt</translation>
+        </message>
+        <message>
+            <source>%1: no devices</source>
+            <extracomment>message</extracomment>
+            <translation>%1: geen toestellen</translation>
+        </message>
+        <message>
+            <source>%1: %2 of %3 devices done</source>
+            <extracomment>message</extracomment>
+            <translation>%1: %2 van %3 toestellen klaar</translation>
+        </message>
+        <message>
+            <source>%1: device %2 of %3, %4</source>
+            <extracomment>message</extracomment>
+            <translation>%1: toestel %2 van %3, %4</translation>
+        </message>
+        <message>
             <source>The radio module is not connected: no command will reach the devices</source>
             <extracomment>message</extracomment>
             <translation>De radiomodule is niet verbonden: geen enkel commando bereikt de toestellen</translation>

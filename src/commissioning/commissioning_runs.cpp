@@ -1,5 +1,6 @@
 #include "commissioning/commissioning_runs.h"
 
+#include "app/language.h"
 #include "app/scope_exit.h"
 #include "app/text_codec.h"
 #include "project/exhaust_boxes_page.h"
@@ -327,14 +328,15 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
     FineTuningPagesModel& fine = m_fineTuning;
     switch (phase) {
     case Phase::Connect:
-        return {m_steps.nConnectMode != 0 ? QStringLiteral("Connect all") : QStringLiteral("Disconnect all"),
+        return {m_steps.nConnectMode != 0 ? QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Connect all"))
+                                          : QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Disconnect all")),
                 &E::nConnectErrors,
                 DeviceWork{"Starting to connect ref unit : ", kToConnect, &S::btnConnectVNUSerialToSGIClick},
                 DeviceWork{"Starting to connect exhbox : ", kToConnect, &S::btnConnectREFSerialToSGIClick},
                 uploadLog,
                 uploadProgress};
     case Phase::Qnom:
-        return {QStringLiteral("Set Q nom"),
+        return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Set Q nom")),
                 &E::nQnomErrors,
                 DeviceWork{"Starting to set ref unit Q nom value : ",
                            toWrite("sQnomToSet : ", &D::sQnomToSet), &S::btnSetQnomRefUnitClick},
@@ -342,7 +344,7 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
                 uploadLog,
                 uploadProgress};
     case Phase::BoxType:
-        return {QStringLiteral("Set box type"),
+        return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Set box type")),
                 &E::nBoxTypeErrors,
                 std::nullopt,
                 DeviceWork{"Starting to set exhbox type : ", toWrite("sBoxTypeToSet : ", &D::sBoxTypeToSet),
@@ -350,14 +352,14 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
                 uploadLog,
                 uploadProgress};
     case Phase::BoxLists:
-        return {QStringLiteral("Add ref units to boxes"),
+        return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Add ref units to boxes")),
                 &E::nBoxListErrors,
                 std::nullopt,
                 DeviceWork{},
                 uploadLog,
                 uploadProgress};
     case Phase::FineTuning:
-        return {QStringLiteral("Finetuning mode"),
+        return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Finetuning mode")),
                 &E::nFineTuneErrors,
                 DeviceWork{"Starting to set ref unit into finetuning mode : ", kToConnect,
                            &S::btnSetUnitsIntoFineTuningClick},
@@ -368,7 +370,7 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
     case Phase::NormalMode:
         break;
     }
-    return {QStringLiteral("Normal mode"),
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Normal mode")),
             &E::nNormalModeErrors,
             DeviceWork{nullptr, kToConnect, &S::btnSetUnitsIntoNormalModeClick},
             std::nullopt,
@@ -379,23 +381,39 @@ CommissioningRuns::PhasePlan CommissioningRuns::planOf(Phase phase) {
 
 void CommissioningRuns::showProgress(const PhasePlan& plan, int done, int total, const QString& device) {
     const int failed = m_failedDevices;
-    QString title = plan.title;
-    if (m_retrying) title = QStringLiteral("Retry failed, ") + title;
-    if (m_startStep > 0) title = QStringLiteral("Step %1 of 4, %2").arg(m_startStep).arg(title);
-    if (!m_l.link.bConnected()) title = QStringLiteral("Radio module not connected! ") + title;
+    // The bar is read, never stored: said in the window's language piece by piece.
+    const auto say = &Language::text;
+    QString title = say(plan.title);
+    if (m_retrying) title = say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Retry failed, %1"))).arg(title);
+    if (m_startStep > 0)
+        title =
+            say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Step %1 of 4, %2"))).arg(m_startStep).arg(title);
+    if (!m_l.link.bConnected())
+        title =
+            say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Radio module not connected! %1"))).arg(title);
     Field& bar = plan.progress;
     bar.setRange(0, std::max(total, 1));
     // The bar shows what is done, never the device still being worked on.
     bar.setPosition(total == 0 ? 1 : done);
     // Devices that failed are counted where the technician looks, and the bar turns red: "4 of 4
     // devices done" over a run where nothing answered would read as a success.
-    const QString failures = failed == 0 ? QString() : QStringLiteral(", %1 failed").arg(failed);
+    const QString failures =
+        failed == 0 ? QString()
+                    : say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", ", %1 failed"))).arg(failed);
     if (total == 0)
-        bar.setText(title + QStringLiteral(": no devices"));
+        bar.setText(say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1: no devices"))).arg(title));
     else if (device.isEmpty())
-        bar.setText(title + QStringLiteral(": %1 of %2 devices done").arg(done).arg(total) + failures);
+        bar.setText(say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1: %2 of %3 devices done")))
+                        .arg(title)
+                        .arg(done)
+                        .arg(total) +
+                    failures);
     else
-        bar.setText(title + QStringLiteral(": device %1 of %2, %3").arg(done + 1).arg(total).arg(device) +
+        bar.setText(say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "%1: device %2 of %3, %4")))
+                        .arg(title)
+                        .arg(done + 1)
+                        .arg(total)
+                        .arg(device) +
                     failures);
     bar.setColor(failed == 0 ? QString() : QStringLiteral("red"));
 }
