@@ -1968,6 +1968,16 @@
             <translation>Impossible d'écrire le fichier journal RF %1</translation>
         </message>
         <message>
+            <source>Exhaust needs 5 seconds after clear</source>
+            <extracomment>message</extracomment>
+            <translation>Le caisson d'extraction a besoin de 5 secondes après l'effacement</translation>
+        </message>
+        <message>
+            <source>Exhaust timeout ok</source>
+            <extracomment>message</extracomment>
+            <translation>Attente du caisson d'extraction ok</translation>
+        </message>
+        <message>
             <source>Attention device alreaddy exists in list</source>
             <extracomment>message</extracomment>
             <translation>Attention : l'appareil est déjà dans la liste</translation>
@@ -2268,6 +2278,16 @@
             <translation>Q nom lu OK</translation>
         </message>
         <message>
+            <source>The radio module's port does not answer: %1</source>
+            <extracomment>message</extracomment>
+            <translation>Le port du module radio ne répond pas : %1</translation>
+        </message>
+        <message>
+            <source>Radio module back on %1, link reopened</source>
+            <extracomment>message</extracomment>
+            <translation>Module radio de retour sur %1, liaison rouverte</translation>
+        </message>
+        <message>
             <source>ttyUSB0</source>
             <extracomment>message</extracomment>
             <translation>ttyUSB0</translation>
@@ -2377,6 +2397,16 @@ Choisissez un autre port COM !</translation>
             <source>Serial number found</source>
             <extracomment>message</extracomment>
             <translation>Numéro de série trouvé</translation>
+        </message>
+        <message>
+            <source>ERROR device is not an Exhoust box</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR l'appareil n'est pas un caisson d'extraction</translation>
+        </message>
+        <message>
+            <source>ERROR product not set to correct mode (5,6,7) : %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR produit pas dans le bon mode (5,6,7) : %1</translation>
         </message>
         <message>
             <source>ERROR serial number not found</source>
@@ -2562,6 +2592,26 @@ Choisissez un autre port COM !</translation>
             <source>press control panel button</source>
             <extracomment>message</extracomment>
             <translation>appuyez sur le bouton du panneau de commande</translation>
+        </message>
+        <message>
+            <source>ERROR device is not a refresh unit</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR l'appareil n'est pas une unité de pulsion</translation>
+        </message>
+        <message>
+            <source>ERROR product not for balanced ventilation, prod type : %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR produit non prévu pour la ventilation double flux, type : %1</translation>
+        </message>
+        <message>
+            <source>ERROR country code of the product not correct : %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR code pays du produit incorrect : %1</translation>
+        </message>
+        <message>
+            <source>ERROR serial number already in use in room %1</source>
+            <extracomment>message</extracomment>
+            <translation>ERREUR numéro de série déjà utilisé dans la pièce %1</translation>
         </message>
         <message>
             <source>ERROR serial number already in use</source>

@@ -1968,6 +1968,16 @@
             <translation>Het RF-logbestand %1 kon niet geschreven worden</translation>
         </message>
         <message>
+            <source>Exhaust needs 5 seconds after clear</source>
+            <extracomment>message</extracomment>
+            <translation>Afvoerbox heeft 5 seconden nodig na het wissen</translation>
+        </message>
+        <message>
+            <source>Exhaust timeout ok</source>
+            <extracomment>message</extracomment>
+            <translation>Wachttijd afvoerbox ok</translation>
+        </message>
+        <message>
             <source>Attention device alreaddy exists in list</source>
             <extracomment>message</extracomment>
             <translation>Opgelet: toestel staat al in de lijst</translation>
@@ -2268,6 +2278,16 @@
             <translation>Q nom gelezen OK</translation>
         </message>
         <message>
+            <source>The radio module's port does not answer: %1</source>
+            <extracomment>message</extracomment>
+            <translation>De poort van de radiomodule antwoordt niet: %1</translation>
+        </message>
+        <message>
+            <source>Radio module back on %1, link reopened</source>
+            <extracomment>message</extracomment>
+            <translation>Radiomodule terug op %1, verbinding heropend</translation>
+        </message>
+        <message>
             <source>ttyUSB0</source>
             <extracomment>message</extracomment>
             <translation>ttyUSB0</translation>
@@ -2377,6 +2397,16 @@ Kies een andere COM-poort!</translation>
             <source>Serial number found</source>
             <extracomment>message</extracomment>
             <translation>Serienummer gevonden</translation>
+        </message>
+        <message>
+            <source>ERROR device is not an Exhoust box</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT toestel is geen afvoerbox</translation>
+        </message>
+        <message>
+            <source>ERROR product not set to correct mode (5,6,7) : %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT product niet in de juiste modus (5,6,7) : %1</translation>
         </message>
         <message>
             <source>ERROR serial number not found</source>
@@ -2562,6 +2592,26 @@ Kies een andere COM-poort!</translation>
             <source>press control panel button</source>
             <extracomment>message</extracomment>
             <translation>druk op de knop van het bedieningspaneel</translation>
+        </message>
+        <message>
+            <source>ERROR device is not a refresh unit</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT toestel is geen toevoerunit</translation>
+        </message>
+        <message>
+            <source>ERROR product not for balanced ventilation, prod type : %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT product niet voor balansventilatie, producttype : %1</translation>
+        </message>
+        <message>
+            <source>ERROR country code of the product not correct : %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT landcode van het product niet correct : %1</translation>
+        </message>
+        <message>
+            <source>ERROR serial number already in use in room %1</source>
+            <extracomment>message</extracomment>
+            <translation>FOUT serienummer al in gebruik in ruimte %1</translation>
         </message>
         <message>
             <source>ERROR serial number already in use</source>

@@ -100,8 +100,8 @@ QStringList sourceTextsOf(const QString& code, bool viewFile) {
     static const QRegularExpression translated(QStringLiteral(R"re(\bLanguage::(?:text|tableText)\s*\()re"));
     static const QRegularExpression literal(QStringLiteral(R"re(QStringLiteral\(\s*)re") + kLiterals +
                                             QStringLiteral(R"re(\))re"));
-    static const QRegularExpression shown(
-        QStringLiteral(R"re((?:\.(attention|success|error|show|setText)|\b(askYesNo|inform|noted))\s*\()re"));
+    static const QRegularExpression shown(QStringLiteral(
+        R"re((?:\.(attention|success|error|show|setText)|\b(askYesNo|inform|noted|refuseCapture))\s*\()re"));
     // Every part of a text the code translates itself, a choice between texts included.
     for (auto m = marked.globalMatch(code); m.hasNext();)
         add(texts, literalText(m.next().captured(1)));
@@ -134,8 +134,8 @@ QStringList sourceTextsOf(const QString& code, bool viewFile) {
         if (!parts.isEmpty() && oneName) add(texts, text);
         // A question's window title too.
         QString title;
-        if (!match.captured(2).isEmpty() && match.captured(2) != QLatin1String("noted") &&
-            given.value(1).size() == 1 && literalPart(given.value(1).first(), title))
+        if (!match.captured(2).isEmpty() && given.size() > 1 && given.value(1).size() == 1 &&
+            literalPart(given.value(1).first(), title))
             add(texts, title);
     }
     return texts;

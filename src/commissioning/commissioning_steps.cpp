@@ -177,11 +177,11 @@ QCoro::Task<StepOutcome> CommissioningSteps::btnClearBoxListClick() {
         m_s.message.success(text);
         log(text);
     };
-    say(QStringLiteral("Exhaust needs 5 seconds after clear"));
+    say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Exhaust needs 5 seconds after clear")));
     const WaitOutcome rest = co_await run.waitFor([]() { return false; }, kAfterClearMs);
     if (rest == WaitResult::Stopped || rest == WaitResult::Closing)
         co_return StepOutcome{StepResult::Stopped, outcome.attempts};
-    say(QStringLiteral("Exhaust timeout ok"));
+    say(QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Exhaust timeout ok")));
     co_return outcome;
 }
 

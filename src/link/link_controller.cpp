@@ -277,7 +277,9 @@ void LinkController::showOpenFailed(const SerialComTread& worker) {
     if (worker.portDidNotAnswer()) {
         // A driver stuck in its open: the window goes on, and the technician learns where the
         // fault is (unplug the module, or choose another port).
-        const QString text = QStringLiteral("The radio module's port does not answer: ") + sPortPath;
+        const QString text =
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "The radio module's port does not answer: %1"))
+                .arg(sPortPath);
         qWarning().noquote() << text;
         m_com.ComInfo.append(text);
         m_s.message.error(text);
@@ -325,7 +327,8 @@ QCoro::Task<> LinkController::reopenLostModule() {
         m_lost = false;
         showLinkState();
         const QString text =
-            QStringLiteral("Radio module back on ") + sPortPath + QStringLiteral(", link reopened");
+            QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "Radio module back on %1, link reopened"))
+                .arg(sPortPath);
         qInfo().noquote() << text;
         m_l.comWindow.ComInfo.append(text);
         m_s.message.success(text);

@@ -24,6 +24,7 @@ TEST(SourceTexts, FindsWhatTheLogicShowsWithAtMostOneNameInIt) {
         m_fields.dspGroup.setText(QStringLiteral("Group ") + group);
         m_fields.linkState.setText(QStringLiteral("Radio module: lost"));
         emit noted(QStringLiteral("Cannot delete %1: delete it by hand").arg(m_path));
+        refuseCapture(QStringLiteral("ERROR serial number already in use in room ") + room);
         return Language::text(present ? QStringLiteral("on") : QStringLiteral("off"));
         return QStringLiteral(QT_TRANSLATE_NOOP("Veltrix", "not run"));
         m_s.message.error(QStringLiteral("<b>bold</b>"));
@@ -43,6 +44,7 @@ TEST(SourceTexts, FindsWhatTheLogicShowsWithAtMostOneNameInIt) {
         QStringLiteral("Select a device and press its button when the program asks for it."),
         QStringLiteral("Radio module: lost"),
         QStringLiteral("Cannot delete %1: delete it by hand"),
+        QStringLiteral("ERROR serial number already in use in room %1"),
     };
     EXPECT_EQ(sourceTextsOf(code, false), expected);
     // In a view's file only what it translates itself: its captions are found in the window.
